@@ -1,0 +1,122 @@
+#include "engine/Scene/Scene.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace engine {
+
+Scene::Scene(std::string name) : mName(std::move(name)) {}
+
+Scene::~Scene() { DestroyAll(); }
+
+GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    mObjects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject& object = *mObjects.back();
+    if (parent != nullptr) object.SetParent(parent);
+    return object;
+}
+
+std::vector<GameObject*> Scene::roots() const {
+    std::vector<GameObject*> found;
+    for (const auto& object : mObjects) {
+        if (object->parent() == nullptr && !object->pendingDestroy()) found.push_back(object.get());
+    }
+    return found;
+}
+
+GameObject* Scene::Find(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view head = path.substr(0, slash);
+    for (const auto& object : mObjects) {
+        if (object->parent() != nullptr || object->pendingDestroy() || object->name() != head) continue;
+        if (slash == std::string_view::npos) return object.get();
+        if (GameObject* found = object->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+void Scene::RunStarts() {
+    const std::size_t count = mComponents.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = mComponents[i];
+        if (!component->mStarted && component->isActiveAndEnabled()) {
+            component->mStarted = true;
+            component->Start();
+        }
+    }
+}
+
+void Scene::RunUpdates() {
+    const std::size_t count = mComponents.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = mComponents[i];
+        if (component->mStarted && component->isActiveAndEnabled()) component->Update();
+    }
+}
+
+void Scene::RunLateUpdates() {
+    const std::size_t count = mComponents.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = mComponents[i];
+        if (component->mStarted && component->isActiveAndEnabled()) component->LateUpdate();
+    }
+}
+
+void Scene::FlushDestroyed() {
+    // OnDestroy may destroy further objects: repeat until none is left.
+    while (mHasPendingDestroy) {
+        mHasPendingDestroy = false;
+        std::vector<Component*> dying;
+        for (Component* component : mComponents) {
+            if (component->gameObject().pendingDestroy() && !component->mDestroyed) dying.push_back(component);
+        }
+        for (Component* component : dying) {
+            component->mDestroyed = true;
+            if (component->mLive) {
+                component->mLive = false;
+                component->OnDisable();
+            }
+        }
+        for (Component* component : dying) component->StopAllRoutines();
+        for (Component* component : dying) component->OnDestroy();
+
+        std::erase_if(mComponents, [](Component* component) { return component->mDestroyed; });
+        for (const auto& object : mObjects) {
+            GameObject* parent = object->parent();
+            if (object->pendingDestroy() && parent != nullptr && !parent->pendingDestroy()) {
+                std::erase(parent->mChildren, object.get());
+            }
+        }
+        std::erase_if(mObjects, [](const auto& object) { return object->pendingDestroy(); });
+    }
+}
+
+void Scene::DestroyAll() {
+    for (const auto& object : mObjects) object->Destroy();
+    FlushDestroyed();
+}
+
+void Scene::TransferRoot(GameObject& root, Scene& target) {
+    std::unordered_set<GameObject*> subtree;
+    std::vector<GameObject*> pending{&root};
+    while (!pending.empty()) {
+        GameObject* object = pending.back();
+        pending.pop_back();
+        subtree.insert(object);
+        for (GameObject* child : object->children()) pending.push_back(child);
+    }
+    for (auto& object : mObjects) {
+        if (subtree.contains(object.get())) {
+            object->mScene = &target;
+            target.mObjects.push_back(std::move(object));
+        }
+    }
+    std::erase_if(mObjects, [](const auto& object) { return object == nullptr; });
+    for (Component* component : mComponents) {
+        if (subtree.contains(&component->gameObject())) target.mComponents.push_back(component);
+    }
+    std::erase_if(mComponents, [&](Component* component) { return subtree.contains(&component->gameObject()); });
+    if (root.pendingDestroy()) target.mHasPendingDestroy = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// A scene: the objects of one level ("MainMenu", "world"...) and their
+// components in creation order. The engine drives its frame phases; the
+// SceneManager creates and replaces scenes.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Scene/GameObject.h"
+
+namespace engine {
+
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return mName; }
+
+    GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+    std::vector<GameObject*> roots() const;
+    // The first root object with that name, or a path "Root/Child/...".
+    GameObject* Find(std::string_view path) const;
+    std::size_t objectCount() const { return mObjects.size(); }
+
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> found;
+        for (Component* component : mComponents) {
+            if (component->mDestroyed) continue;
+            if (!includeInactive && !component->gameObject().activeInHierarchy()) continue;
+            if (auto* typed = dynamic_cast<T*>(component)) found.push_back(typed);
+        }
+        return found;
+    }
+
+    // Frame phases, called by the engine.
+    void RunStarts();
+    void RunUpdates();
+    void RunLateUpdates();
+    // Destroys the objects marked during the frame.
+    void FlushDestroyed();
+    // Destroys every object (the scene is being replaced).
+    void DestroyAll();
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+
+    void Register(Component& component) { mComponents.push_back(&component); }
+    void NotePendingDestroy() { mHasPendingDestroy = true; }
+    // Moves a root object and its subtree into another scene.
+    void TransferRoot(GameObject& root, Scene& target);
+
+    std::string mName;
+    std::vector<std::unique_ptr<GameObject>> mObjects;
+    std::vector<Component*> mComponents;
+    bool mHasPendingDestroy = false;
+};
+
+}  // namespace engine

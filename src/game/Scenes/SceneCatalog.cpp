@@ -1,0 +1,23 @@
+#include "game/Scenes/SceneCatalog.h"
+
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "engine/Scene/SceneManager.h"
+#include "game/Scenes/MainMenuScene.h"
+#include "game/Scenes/WorldScene.h"
+#include "game/World/StartGame.h"
+
+namespace game {
+namespace {
+
+void BuildBootScene(engine::Scene& scene) { scene.CreateObject("StartGame").AddComponent<StartGame>(); }
+
+}  // namespace
+
+void RegisterScenes(engine::SceneManager& scenes) {
+    scenes.Register(kBootScene, BuildBootScene);
+    scenes.Register("MainMenu", BuildMainMenuScene);
+    scenes.Register("world", BuildWorldScene);
+}
+
+}  // namespace game

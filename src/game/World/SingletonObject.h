@@ -1,0 +1,14 @@
+#pragma once
+// Keeps its object across scene loads. When a scene that carries another
+// copy is loaded again, the later copy destroys itself, so the first lives on.
+
+#include "engine/Scene/Component.h"
+
+namespace game {
+
+class SingletonObject : public engine::Component {
+public:
+    void Awake() override;
+};
+
+}  // namespace game
