@@ -1,0 +1,113 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace app {
+namespace {
+
+bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc{} && ptr == end && !text.empty();
+}
+
+bool ParseSeconds(const std::string& text, float& out) {
+    try {
+        std::size_t used = 0;
+        const float value = std::stof(text, &used);
+        if (used != text.size() || !std::isfinite(value)) return false;
+        out = value;
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string CommandLine::Usage() {
+    return "usage: hearthglow [--headless] [--console] [--seed N] [--data-dir DIR] [--dt SECONDS] [--help] [--version]\n"
+           "  --headless       run without a window or audio device (needs --console)\n"
+           "  --console        read automation commands, one JSON object per line, on standard input\n"
+           "  --seed N         seed the game's random source (headless runs default to 0)\n"
+           "  --data-dir DIR   keep saves, settings, logs and analytics in DIR\n"
+           "  --dt SECONDS     headless frame time (default 1/60, at most 1)\n"
+           "  --help           show this text\n"
+           "  --version        show the version\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& arguments, std::string& error) {
+    CommandLine line;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string flag = arguments[i];
+        std::optional<std::string> inlineValue;
+        if (const std::size_t equals = flag.find('='); flag.rfind("--", 0) == 0 && equals != std::string::npos) {
+            inlineValue = flag.substr(equals + 1);
+            flag = flag.substr(0, equals);
+        }
+        auto value = [&](std::string& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= arguments.size()) {
+                error = flag + " needs a value";
+                return false;
+            }
+            out = arguments[++i];
+            return true;
+        };
+        auto noValue = [&] {
+            if (inlineValue) error = flag + " takes no value";
+            return !inlineValue;
+        };
+        std::string text;
+        if (flag == "--headless") {
+            if (!noValue()) return std::nullopt;
+            line.headless = true;
+        } else if (flag == "--console") {
+            if (!noValue()) return std::nullopt;
+            line.console = true;
+        } else if (flag == "--help" || flag == "-h") {
+            if (!noValue()) return std::nullopt;
+            line.help = true;
+        } else if (flag == "--version") {
+            if (!noValue()) return std::nullopt;
+            line.version = true;
+        } else if (flag == "--seed") {
+            std::uint64_t seed = 0;
+            if (!value(text)) return std::nullopt;
+            if (!ParseUnsigned(text, seed)) {
+                error = "--seed needs a whole number, not '" + text + "'";
+                return std::nullopt;
+            }
+            line.seed = seed;
+        } else if (flag == "--data-dir") {
+            if (!value(text)) return std::nullopt;
+            if (text.empty()) {
+                error = "--data-dir needs a directory";
+                return std::nullopt;
+            }
+            line.dataDir = text;
+        } else if (flag == "--dt") {
+            if (!value(text)) return std::nullopt;
+            float seconds = 0.0f;
+            if (!ParseSeconds(text, seconds) || seconds <= 0.0f || seconds > 1.0f) {
+                error = "--dt needs a frame time in seconds above 0 and at most 1, not '" + text + "'";
+                return std::nullopt;
+            }
+            line.frameTime = seconds;
+        } else {
+            error = "unknown argument '" + arguments[i] + "'";
+            return std::nullopt;
+        }
+    }
+    if (line.headless && !line.console && !line.help && !line.version) {
+        error = "--headless needs --console: without a window, the console is what drives the game";
+        return std::nullopt;
+    }
+    return line;
+}
+
+}  // namespace app

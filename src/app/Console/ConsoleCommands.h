@@ -1,0 +1,22 @@
+#pragma once
+// Where each subsystem's console commands are registered. Console.cpp calls
+// every function here once, in this order.
+
+namespace app {
+
+class CommandRegistry;
+
+// frames, advance, until (scene), scene, load_scene, state, prefs, set_pref,
+// delete_pref, log, quit, and the snapshot's scene and time.
+void RegisterCoreCommands(CommandRegistry& registry);
+// Save slots, stocks, the clock: new_game, continue, add/remove_resource,
+// add_item, and the snapshot's slot, clock, resources and items.
+void RegisterWorldCommands(CommandRegistry& registry);
+// Screenshots, fonts, and the device commands pointer, key, button, axis, gamepad.
+void RegisterPlatformCommands(CommandRegistry& registry);
+// The interface: ui and press.
+void RegisterInterfaceCommands(CommandRegistry& registry);
+
+void RegisterAllCommands(CommandRegistry& registry);
+
+}  // namespace app

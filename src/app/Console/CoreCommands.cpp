@@ -1,0 +1,198 @@
+#include <cmath>
+#include <limits>
+
+#include "app/Console/Console.h"
+#include "app/Console/ConsoleCommands.h"
+#include "app/GameRuntime.h"
+#include "engine/Core/Log.h"
+#include "engine/Core/Time.h"
+
+namespace app {
+namespace {
+
+// The fields of the state snapshot, in publication order. Each subsystem
+// replaces the provider of its fields; until then a field is null.
+constexpr const char* kPublishedStateFields[] = {
+    "scene", "time", "slot", "currentSlot", "clock", "resources", "items", "player", "workers",
+    "thieves", "insane", "hunters", "maxWorkers", "enemies", "attackingEnemies", "stranger",
+    "cities", "messages", "tabs", "openTab", "tasks", "music", "language", "dungeon", "battle",
+    "achievements", "leaderboard",
+};
+
+// A frame count or a duration that would keep the console busy for days is
+// almost certainly a typo; refuse it rather than hang.
+constexpr long long kMaxFramesPerCommand = 10'000'000;
+
+std::string ActiveSceneName(ConsoleSession& session) {
+    engine::Scene* scene = session.runtime().engine().scenes().active();
+    return scene ? scene->name() : std::string{};
+}
+
+CommandOutcome Frames(CommandArgs& args, ConsoleSession& session) {
+    const int n = args.Int("n");
+    if (!args.ok()) return CommandOutcome::Fail(args.error());
+    if (n < 0) return CommandOutcome::Fail("field \"n\" must not be negative");
+    if (n > kMaxFramesPerCommand) return CommandOutcome::Fail("field \"n\" is too large");
+    session.RunFrames(n);
+    return CommandOutcome::Ok({{"frame", engine::Time::frameCount()}});
+}
+
+long long FramesFor(double seconds, float frameTime) {
+    // A small tolerance so that 1.0 s at 1/60 s is 60 frames, not 61.
+    return static_cast<long long>(std::ceil(seconds / frameTime - 1e-6));
+}
+
+CommandOutcome Advance(CommandArgs& args, ConsoleSession& session) {
+    const double seconds = args.Number("seconds");
+    if (!args.ok()) return CommandOutcome::Fail(args.error());
+    if (!(seconds >= 0.0)) return CommandOutcome::Fail("field \"seconds\" must not be negative");
+    const long long frames = FramesFor(seconds, session.runtime().options().frameTime);
+    if (frames > kMaxFramesPerCommand) return CommandOutcome::Fail("field \"seconds\" is too large");
+    session.RunFrames(frames);
+    return CommandOutcome::Ok({{"frames", frames}});
+}
+
+CommandOutcome Until(CommandArgs& args, ConsoleSession& session) {
+    std::function<bool()> condition;
+    std::string conditionName;
+    for (const auto& [name, factory] : session.registry().untilConditions()) {
+        if (!args.Has(name.c_str())) continue;
+        if (condition) return CommandOutcome::Fail("give one condition, not both \"" + conditionName + "\" and \"" + name + "\"");
+        conditionName = name;
+        condition = factory(args, session);
+        if (!args.ok()) return CommandOutcome::Fail(args.error());
+    }
+    if (!condition) {
+        std::string known;
+        for (const auto& [name, factory] : session.registry().untilConditions()) known += (known.empty() ? "" : ", ") + name;
+        return CommandOutcome::Fail("missing condition (one of: " + known + ")");
+    }
+    const double maxSeconds = args.OptionalNumber("max_seconds").value_or(600.0);
+    if (!args.ok()) return CommandOutcome::Fail(args.error());
+    if (!(maxSeconds >= 0.0)) return CommandOutcome::Fail("field \"max_seconds\" must not be negative");
+    const float frameTime = session.runtime().options().frameTime;
+    const long long maxFrames = FramesFor(maxSeconds, frameTime);
+    if (maxFrames > kMaxFramesPerCommand) return CommandOutcome::Fail("field \"max_seconds\" is too large");
+
+    long long frames = 0;
+    bool met = condition();
+    while (!met && frames < maxFrames && !session.quitRequested()) {
+        session.RunFrame();
+        ++frames;
+        met = condition();
+    }
+    return CommandOutcome::Ok({{"met", met}, {"seconds", static_cast<double>(frames) * frameTime}});
+}
+
+CommandOutcome SceneName(CommandArgs&, ConsoleSession& session) {
+    return CommandOutcome::Ok({{"scene", ActiveSceneName(session)}});
+}
+
+CommandOutcome LoadScene(CommandArgs& args, ConsoleSession& session) {
+    const std::string name = args.String("name");
+    if (!args.ok()) return CommandOutcome::Fail(args.error());
+    engine::SceneManager& scenes = session.runtime().engine().scenes();
+    if (!scenes.IsRegistered(name)) return CommandOutcome::Fail("no scene named \"" + name + "\"");
+    scenes.LoadScene(name);
+    // The load takes effect at the end of a frame, as it does in play.
+    session.RunFrame();
+    return CommandOutcome::Ok({{"scene", ActiveSceneName(session)}});
+}
+
+CommandOutcome State(CommandArgs&, ConsoleSession& session) {
+    return CommandOutcome::Ok(session.registry().Snapshot());
+}
+
+nlohmann::ordered_json PrefsJson(const engine::PreferenceStore& store) {
+    nlohmann::ordered_json prefs = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : store.values()) {
+        if (const int* number = std::get_if<int>(&value)) {
+            prefs[key] = *number;
+        } else {
+            prefs[key] = std::get<std::string>(value);
+        }
+    }
+    return prefs;
+}
+
+CommandOutcome Prefs(CommandArgs&, ConsoleSession& session) {
+    return CommandOutcome::Ok({{"prefs", PrefsJson(session.runtime().prefs())}});
+}
+
+CommandOutcome SetPref(CommandArgs& args, ConsoleSession& session) {
+    const std::string key = args.String("key");
+    const std::optional<int> number = args.OptionalInt("int");
+    const std::optional<std::string> text = args.OptionalString("string");
+    if (!args.ok()) return CommandOutcome::Fail(args.error());
+    if (key.empty()) return CommandOutcome::Fail("field \"key\" must not be empty");
+    if (number.has_value() == text.has_value()) return CommandOutcome::Fail("give exactly one of \"int\" and \"string\"");
+    engine::PreferenceStore& store = session.runtime().prefs();
+    if (number) {
+        store.SetInt(key, *number);
+    } else {
+        store.SetString(key, *text);
+    }
+    if (!store.Save()) return CommandOutcome::Fail("the preference store could not be written");
+    return CommandOutcome::Ok();
+}
+
+CommandOutcome DeletePref(CommandArgs& args, ConsoleSession& session) {
+    const std::string key = args.String("key");
+    if (!args.ok()) return CommandOutcome::Fail(args.error());
+    engine::PreferenceStore& store = session.runtime().prefs();
+    const bool existed = store.HasKey(key);
+    store.DeleteKey(key);
+    if (!store.Save()) return CommandOutcome::Fail("the preference store could not be written");
+    return CommandOutcome::Ok({{"existed", existed}});
+}
+
+CommandOutcome LogLines(CommandArgs&, ConsoleSession&) {
+    return CommandOutcome::Ok({{"lines", engine::Log::Drain()}});
+}
+
+CommandOutcome Quit(CommandArgs&, ConsoleSession& session) {
+    session.RequestQuit();
+    return CommandOutcome::Ok();
+}
+
+nlohmann::ordered_json TimeJson() {
+    return {{"frame", engine::Time::frameCount()},
+            {"game", engine::Time::time()},
+            {"unscaled", engine::Time::unscaledTime()},
+            {"scale", engine::Time::timeScale()}};
+}
+
+}  // namespace
+
+void RegisterCoreCommands(CommandRegistry& registry) {
+    registry.AddCommand("frames", Frames);
+    registry.AddCommand("advance", Advance);
+    registry.AddCommand("until", Until);
+    registry.AddCommand("scene", SceneName);
+    registry.AddCommand("load_scene", LoadScene);
+    registry.AddCommand("state", State);
+    registry.AddCommand("prefs", Prefs);
+    registry.AddCommand("set_pref", SetPref);
+    registry.AddCommand("delete_pref", DeletePref);
+    registry.AddCommand("log", LogLines);
+    registry.AddCommand("quit", Quit);
+
+    for (const char* field : kPublishedStateFields) registry.SetStateField(field, nullptr);
+    registry.SetStateField("scene", [] {
+        engine::Scene* scene = engine::Engine::Exists() ? engine::Engine::Get().scenes().active() : nullptr;
+        return scene ? nlohmann::ordered_json(scene->name()) : nlohmann::ordered_json(nullptr);
+    });
+    registry.SetStateField("time", TimeJson);
+
+    registry.AddUntilCondition("scene", [](CommandArgs& args, ConsoleSession& session) -> std::function<bool()> {
+        const std::string name = args.String("scene");
+        if (!args.ok()) return {};
+        if (!session.runtime().engine().scenes().IsRegistered(name)) {
+            args.Fail("no scene named \"" + name + "\"");
+            return {};
+        }
+        return [&session, name] { return ActiveSceneName(session) == name; };
+    });
+}
+
+}  // namespace app

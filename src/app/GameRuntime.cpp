@@ -1,0 +1,42 @@
+#include "app/GameRuntime.h"
+
+#include <random>
+#include <system_error>
+
+#include "engine/Core/Log.h"
+#include "engine/Core/Random.h"
+#include "engine/Services/Analytics.h"
+#include "game/Scenes/SceneCatalog.h"
+
+namespace app {
+
+GameRuntime::GameRuntime(RuntimeOptions options) : mOptions(std::move(options)) {
+    std::error_code error;
+    if (!mOptions.dataDir.empty()) {
+        std::filesystem::create_directories(mOptions.dataDir, error);
+        if (error) engine::Log::Error("cannot create the data directory '", mOptions.dataDir.string(), "': ", error.message());
+        engine::Log::SetFile(mOptions.dataDir / "hearthglow.log");
+        engine::Analytics::SetFile(mOptions.dataDir / "analytics.jsonl");
+        mPrefs = std::make_unique<engine::PreferenceStore>(mOptions.dataDir / "preferences.json");
+    } else {
+        mPrefs = std::make_unique<engine::PreferenceStore>();
+    }
+    // Headless runs replay exactly: without --seed they still use a fixed seed.
+    std::uint64_t seed = mOptions.seed;
+    if (!mOptions.seedGiven && !mOptions.headless) seed = (static_cast<std::uint64_t>(std::random_device{}()) << 32) | std::random_device{}();
+    engine::Random::Seed(seed);
+
+    mEngine = std::make_unique<engine::Engine>();
+    game::RegisterScenes(mEngine->scenes());
+    mEngine->scenes().LoadSceneNow(game::kBootScene);
+}
+
+GameRuntime::~GameRuntime() {
+    mEngine.reset();
+    engine::Log::SetFile({});
+    engine::Analytics::SetFile({});
+}
+
+void GameRuntime::Step(float frameTime) { mEngine->Frame(frameTime); }
+
+}  // namespace app

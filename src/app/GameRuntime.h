@@ -1,0 +1,43 @@
+#pragma once
+// The running game, with or without a window: the engine, the preference
+// store, the logger's and analytics' files in the data directory, the seeded
+// random source and the scene catalog, started in the boot scene.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "engine/Storage/PreferenceStore.h"
+
+namespace app {
+
+struct RuntimeOptions {
+    bool headless = false;
+    std::uint64_t seed = 0;
+    bool seedGiven = false;
+    std::filesystem::path dataDir;
+    float frameTime = 1.0f / 60.0f;  // headless: every frame's unscaled time
+};
+
+class GameRuntime {
+public:
+    explicit GameRuntime(RuntimeOptions options);
+    ~GameRuntime();
+    GameRuntime(const GameRuntime&) = delete;
+    GameRuntime& operator=(const GameRuntime&) = delete;
+
+    engine::Engine& engine() { return *mEngine; }
+    engine::PreferenceStore& prefs() { return *mPrefs; }
+    const RuntimeOptions& options() const { return mOptions; }
+
+    // Runs one frame that lasted frameTime seconds.
+    void Step(float frameTime);
+
+private:
+    RuntimeOptions mOptions;
+    std::unique_ptr<engine::PreferenceStore> mPrefs;
+    std::unique_ptr<engine::Engine> mEngine;
+};
+
+}  // namespace app
