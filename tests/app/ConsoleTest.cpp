@@ -1,0 +1,122 @@
+#include "app/Console/Console.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/GameRuntime.h"
+#include "engine/Core/Log.h"
+
+namespace app {
+namespace {
+
+class ConsoleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetStderrLevel(engine::LogLevel::Silent);
+        mDataDir = std::filesystem::temp_directory_path() /
+                   ("hearthglow-console-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(mDataDir);
+        RuntimeOptions options;
+        options.headless = true;
+        options.dataDir = mDataDir;
+        mRuntime = std::make_unique<GameRuntime>(options);
+        mConsole = std::make_unique<Console>(*mRuntime);
+    }
+    void TearDown() override {
+        mConsole.reset();
+        mRuntime.reset();
+        std::filesystem::remove_all(mDataDir);
+        engine::Log::SetStderrLevel(engine::LogLevel::Info);
+    }
+
+    nlohmann::json Send(const std::string& line) { return nlohmann::json::parse(mConsole->HandleLine(line)); }
+
+    std::filesystem::path mDataDir;
+    std::unique_ptr<GameRuntime> mRuntime;
+    std::unique_ptr<Console> mConsole;
+};
+
+TEST_F(ConsoleTest, BadInputFailsWithAMessageAndTheConsoleGoesOn) {
+    struct Case {
+        const char* line;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {"not json", "not JSON"},
+        {"", "not JSON"},
+        {"[1,2]", "object"},
+        {R"({"n":5})", "\"cmd\""},
+        {R"({"cmd":7})", "\"cmd\""},
+        {R"({"cmd":"fly"})", "unknown command \"fly\""},
+        {R"({"cmd":"frames"})", "missing field \"n\""},
+        {R"({"cmd":"frames","n":"5"})", "\"n\" must be an integer"},
+        {R"({"cmd":"frames","n":1.5})", "\"n\" must be an integer"},
+        {R"({"cmd":"frames","n":-1})", "negative"},
+        {R"({"cmd":"advance","seconds":-2})", "negative"},
+        {R"({"cmd":"until","max_seconds":1})", "missing condition"},
+        {R"({"cmd":"until","scene":"Nowhere"})", "no scene named \"Nowhere\""},
+        {R"({"cmd":"load_scene","name":"Nowhere"})", "no scene named \"Nowhere\""},
+        {R"({"cmd":"set_pref","key":"A"})", "exactly one"},
+        {R"({"cmd":"set_pref","key":"A","int":1,"string":"x"})", "exactly one"},
+        {R"({"cmd":"delete_pref"})", "missing field \"key\""},
+    };
+    for (const Case& c : cases) {
+        const nlohmann::json answer = Send(c.line);
+        EXPECT_EQ(answer["ok"], false) << c.line;
+        EXPECT_NE(answer.value("error", "").find(c.mentions), std::string::npos)
+            << c.line << " answered " << answer.dump();
+    }
+    // A failed command changed nothing: no frame ran, the console still answers.
+    EXPECT_EQ(Send(R"({"cmd":"state"})")["time"]["frame"], 0);
+    EXPECT_EQ(Send(R"({"cmd":"frames","n":1})")["ok"], true);
+}
+
+TEST_F(ConsoleTest, BootGoesToTheMainMenuAndTimeFollowsTheFrames) {
+    EXPECT_EQ(Send(R"({"cmd":"scene"})")["scene"], "Boot");
+    const nlohmann::json until = Send(R"({"cmd":"until","scene":"MainMenu","max_seconds":5})");
+    EXPECT_EQ(until["met"], true);
+    EXPECT_EQ(Send(R"({"cmd":"scene"})")["scene"], "MainMenu");
+
+    const nlohmann::json advanced = Send(R"({"cmd":"advance","seconds":1.0})");
+    EXPECT_EQ(advanced["frames"], 60);
+    const nlohmann::json state = Send(R"({"cmd":"state"})");
+    EXPECT_EQ(state["scene"], "MainMenu");
+    EXPECT_EQ(state["time"]["frame"], 61);
+    EXPECT_NEAR(state["time"]["unscaled"].get<double>(), 61.0 / 60.0, 1e-4);
+    EXPECT_TRUE(state.contains("slot"));
+}
+
+TEST_F(ConsoleTest, UntilGivesUpAfterMaxSeconds) {
+    Send(R"({"cmd":"until","scene":"MainMenu","max_seconds":1})");
+    const nlohmann::json answer = Send(R"({"cmd":"until","scene":"Boot","max_seconds":0.5})");
+    EXPECT_EQ(answer["met"], false);
+    EXPECT_NEAR(answer["seconds"].get<double>(), 0.5, 1e-4);
+}
+
+TEST_F(ConsoleTest, PreferencesAreWrittenThroughToTheStoreFile) {
+    EXPECT_EQ(Send(R"({"cmd":"set_pref","key":"Gamepad","int":1})")["ok"], true);
+    EXPECT_EQ(Send(R"({"cmd":"set_pref","key":"SaveSlot1","string":"{not json"})")["ok"], true);
+    nlohmann::json prefs = Send(R"({"cmd":"prefs"})")["prefs"];
+    EXPECT_EQ(prefs["Gamepad"], 1);
+    EXPECT_EQ(prefs["SaveSlot1"], "{not json");
+
+    engine::PreferenceStore reread(mDataDir / "preferences.json");
+    EXPECT_EQ(reread.GetString("SaveSlot1"), "{not json");
+
+    EXPECT_EQ(Send(R"({"cmd":"delete_pref","key":"Gamepad"})")["existed"], true);
+    EXPECT_EQ(Send(R"({"cmd":"delete_pref","key":"Gamepad"})")["existed"], false);
+    EXPECT_FALSE(Send(R"({"cmd":"prefs"})")["prefs"].contains("Gamepad"));
+}
+
+TEST_F(ConsoleTest, QuitEndsTheRunAndLaterLinesAreNotRead) {
+    std::istringstream in("{\"cmd\":\"frames\",\"n\":1}\n{\"cmd\":\"quit\"}\n{\"cmd\":\"frames\",\"n\":1}\n");
+    std::ostringstream out;
+    EXPECT_EQ(mConsole->Run(in, out), 0);
+    EXPECT_EQ(out.str(), "{\"ok\":true,\"frame\":1}\n{\"ok\":true}\n");
+}
+
+}  // namespace
+}  // namespace app
