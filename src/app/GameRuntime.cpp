@@ -26,6 +26,9 @@ GameRuntime::GameRuntime(RuntimeOptions options) : mOptions(std::move(options)) 
     if (!mOptions.seedGiven && !mOptions.headless) seed = (static_cast<std::uint64_t>(std::random_device{}()) << 32) | std::random_device{}();
     engine::Random::Seed(seed);
 
+    engine::PlatformOptions platformOptions;
+    platformOptions.headless = mOptions.headless;
+    mPlatform = std::make_unique<engine::Platform>(platformOptions);
     mEngine = std::make_unique<engine::Engine>();
     game::RegisterScenes(mEngine->scenes());
     mEngine->scenes().LoadSceneNow(game::kBootScene);
@@ -33,10 +36,15 @@ GameRuntime::GameRuntime(RuntimeOptions options) : mOptions(std::move(options)) 
 
 GameRuntime::~GameRuntime() {
     mEngine.reset();
+    mPlatform.reset();
     engine::Log::SetFile({});
     engine::Analytics::SetFile({});
 }
 
-void GameRuntime::Step(float frameTime) { mEngine->Frame(frameTime); }
+void GameRuntime::Step(float frameTime) {
+    mPlatform->PumpEvents();
+    mEngine->Frame(frameTime);
+    mPlatform->EndFrame(frameTime);
+}
 
 }  // namespace app

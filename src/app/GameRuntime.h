@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/Platform/Platform.h"
 #include "engine/Storage/PreferenceStore.h"
 
 namespace app {
@@ -29,6 +30,8 @@ public:
 
     engine::Engine& engine() { return *mEngine; }
     engine::PreferenceStore& prefs() { return *mPrefs; }
+    // The window or off-screen renderer, audio and input devices.
+    engine::Platform& platform() { return *mPlatform; }
     const RuntimeOptions& options() const { return mOptions; }
 
     // Runs one frame that lasted frameTime seconds.
@@ -37,6 +40,9 @@ public:
 private:
     RuntimeOptions mOptions;
     std::unique_ptr<engine::PreferenceStore> mPrefs;
+    // Made before the engine, so that scenes find audio and input at Awake,
+    // and destroyed after it.
+    std::unique_ptr<engine::Platform> mPlatform;
     std::unique_ptr<engine::Engine> mEngine;
 };
 

@@ -58,6 +58,7 @@ void RegisterAllCommands(CommandRegistry& registry) {
     RegisterWorldCommands(registry);
     RegisterPlatformCommands(registry);
     RegisterInterfaceCommands(registry);
+    RegisterLocalizationCommands(registry);
 }
 
 }  // namespace app

@@ -16,6 +16,8 @@ void RegisterWorldCommands(CommandRegistry& registry);
 void RegisterPlatformCommands(CommandRegistry& registry);
 // The interface: ui and press.
 void RegisterInterfaceCommands(CommandRegistry& registry);
+// Languages: text, language, and the snapshot's language.
+void RegisterLocalizationCommands(CommandRegistry& registry);
 
 void RegisterAllCommands(CommandRegistry& registry);
 

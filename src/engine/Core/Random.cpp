@@ -1,5 +1,8 @@
 #include "engine/Core/Random.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
 
 std::mt19937_64& Random::Generator() {
@@ -22,7 +25,9 @@ int Random::Range(int minInclusive, int maxExclusive) {
 
 float Random::Range(float minInclusive, float maxInclusive) {
     if (maxInclusive <= minInclusive) return minInclusive;
-    return minInclusive + (maxInclusive - minInclusive) * Value();
+    // std::lerp is exact at both ends and stays within them; min + span * v
+    // can round past max (or fall short of it) when v is 1.
+    return std::clamp(std::lerp(minInclusive, maxInclusive, Value()), minInclusive, maxInclusive);
 }
 
 float Random::Value() {

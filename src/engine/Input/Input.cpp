@@ -44,6 +44,7 @@ void Input::ButtonUp(const std::string& button) {
 void Input::EndFrame() {
     sPointerDown = false;
     sPointerUp = false;
+    sScroll = {};
     sKeysDown.clear();
     sKeysUp.clear();
     sButtonsDown.clear();

@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/Core/Math.h"
 
@@ -21,6 +23,8 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);
     static Vector2 mousePosition() { return sPointer; }
+    // Mouse wheel notches turned this frame (y > 0: away from the user).
+    static Vector2 mouseScrollDelta() { return sScroll; }
 
     static bool GetKeyDown(const std::string& key) { return sKeysDown.contains(key); }
     static bool GetKey(const std::string& key) { return sKeysHeld.contains(key); }
@@ -32,10 +36,20 @@ public:
 
     static float GetAxis(const std::string& axis);
 
+    // What went down this frame, for handlers that react to any key or button.
+    static const std::set<std::string>& keysDown() { return sKeysDown; }
+    static const std::set<std::string>& buttonsDown() { return sButtonsDown; }
+
+    // The names of the connected joysticks and game controllers, in device
+    // order; the device layer refreshes it when one is plugged or unplugged.
+    static const std::vector<std::string>& GetJoystickNames() { return sJoystickNames; }
+    static void SetJoystickNames(std::vector<std::string> names) { sJoystickNames = std::move(names); }
+
     // Feeding side.
     static void PointerDown(Vector2 at);
     static void PointerMove(Vector2 at);
     static void PointerUp(Vector2 at);
+    static void Scroll(Vector2 notches) { sScroll = sScroll + notches; }
     static void KeyDown(const std::string& key);
     static void KeyUp(const std::string& key);
     static void ButtonDown(const std::string& button);
@@ -51,9 +65,11 @@ private:
     static inline bool sPointerHeld = false;
     static inline bool sPointerDown = false;
     static inline bool sPointerUp = false;
+    static inline Vector2 sScroll{};
     static inline std::set<std::string> sKeysDown, sKeysHeld, sKeysUp;
     static inline std::set<std::string> sButtonsDown, sButtonsHeld, sButtonsUp;
     static inline std::unordered_map<std::string, float> sAxes;
+    static inline std::vector<std::string> sJoystickNames;
 };
 
 }  // namespace engine

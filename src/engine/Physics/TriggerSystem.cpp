@@ -1,6 +1,7 @@
 #include "engine/Physics/TriggerSystem.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/Physics/TriggerBox2D.h"
 #include "engine/Scene/GameObject.h"
@@ -30,22 +31,25 @@ void TriggerSystem::Remove(TriggerBox2D& box) {
     if (found == mIds.end()) return;
     const std::uint32_t id = found->second;
     std::vector<std::uint32_t> partners;
-    for (PairKey key : mOverlaps) {
+    std::erase_if(mOverlaps, [&](PairKey key) {
         const auto a = static_cast<std::uint32_t>(key >> 32);
         const auto b = static_cast<std::uint32_t>(key & 0xffffffffu);
         if (a == id) partners.push_back(b);
         if (b == id) partners.push_back(a);
-    }
+        return a == id || b == id;
+    });
     std::sort(partners.begin(), partners.end());
-    for (std::uint32_t partner : partners) mOverlaps.erase(Key(id, partner));
     // Forget the box before notifying, so callbacks see it gone.
     mIds.erase(found);
     for (std::uint32_t partner : partners) {
         auto other = mBoxes.find(partner);
         if (other == mBoxes.end()) continue;
         TriggerBox2D* otherBox = other->second;
-        for (const auto& component : box.gameObject().components()) component->OnTriggerExit2D(*otherBox);
-        for (const auto& component : otherBox->gameObject().components()) component->OnTriggerExit2D(box);
+        // Index loops: a callback may add components.
+        GameObject& object = box.gameObject();
+        for (std::size_t i = 0; i < object.components().size(); ++i) object.components()[i]->OnTriggerExit2D(*otherBox);
+        GameObject& otherObject = otherBox->gameObject();
+        for (std::size_t i = 0; i < otherObject.components().size(); ++i) otherObject.components()[i]->OnTriggerExit2D(box);
     }
     mBoxes.erase(id);
 }
@@ -71,44 +75,50 @@ void TriggerSystem::Notify(std::uint32_t a, std::uint32_t b, bool enter) {
 }
 
 void TriggerSystem::Step() {
+    if (mBoxes.empty() && mOverlaps.empty()) return;
     // Sweep along x: sort the boxes by their left edge and test each against
     // the following ones until their left edge passes its right edge.
-    struct Entry {
-        Rect bounds;
-        std::uint32_t id;
-        GameObject* object;
-    };
-    std::vector<Entry> entries;
-    entries.reserve(mBoxes.size());
-    for (const auto& [id, box] : mBoxes) entries.push_back({box->WorldBounds(), id, &box->gameObject()});
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.bounds.minX != b.bounds.minX ? a.bounds.minX < b.bounds.minX : a.id < b.id;
+    mSweep.clear();
+    for (const auto& [id, box] : mBoxes) {
+        const Rect bounds = box->WorldBounds();
+        mSweep.push_back({bounds.minX, bounds.minY, bounds.maxX, bounds.maxY, id, &box->gameObject()});
+    }
+    std::sort(mSweep.begin(), mSweep.end(), [](const SweepEntry& a, const SweepEntry& b) {
+        return a.minX != b.minX ? a.minX < b.minX : a.id < b.id;
     });
-    std::unordered_set<PairKey> current;
-    current.reserve(mOverlaps.size() + 16);
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        for (std::size_t j = i + 1; j < entries.size() && entries[j].bounds.minX <= entries[i].bounds.maxX; ++j) {
-            if (entries[i].object == entries[j].object) continue;
-            if (entries[i].bounds.Overlaps(entries[j].bounds)) current.insert(Key(entries[i].id, entries[j].id));
+    mCurrent.clear();
+    for (std::size_t i = 0; i < mSweep.size(); ++i) {
+        const SweepEntry& first = mSweep[i];
+        for (std::size_t j = i + 1; j < mSweep.size() && mSweep[j].minX <= first.maxX; ++j) {
+            const SweepEntry& second = mSweep[j];
+            if (first.object == second.object) continue;
+            if (first.minY <= second.maxY && second.minY <= first.maxY) mCurrent.push_back(Key(first.id, second.id));
         }
     }
+    std::sort(mCurrent.begin(), mCurrent.end());
+
     // Notifications go out in a fixed order (by pair key) so replays match.
-    std::vector<PairKey> exits;
-    std::vector<PairKey> enters;
-    for (PairKey key : mOverlaps) {
-        if (!current.contains(key)) exits.push_back(key);
+    // mOverlaps holds exactly the pairs whose enter has gone out and whose
+    // exit has not: a box disabled by a callback (Remove) then sends the exits
+    // still owed, and never an exit without its enter. Callbacks may disable
+    // boxes but never step, so the two lists stay put while they run.
+    mExits.clear();
+    mEnters.clear();
+    std::set_difference(mOverlaps.begin(), mOverlaps.end(), mCurrent.begin(), mCurrent.end(), std::back_inserter(mExits));
+    std::set_difference(mCurrent.begin(), mCurrent.end(), mOverlaps.begin(), mOverlaps.end(), std::back_inserter(mEnters));
+    for (PairKey key : mExits) {
+        auto owed = std::lower_bound(mOverlaps.begin(), mOverlaps.end(), key);
+        if (owed == mOverlaps.end() || *owed != key) continue;  // sent by a Remove meanwhile
+        mOverlaps.erase(owed);
+        Notify(static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key), false);
     }
-    for (PairKey key : current) {
-        if (!mOverlaps.contains(key)) enters.push_back(key);
-    }
-    std::sort(exits.begin(), exits.end());
-    std::sort(enters.begin(), enters.end());
-    mOverlaps = std::move(current);
-    for (PairKey key : exits) Notify(static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key), false);
-    for (PairKey key : enters) {
-        // A callback may have removed one of the boxes (and its overlaps) meanwhile.
-        if (!mOverlaps.contains(key)) continue;
-        Notify(static_cast<std::uint32_t>(key >> 32), static_cast<std::uint32_t>(key), true);
+    for (PairKey key : mEnters) {
+        const auto a = static_cast<std::uint32_t>(key >> 32);
+        const auto b = static_cast<std::uint32_t>(key);
+        // A callback may have removed one of the boxes meanwhile.
+        if (!mBoxes.contains(a) || !mBoxes.contains(b)) continue;
+        mOverlaps.insert(std::lower_bound(mOverlaps.begin(), mOverlaps.end(), key), key);
+        Notify(a, b, true);
     }
 }
 

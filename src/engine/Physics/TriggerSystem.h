@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/Core/Math.h"
@@ -35,15 +34,29 @@ public:
     std::size_t BoxCount() const { return mBoxes.size(); }
 
 private:
-    using PairKey = std::uint64_t;
+    using PairKey = std::uint64_t;  // the two box ids, lower one in the high half
     static PairKey Key(std::uint32_t a, std::uint32_t b);
     void Notify(std::uint32_t a, std::uint32_t b, bool enter);
+
+    struct SweepEntry {
+        float minX, minY, maxX, maxY;  // world bounds
+        std::uint32_t id;
+        const void* object;  // boxes on one object never trigger each other
+    };
 
     static inline TriggerSystem* sCurrent = nullptr;
     std::uint32_t mNextId = 1;
     std::unordered_map<TriggerBox2D*, std::uint32_t> mIds;
     std::unordered_map<std::uint32_t, TriggerBox2D*> mBoxes;
-    std::unordered_set<PairKey> mOverlaps;
+    // Pairs whose enter has gone out and whose exit has not, sorted. Sorted
+    // vectors rather than hash sets: a frame diffs them in one pass and
+    // allocates nothing.
+    std::vector<PairKey> mOverlaps;
+    // Step's working lists, kept between frames for their capacity.
+    std::vector<SweepEntry> mSweep;
+    std::vector<PairKey> mCurrent;
+    std::vector<PairKey> mExits;
+    std::vector<PairKey> mEnters;
 };
 
 }  // namespace engine

@@ -12,11 +12,15 @@
 // over resume after Update, in the order in which they started waiting.
 // Stopping a routine ends it at its current wait; a stop issued by the
 // routine's own step takes effect when that step reaches its next wait.
+//
+// With g++ 12, keep temporaries that own memory out of co_await expressions
+// (see WaitUntil): the engine's awaitables are safe to write inline.
 
 #include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -117,10 +121,37 @@ struct WaitForSecondsRealtime {
 };
 
 // Resume on the first frame on which the condition holds.
+//
+// g++ 12 mishandles the temporary a co_await is applied to: it destroys it
+// twice, and destroys a stale bitwise copy of it. So the condition is kept as
+// it is given (usually a lambda) and turned into a std::function only inside
+// the awaiter, which the compiler handles correctly. A lambda that captures
+// pointers, references and numbers is harmless to destroy twice; one that
+// owns memory (captures a std::string or shared_ptr by value, or is a
+// std::function) would be freed twice, and is refused at compile time when
+// written in the co_await. Name such a wait first:
+//   engine::WaitUntil wait{std::move(condition)};
+//   co_await wait;
+template <typename Condition>
 struct WaitUntil {
-    std::function<bool()> condition;
-    WaitAwaitable operator co_await() const;
+    Condition condition;
+
+    WaitAwaitable operator co_await() && {
+        static_assert(std::is_trivially_destructible_v<Condition>,
+                      "g++ 12 destroys a co_await temporary twice: capture only pointers, references and numbers, "
+                      "or name the WaitUntil first and co_await the named one");
+        return MakeAwaitable();
+    }
+    WaitAwaitable operator co_await() const& { return MakeAwaitable(); }
+
+    WaitAwaitable MakeAwaitable() const {
+        RoutineWait wait = RoutineWait::Of(RoutineWait::Kind::Condition);
+        wait.condition = condition;
+        return {std::move(wait)};
+    }
 };
+template <typename Condition>
+WaitUntil(Condition) -> WaitUntil<Condition>;
 
 // Resume once another routine has ended (or was stopped).
 struct WaitForRoutine {

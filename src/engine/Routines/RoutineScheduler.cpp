@@ -32,12 +32,6 @@ WaitAwaitable WaitForSecondsRealtime::operator co_await() const {
     return {std::move(wait)};
 }
 
-WaitAwaitable WaitUntil::operator co_await() const {
-    RoutineWait wait = RoutineWait::Of(RoutineWait::Kind::Condition);
-    wait.condition = condition;
-    return {std::move(wait)};
-}
-
 WaitAwaitable WaitForRoutine::operator co_await() const {
     RoutineWait wait = RoutineWait::Of(RoutineWait::Kind::OtherRoutine);
     wait.other = routine;
@@ -50,8 +44,11 @@ RoutineScheduler::~RoutineScheduler() {
     std::vector<RoutineEntry*> live;
     for (auto& [id, entry] : mById) live.push_back(entry);
     for (RoutineEntry* entry : live) {
-        entry->handle.destroy();
+        // Marked first: a destructor in the frame may stop another routine,
+        // and must not destroy a frame twice.
+        if (entry->finished) continue;
         entry->finished = true;
+        entry->handle.destroy();
     }
     mById.clear();
     mByHost.clear();
@@ -72,7 +69,11 @@ RoutineHandle RoutineScheduler::Start(Component* host, Routine routine) {
     entry->host = host;
     handle.promise().entry = entry;
     mById.emplace(entry->id, entry);
-    mByHost[host].push_back(entry);
+    HostRoutines& routines = mByHost[host];
+    entry->hostPrev = routines.last;
+    if (routines.last != nullptr) routines.last->hostNext = entry;
+    routines.last = entry;
+    if (routines.first == nullptr) routines.first = entry;
     const RoutineHandle result{entry->id};
     Resume(entry);  // may finish and free the entry: do not touch it after this
     return result;
@@ -92,8 +93,10 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 void RoutineScheduler::StopAll(Component* host) {
     auto found = mByHost.find(host);
     if (found == mByHost.end()) return;
-    const std::vector<RoutineEntry*> entries = found->second;
-    for (RoutineEntry* entry : entries) Stop(RoutineHandle{entry->id});
+    // Ids, not entries: a frame destroyed here may stop (and so unlink) others.
+    std::vector<std::uint64_t> ids;
+    for (RoutineEntry* entry = found->second.first; entry != nullptr; entry = entry->hostNext) ids.push_back(entry->id);
+    for (std::uint64_t id : ids) Stop(RoutineHandle{id});
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
@@ -124,20 +127,24 @@ void RoutineScheduler::ResumeDue() {
     mResuming = true;
     // First split off every routine that is due, in the order in which they
     // began waiting; those resumed then queue behind the ones still waiting.
+    // The list is taken out before the scan: a WaitUntil condition may start
+    // or stop routines, and one that begins waiting meanwhile goes last.
+    mScan.clear();
+    mScan.swap(mWaiting);
     mDue.clear();
-    std::vector<RoutineEntry*> stillWaiting;
-    stillWaiting.reserve(mWaiting.size());
-    for (RoutineEntry* entry : mWaiting) {
+    mStillWaiting.clear();
+    for (RoutineEntry* entry : mScan) {
         if (entry->finished) {
             --entry->listRefs;
             FreeIfUnreferenced(entry);
         } else if (IsDue(*entry)) {
             mDue.push_back(entry);
         } else {
-            stillWaiting.push_back(entry);
+            mStillWaiting.push_back(entry);
         }
     }
-    mWaiting.swap(stillWaiting);
+    mStillWaiting.insert(mStillWaiting.end(), mWaiting.begin(), mWaiting.end());
+    mWaiting.swap(mStillWaiting);
     for (RoutineEntry* entry : mDue) {
         if (!entry->finished) Resume(entry);
         --entry->listRefs;
@@ -173,8 +180,11 @@ void RoutineScheduler::Finish(RoutineEntry* entry) {
     entry->handle.destroy();
     mById.erase(entry->id);
     if (auto host = mByHost.find(entry->host); host != mByHost.end()) {
-        std::erase(host->second, entry);
-        if (host->second.empty()) mByHost.erase(host);
+        HostRoutines& routines = host->second;
+        (entry->hostPrev != nullptr ? entry->hostPrev->hostNext : routines.first) = entry->hostNext;
+        (entry->hostNext != nullptr ? entry->hostNext->hostPrev : routines.last) = entry->hostPrev;
+        entry->hostPrev = entry->hostNext = nullptr;
+        if (routines.first == nullptr) mByHost.erase(host);
     }
     FreeIfUnreferenced(entry);
 }

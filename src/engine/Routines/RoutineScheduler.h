@@ -22,6 +22,10 @@ struct RoutineEntry {
     bool stopRequested = false;  // stopped during its own step
     bool finished = false;       // frame destroyed; the entry only waits to be freed
     int listRefs = 0;            // how many scheduler lists still point at it
+    // The host's routines in start order, linked through the entries so that
+    // one ends in constant time however many its host runs.
+    RoutineEntry* hostPrev = nullptr;
+    RoutineEntry* hostNext = nullptr;
 };
 
 class RoutineScheduler {
@@ -33,8 +37,9 @@ public:
 
     static RoutineScheduler* Current() { return sCurrent; }
 
-    // Runs the routine up to its first wait. Returns an invalid handle when the
-    // routine ended within that first step.
+    // Runs the routine up to its first wait. The handle stays valid (and
+    // harmless) when the routine ended within that first step; IsRunning
+    // then answers false.
     RoutineHandle Start(Component* host, Routine routine);
     void Stop(RoutineHandle handle);
     void StopAll(Component* host);
@@ -57,9 +62,16 @@ private:
     static inline RoutineScheduler* sCurrent = nullptr;
     std::uint64_t mNextId = 1;
     std::unordered_map<std::uint64_t, RoutineEntry*> mById;
-    std::unordered_map<Component*, std::vector<RoutineEntry*>> mByHost;
-    std::vector<RoutineEntry*> mWaiting;
+    struct HostRoutines {
+        RoutineEntry* first = nullptr;
+        RoutineEntry* last = nullptr;
+    };
+    std::unordered_map<Component*, HostRoutines> mByHost;
+    std::vector<RoutineEntry*> mWaiting;  // in the order in which they began waiting
+    // ResumeDue's working lists, kept to spare an allocation per frame.
+    std::vector<RoutineEntry*> mScan;
     std::vector<RoutineEntry*> mDue;
+    std::vector<RoutineEntry*> mStillWaiting;
     bool mResuming = false;
 };
 

@@ -16,6 +16,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     attached.mGameObject = this;
     mComponents.push_back(std::move(component));
     mScene->Register(attached);
+    // Added to an object that is being destroyed (from an OnDestroy, say):
+    // it goes with the object, so the flush in progress must collect it.
+    if (mPendingDestroy) mScene->NotePendingDestroy();
     attached.Awake();
     attached.RefreshLive();
 }

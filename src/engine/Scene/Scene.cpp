@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/Core/Log.h"
+
 namespace engine {
 
 Scene::Scene(std::string name) : mName(std::move(name)) {}
@@ -10,6 +12,7 @@ Scene::Scene(std::string name) : mName(std::move(name)) {}
 Scene::~Scene() { DestroyAll(); }
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
+    if (parent != nullptr && &parent->scene() != this) return parent->scene().CreateObject(std::move(name), parent);
     mObjects.push_back(std::make_unique<GameObject>(*this, std::move(name)));
     GameObject& object = *mObjects.back();
     if (parent != nullptr) object.SetParent(parent);
@@ -39,7 +42,7 @@ void Scene::RunStarts() {
     const std::size_t count = mComponents.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = mComponents[i];
-        if (!component->mStarted && component->isActiveAndEnabled()) {
+        if (component != nullptr && !component->mStarted && component->isActiveAndEnabled()) {
             component->mStarted = true;
             component->Start();
         }
@@ -50,7 +53,7 @@ void Scene::RunUpdates() {
     const std::size_t count = mComponents.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = mComponents[i];
-        if (component->mStarted && component->isActiveAndEnabled()) component->Update();
+        if (component != nullptr && component->mStarted && component->isActiveAndEnabled()) component->Update();
     }
 }
 
@@ -58,17 +61,26 @@ void Scene::RunLateUpdates() {
     const std::size_t count = mComponents.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = mComponents[i];
-        if (component->mStarted && component->isActiveAndEnabled()) component->LateUpdate();
+        if (component != nullptr && component->mStarted && component->isActiveAndEnabled()) component->LateUpdate();
     }
 }
 
 void Scene::FlushDestroyed() {
-    // OnDestroy may destroy further objects: repeat until none is left.
+    if (mHasVacancies) {
+        std::erase(mComponents, nullptr);
+        mHasVacancies = false;
+    }
+    // OnDisable and OnDestroy may destroy further objects or add components
+    // to dying ones: notify until a pass marks nothing new, and only then free.
+    bool anyDestroyed = false;
     while (mHasPendingDestroy) {
         mHasPendingDestroy = false;
+        anyDestroyed = true;
         std::vector<Component*> dying;
         for (Component* component : mComponents) {
-            if (component->gameObject().pendingDestroy() && !component->mDestroyed) dying.push_back(component);
+            if (component != nullptr && component->gameObject().pendingDestroy() && !component->mDestroyed) {
+                dying.push_back(component);
+            }
         }
         for (Component* component : dying) {
             component->mDestroyed = true;
@@ -79,21 +91,29 @@ void Scene::FlushDestroyed() {
         }
         for (Component* component : dying) component->StopAllRoutines();
         for (Component* component : dying) component->OnDestroy();
-
-        std::erase_if(mComponents, [](Component* component) { return component->mDestroyed; });
-        for (const auto& object : mObjects) {
-            GameObject* parent = object->parent();
-            if (object->pendingDestroy() && parent != nullptr && !parent->pendingDestroy()) {
-                std::erase(parent->mChildren, object.get());
-            }
-        }
-        std::erase_if(mObjects, [](const auto& object) { return object->pendingDestroy(); });
     }
+    if (!anyDestroyed) return;
+
+    std::erase_if(mComponents, [](Component* component) { return component == nullptr || component->mDestroyed; });
+    mHasVacancies = false;
+    for (const auto& object : mObjects) {
+        GameObject* parent = object->parent();
+        if (object->pendingDestroy() && parent != nullptr && !parent->pendingDestroy()) {
+            std::erase(parent->mChildren, object.get());
+        }
+    }
+    std::erase_if(mObjects, [](const auto& object) { return object->pendingDestroy(); });
 }
 
 void Scene::DestroyAll() {
-    for (const auto& object : mObjects) object->Destroy();
-    FlushDestroyed();
+    // An OnDestroy may spawn new objects; they go too, so that no component
+    // (or routine it started) outlives the scene. A few passes suffice for
+    // any sane scene; past that something respawns without end.
+    for (int pass = 0; pass < 8 && !mObjects.empty(); ++pass) {
+        for (const auto& object : mObjects) object->Destroy();
+        FlushDestroyed();
+    }
+    if (!mObjects.empty()) Log::Error("scene '", mName, "': objects kept being made while it was destroyed");
 }
 
 void Scene::TransferRoot(GameObject& root, Scene& target) {
@@ -112,10 +132,13 @@ void Scene::TransferRoot(GameObject& root, Scene& target) {
         }
     }
     std::erase_if(mObjects, [](const auto& object) { return object == nullptr; });
-    for (Component* component : mComponents) {
-        if (subtree.contains(&component->gameObject())) target.mComponents.push_back(component);
+    for (Component*& component : mComponents) {
+        if (component != nullptr && subtree.contains(&component->gameObject())) {
+            target.mComponents.push_back(component);
+            component = nullptr;
+            mHasVacancies = true;
+        }
     }
-    std::erase_if(mComponents, [&](Component* component) { return subtree.contains(&component->gameObject()); });
     if (root.pendingDestroy()) target.mHasPendingDestroy = true;
 }
 

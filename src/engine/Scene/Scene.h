@@ -21,6 +21,8 @@ public:
 
     const std::string& name() const { return mName; }
 
+    // A child is made in its parent's scene: under an object kept across
+    // loads it lands in the persistent scene with its parent.
     GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
     std::vector<GameObject*> roots() const;
     // The first root object with that name, or a path "Root/Child/...".
@@ -31,7 +33,7 @@ public:
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
         for (Component* component : mComponents) {
-            if (component->mDestroyed) continue;
+            if (component == nullptr || component->mDestroyed) continue;
             if (!includeInactive && !component->gameObject().activeInHierarchy()) continue;
             if (auto* typed = dynamic_cast<T*>(component)) found.push_back(typed);
         }
@@ -58,8 +60,12 @@ private:
 
     std::string mName;
     std::vector<std::unique_ptr<GameObject>> mObjects;
+    // Creation order. A component moved to another scene leaves a null
+    // behind, so that a phase loop running over this list at that moment
+    // neither skips nor repeats anyone; FlushDestroyed compacts.
     std::vector<Component*> mComponents;
     bool mHasPendingDestroy = false;
+    bool mHasVacancies = false;
 };
 
 }  // namespace engine

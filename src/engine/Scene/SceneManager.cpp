@@ -83,6 +83,10 @@ void SceneManager::Replace(const std::string& name) {
     Log::Debug("scene '", name, "' loaded");
     mBuilders.at(name)(*mActive);
     sceneLoaded.Raise(*mActive);
+    // What was destroyed while the scene was built (a second copy of a kept
+    // object, say) goes now, at the end of this frame, before it ever runs.
+    mPersistent->FlushDestroyed();
+    mActive->FlushDestroyed();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -35,6 +36,15 @@ bool WriteDurably(const std::filesystem::path& path, const std::string& text) {
     }
     const bool synced = ::fsync(fd) == 0;
     return ::close(fd) == 0 && synced;
+}
+
+// An integer within int's range. Unsigned values are checked as unsigned:
+// read as long long, 18446744073709551615 would pass as -1.
+bool FitsInInt(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) return value.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT32_MAX);
+    if (!value.is_number_integer()) return false;
+    const auto number = value.get<std::int64_t>();
+    return number >= INT32_MIN && number <= INT32_MAX;
 }
 
 void SyncDirectory(const std::filesystem::path& directory) {
@@ -132,7 +142,7 @@ void PreferenceStore::Load() {
         return;
     }
     for (const auto& [key, value] : document.items()) {
-        if (value.is_number_integer() && value.get<long long>() >= INT32_MIN && value.get<long long>() <= INT32_MAX) {
+        if (FitsInInt(value)) {
             mValues[key] = value.get<int>();
         } else if (value.is_string()) {
             mValues[key] = value.get<std::string>();

@@ -21,7 +21,9 @@ public:
 
     float duration() const { return mDuration; }
 
-    // Plays the timeline at the given time in seconds (monotonic within a run).
+    // Plays the timeline at the given time in seconds. A time earlier than
+    // the last one rewinds (the next loop of a looping tween, or a yoyo
+    // playing back): steps passed backwards play again, callbacks included.
     void PlayTo(float time);
 
 private:
@@ -30,13 +32,17 @@ private:
         float duration = 0.0f;
         Apply apply;
         Ease ease = kDefaultEase;
-        std::function<void()> callback;
-        bool finished = false;
+        std::function<void()> callback;  // a callback step has no apply
+        bool fired = false;              // callback steps
+        float lastProgress = -1.0f;      // apply steps; -1 until first played
     };
+
+    void PlayStep(Step& step, float progress);
 
     std::vector<Step> mSteps;
     float mDuration = 0.0f;
     float mLastStart = 0.0f;
+    float mPlayhead = -1.0f;
 };
 
 }  // namespace engine

@@ -55,7 +55,10 @@ private:
     Apply mApply;
     Ease mEase = kDefaultEase;
     float mDelay = 0.0f;
-    float mElapsed = 0.0f;  // includes the delay
+    // Includes the delay. Kept in double: summed in float, frame times drift
+    // by a frame within seconds (a 2 s tween at 60 fps would end on frame
+    // 121), and fades last minutes.
+    double mElapsed = 0.0;
     bool mRealtime = false;
     int mLoops = 1;
     LoopType mLoopType = LoopType::Restart;

@@ -16,8 +16,8 @@ bool Tween::Advance(float delta) {
         if (mOnStart) mOnStart();
         if (mKilled) return true;
     }
-    const float running = mElapsed - mDelay;
-    float progress = mDuration > 0.0f ? std::min(1.0f, running / mDuration) : 1.0f;
+    const double running = mElapsed - mDelay;
+    const float progress = mDuration > 0.0f ? static_cast<float>(std::min(1.0, running / mDuration)) : 1.0f;
     const bool backwards = mLoopType == LoopType::Yoyo && mLoopsDone % 2 == 1;
     if (mApply) mApply(Evaluate(mEase, backwards ? 1.0f - progress : progress));
     if (mKilled) return true;
@@ -25,7 +25,7 @@ bool Tween::Advance(float delta) {
     ++mLoopsDone;
     if (mLoops < 0 || mLoopsDone < mLoops) {
         // Carry the surplus into the next loop so long runs keep their rhythm.
-        mElapsed = mDelay + (mDuration > 0.0f ? running - mDuration : 0.0f);
+        mElapsed = mDelay + (mDuration > 0.0f ? running - mDuration : 0.0);
         return false;
     }
     mKilled = true;

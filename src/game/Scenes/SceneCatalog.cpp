@@ -3,14 +3,20 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
+#include "game/Localization/LocalizationController.h"
 #include "game/Scenes/MainMenuScene.h"
 #include "game/Scenes/WorldScene.h"
+#include "game/World/SaveLoadUtility.h"
 #include "game/World/StartGame.h"
 
 namespace game {
 namespace {
 
-void BuildBootScene(engine::Scene& scene) { scene.CreateObject("StartGame").AddComponent<StartGame>(); }
+void BuildBootScene(engine::Scene& scene) {
+    LocalizationController::Spawn(scene);  // persistent: every later scene shows text through it
+    SaveLoadUtility::Spawn(scene);         // persistent: the save slots, read from the store at once
+    scene.CreateObject("StartGame").AddComponent<StartGame>();
+}
 
 }  // namespace
 

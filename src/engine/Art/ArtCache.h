@@ -1,0 +1,52 @@
+#pragma once
+// The textures of the art on one renderer: each SVG at each pixel size it is
+// drawn at, rasterized on first use. The size a sprite needs follows the
+// window, so a resized window asks for new sizes and the pictures are drawn
+// again, sharp; sizes no frame has used for a while are dropped. A file that
+// cannot be drawn gets a magenta-and-black checker, so the fault is seen.
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "engine/Render/RenderTypes.h"
+#include "engine/Render/Texture.h"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+struct Image;
+
+class ArtCache {
+public:
+    explicit ArtCache(SDL_Renderer* renderer) : mRenderer(renderer) {}
+
+    const Texture& Get(std::string_view artPath, PixelSize size, bool flipX = false, bool flipY = false);
+    const Texture& placeholder();
+    // Once per rendered frame: drops sizes unused for kKeepFrames frames.
+    void EndFrame();
+    void Clear() { mEntries.clear(); }
+    std::size_t size() const { return mEntries.size(); }
+
+    static constexpr long kKeepFrames = 120;
+
+private:
+    struct Entry {
+        Texture texture;
+        bool isPlaceholder = false;
+        long lastUsed = 0;
+    };
+    using Key = std::tuple<std::string, int, int, int>;  // path, width, height, flips
+
+    SDL_Renderer* mRenderer;
+    std::map<Key, Entry> mEntries;
+    Texture mPlaceholder;
+    long mFrame = 0;
+};
+
+// Makes a texture from a straight-alpha image, or an invalid one with a diagnostic.
+Texture MakeTexture(SDL_Renderer* renderer, const Image& image);
+
+}  // namespace engine

@@ -1,0 +1,29 @@
+#pragma once
+// Where sounds are played: SDL_mixer on a real (or SDL's dummy) audio
+// device, or silence. The audio system above it knows events and buses;
+// a backend knows only voices: a sound playing once or looping, at a volume
+// (0..1) and a stereo pan (-1 left .. +1 right).
+
+#include <memory>
+
+#include "engine/Audio/Sound.h"
+
+namespace engine {
+
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+
+    virtual bool silent() const = 0;
+    // A voice id, or -1 when nothing could be played.
+    virtual int Play(const std::shared_ptr<const Sound>& sound, bool loop, float volume, float pan) = 0;
+    virtual void Stop(int voice) = 0;
+    virtual bool IsPlaying(int voice) const = 0;
+    virtual void SetVoice(int voice, float volume, float pan) = 0;
+    // The volume the voice plays at now, as the device was told (0..1).
+    virtual float VoiceVolume(int voice) const = 0;
+    // Once a frame, with the frame's real time.
+    virtual void Update(float seconds) { (void)seconds; }
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// The game's audio middleware: events by path ("event:/UI/Click") with
+// named parameters, start/stop/release and a 3D position; one-shots at a
+// position; buses by path with mute and volume. Definitions come from
+// assets/audio/events.json; sounds play through a backend: SDL_mixer, or
+// silence for headless runs and machines without an audio device (the
+// game runs on, with one diagnostic).
+//
+// The listener follows the main camera unless a position is set. Update()
+// runs once a frame: it recomputes every voice's volume and pan and frees
+// released instances that have ended.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/Audio/AudioBackend.h"
+#include "engine/Audio/AudioBus.h"
+#include "engine/Audio/AudioEventDefinition.h"
+#include "engine/Audio/EventInstance.h"
+#include "engine/Core/Math.h"
+
+namespace engine {
+
+class AudioSystem {
+public:
+    AudioSystem(std::unique_ptr<AudioBackend> backend, AudioDefinitions definitions);
+    ~AudioSystem();
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    // A device-backed system when wantDevice and one opens, else silent.
+    static std::unique_ptr<AudioSystem> Create(bool wantDevice);
+    static AudioDefinitions LoadDefinitions();
+    // The current system; a silent one with the game's definitions when no
+    // other exists (tests of game rules, tools).
+    static AudioSystem& Get();
+
+    EventInstance CreateInstance(const std::string& eventPath);
+    void PlayOneShot(const std::string& eventPath, Vector3 position = {});
+    // nullptr (reported) for a path that names no bus.
+    AudioBus* GetBus(const std::string& busPath);
+    void SetListenerPosition(Vector3 position) { mListener = position; }
+    void Update(float seconds);
+
+    bool silent() const { return mBackend->silent(); }
+    AudioBackend& backend() { return *mBackend; }
+    const AudioDefinitions& definitions() const { return mDefinitions; }
+    std::size_t instanceCount() const { return mInstances.size(); }
+
+private:
+    friend class EventInstance;
+    struct Instance {
+        const AudioEventDefinition* definition = nullptr;
+        std::map<std::string, float> parameters;
+        Vector3 position;
+        float volume = 1.0f;
+        int voice = -1;
+        bool released = false;
+    };
+
+    Instance* Find(long id);
+    void Start(Instance& instance);
+    void Refresh(Instance& instance);
+    float BusGain(const std::string& busPath) const;
+    std::shared_ptr<const Sound> SoundFor(const std::string& source);
+    Vector3 ListenerPosition() const;
+
+    static inline AudioSystem* sCurrent = nullptr;
+    static inline long sNextId = 1;
+    std::unique_ptr<AudioBackend> mBackend;
+    AudioDefinitions mDefinitions;
+    std::map<std::string, AudioBus> mBuses;
+    std::map<long, Instance> mInstances;
+    std::map<std::string, std::shared_ptr<const Sound>> mSounds;
+    std::set<std::string> mReported;
+    std::optional<Vector3> mListener;
+};
+
+}  // namespace engine

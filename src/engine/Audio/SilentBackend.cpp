@@ -1,0 +1,32 @@
+#include "engine/Audio/SilentBackend.h"
+
+#include <iterator>
+
+namespace engine {
+
+int SilentBackend::Play(const std::shared_ptr<const Sound>& sound, bool loop, float volume, float) {
+    if (!sound) return -1;
+    const int id = mNext++;
+    mVoices[id] = Voice{sound->seconds(), loop, volume};
+    return id;
+}
+
+void SilentBackend::SetVoice(int voice, float volume, float) {
+    auto found = mVoices.find(voice);
+    if (found != mVoices.end()) found->second.volume = volume;
+}
+
+float SilentBackend::VoiceVolume(int voice) const {
+    auto found = mVoices.find(voice);
+    return found == mVoices.end() ? 0.0f : found->second.volume;
+}
+
+void SilentBackend::Update(float seconds) {
+    for (auto it = mVoices.begin(); it != mVoices.end();) {
+        Voice& voice = it->second;
+        if (!voice.loop) voice.remaining -= seconds;
+        it = (!voice.loop && voice.remaining <= 0.0f) ? mVoices.erase(it) : std::next(it);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+// The backend of headless runs and of machines without an audio device:
+// nothing is heard, but voices keep their volumes and end after their
+// sound's length, so the game above behaves exactly as with sound.
+
+#include <map>
+
+#include "engine/Audio/AudioBackend.h"
+
+namespace engine {
+
+class SilentBackend : public AudioBackend {
+public:
+    bool silent() const override { return true; }
+    int Play(const std::shared_ptr<const Sound>& sound, bool loop, float volume, float pan) override;
+    void Stop(int voice) override { mVoices.erase(voice); }
+    bool IsPlaying(int voice) const override { return mVoices.contains(voice); }
+    void SetVoice(int voice, float volume, float pan) override;
+    float VoiceVolume(int voice) const override;
+    void Update(float seconds) override;
+
+private:
+    struct Voice {
+        float remaining = 0.0f;
+        bool loop = false;
+        float volume = 1.0f;
+    };
+    std::map<int, Voice> mVoices;
+    int mNext = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#pragma once
+// Which keys and game-controller buttons stand for the virtual buttons
+// ("Submit", "Options", "Action", "Cancel", "LeftTab", "RightTab") and
+// which move the camera axis ("MoveCamera", -1 left .. +1 right). Keys are
+// SDL key names ("Return", "Escape", "Left"); controller buttons are SDL's
+// game-controller buttons, so every pad SDL has a mapping for works alike.
+//
+//   Submit    Return, Keypad Enter, Space   | A (south)
+//   Cancel    Escape, Backspace             | B (east)
+//   Action    F, E                          | X (west), Y (north)
+//   Options   P                             | Start, Back
+//   LeftTab   Q, PageUp                     | left shoulder
+//   RightTab  Tab, PageDown                 | right shoulder
+//   MoveCamera  A / Left = -1, D / Right = +1 | left stick x, d-pad left/right
+//   Up, Down, Left, Right (interface focus)   | d-pad (the arrow keys arrive as keys)
+
+#include <SDL.h>
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+struct ButtonMap {
+    std::map<std::string, std::string> keyButtons;                   // key name -> button
+    std::map<SDL_GameControllerButton, std::string> padButtons;      // pad button -> button
+    std::map<std::string, float> keyAxis;                            // key name -> axis value
+    std::map<SDL_GameControllerButton, float> padAxisButtons;        // d-pad -> axis value
+    SDL_GameControllerAxis padAxis = SDL_CONTROLLER_AXIS_LEFTX;
+    std::string cameraAxis = "MoveCamera";
+    float stickDeadZone = 0.2f;
+
+    static ButtonMap Default();
+    std::optional<std::string> ButtonForKey(const std::string& key) const;
+    std::optional<std::string> ButtonForPad(SDL_GameControllerButton button) const;
+};
+
+// The virtual buttons, in their usual order.
+inline constexpr const char* kVirtualButtons[] = {"Submit", "Options", "Action", "Cancel", "LeftTab", "RightTab"};
+
+}  // namespace engine

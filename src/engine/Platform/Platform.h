@@ -1,0 +1,71 @@
+#pragma once
+// The game's platform: SDL started for what the run needs, the window and
+// its renderer (or, headless, an off-screen renderer made on first use),
+// the audio system (a device, or silence), and the input devices. It runs
+// around each engine frame:
+//
+//   PumpEvents()   before the frame: SDL events to Input (and quit, the
+//                  fullscreen keys, window size changes, gamepad plugging)
+//   EndFrame(dt)   after the frame: audio volumes and voices
+//   Render(scenes) windows: draws and presents the frame
+//
+// Exactly one Platform exists while the game runs; Current() finds it.
+
+#include <memory>
+#include <string>
+
+#include "engine/Audio/AudioSystem.h"
+#include "engine/Input/InputDevices.h"
+#include "engine/Render/Renderer.h"
+#include "engine/Render/Window.h"
+
+namespace engine {
+
+class SceneManager;
+
+struct PlatformOptions {
+    bool headless = false;
+    std::string title = "Hearthglow";
+    PixelSize windowSize{1280, 720};
+    bool vsync = true;
+};
+
+class Platform {
+public:
+    explicit Platform(PlatformOptions options);
+    ~Platform();
+    Platform(const Platform&) = delete;
+    Platform& operator=(const Platform&) = delete;
+
+    static Platform* Current() { return sCurrent; }
+
+    // False when a window was wanted and could not be made.
+    bool ok() const { return mOk; }
+    bool headless() const { return mOptions.headless; }
+
+    void PumpEvents();
+    void EndFrame(float seconds);
+    void Render(const SceneManager& scenes);
+
+    // The renderer; headless, an off-screen one is made on first use
+    // (nullptr only if even that failed).
+    Renderer* renderer();
+    Window* window() { return mWindow.get(); }
+    AudioSystem& audio() { return *mAudio; }
+    InputDevices& input() { return *mInput; }
+
+private:
+    void HandleWindowEvent(const SDL_WindowEvent& event);
+    void RefreshPointerScale();
+
+    static inline Platform* sCurrent = nullptr;
+    PlatformOptions mOptions;
+    bool mOk = true;
+    bool mVideoStarted = false;
+    std::unique_ptr<Window> mWindow;
+    std::unique_ptr<Renderer> mRenderer;
+    std::unique_ptr<AudioSystem> mAudio;
+    std::unique_ptr<InputDevices> mInput;
+};
+
+}  // namespace engine

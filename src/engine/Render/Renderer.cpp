@@ -1,0 +1,348 @@
+#include "engine/Render/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Art/ArtCache.h"
+#include "engine/Art/SvgLibrary.h"
+#include "engine/Core/Log.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/Renderable.h"
+#include "engine/Render/RenderSettings.h"
+#include "engine/Render/ScreenDrawable.h"
+#include "engine/Render/SortingLayers.h"
+#include "engine/Scene/SceneManager.h"
+#include "engine/Text/TextRenderer.h"
+#include "engine/Text/TextSystem.h"
+
+namespace engine {
+namespace {
+
+Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+void SetDrawColor(SDL_Renderer* renderer, Color color) {
+    SDL_SetRenderDrawColor(renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+}
+
+void SetTint(SDL_Texture* texture, Color tint) {
+    SDL_SetTextureColorMod(texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
+    SDL_SetTextureAlphaMod(texture, Byte(tint.a));
+}
+
+SDL_Rect ToSdlRect(const ScreenRect& rect) {
+    const int left = static_cast<int>(std::floor(rect.x)), top = static_cast<int>(std::floor(rect.y));
+    const int right = static_cast<int>(std::ceil(rect.x + rect.w)), bottom = static_cast<int>(std::ceil(rect.y + rect.h));
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+bool IsWhite(Color color) { return color.r >= 1.0f && color.g >= 1.0f && color.b >= 1.0f; }
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
+    : mSdl(renderer),
+      mWindow(window),
+      mSurface(surface),
+      mArt(std::make_unique<ArtCache>(renderer)),
+      mText(std::make_unique<TextRenderer>(renderer)) {
+    SDL_SetRenderDrawBlendMode(mSdl, SDL_BLENDMODE_BLEND);
+    RefreshOutputSize();
+    sCurrent = this;
+}
+
+Renderer::~Renderer() {
+    if (sCurrent == this) sCurrent = nullptr;
+    // Textures go before the SDL renderer that owns them.
+    mText.reset();
+    mArt.reset();
+    SDL_DestroyRenderer(mSdl);
+    if (mSurface != nullptr) SDL_FreeSurface(mSurface);
+}
+
+std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, bool vsync) {
+    Uint32 flags = SDL_RENDERER_TARGETTEXTURE;
+    if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (renderer == nullptr) {
+        Log::Warning("no renderer with vsync and render targets (", SDL_GetError(), "); trying any renderer");
+        renderer = SDL_CreateRenderer(window, -1, 0);
+    }
+    if (renderer == nullptr) {
+        Log::Error("cannot create a renderer for the window: ", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0) Log::Info("renderer: ", info.name);
+    return std::unique_ptr<Renderer>(new Renderer(renderer, window, nullptr));
+}
+
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(PixelSize size) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.width), std::max(1, size.height), 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    if (surface == nullptr) {
+        Log::Error("cannot make an off-screen picture: ", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        Log::Error("cannot create the software renderer: ", SDL_GetError());
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return std::unique_ptr<Renderer>(new Renderer(renderer, nullptr, surface));
+}
+
+void Renderer::RefreshOutputSize() {
+    if (SDL_Texture* target = SDL_GetRenderTarget(mSdl)) {
+        SDL_QueryTexture(target, nullptr, nullptr, &mOutput.width, &mOutput.height);
+    } else if (SDL_GetRendererOutputSize(mSdl, &mOutput.width, &mOutput.height) != 0) {
+        mOutput = {1, 1};
+    }
+}
+
+void Renderer::SetVSync(bool on) {
+    if (mWindow != nullptr && SDL_RenderSetVSync(mSdl, on ? 1 : 0) != 0) {
+        Log::Warning("cannot turn vsync ", on ? "on" : "off", ": ", SDL_GetError());
+    }
+}
+
+void Renderer::RenderFrame(const SceneManager& scenes) {
+    SDL_Texture* output = SDL_GetRenderTarget(mSdl);
+    std::vector<Camera*> targets;
+    Camera* main = nullptr;
+    for (Camera* camera : scenes.FindObjectsOfType<Camera>()) {
+        if (!camera->isActiveAndEnabled()) continue;
+        if (camera->targetTexture) {
+            targets.push_back(camera);
+        } else if (main == nullptr) {
+            main = camera;
+        }
+    }
+    std::stable_sort(targets.begin(), targets.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    for (Camera* camera : targets) {
+        const Texture* picture = camera->targetTexture->TargetFor(mSdl);
+        if (picture == nullptr || SDL_SetRenderTarget(mSdl, picture->sdl()) != 0) continue;
+        RefreshOutputSize();
+        DrawWorld(scenes, *camera, /*withAmbient=*/false);
+    }
+    SDL_SetRenderTarget(mSdl, output);
+    RefreshOutputSize();
+    if (main != nullptr) {
+        DrawWorld(scenes, *main, /*withAmbient=*/true);
+    } else {
+        SDL_SetRenderDrawColor(mSdl, 0, 0, 0, 255);
+        SDL_RenderClear(mSdl);
+    }
+    DrawScreenLayer(scenes);
+    mArt->EndFrame();
+    mText->EndFrame();
+}
+
+void Renderer::DrawWorld(const SceneManager& scenes, const Camera& camera, bool withAmbient) {
+    mDrawingCamera = &camera;
+    mClips.clear();
+    SDL_RenderSetClipRect(mSdl, nullptr);
+    SetDrawColor(mSdl, camera.backgroundColor);
+    SDL_RenderClear(mSdl);
+    const CameraMapping mapping = camera.MappingFor(mOutput);
+
+    struct Entry {
+        int layer;
+        int order;
+        Renderable* renderable;
+    };
+    std::vector<Entry> entries;
+    for (Renderable* renderable : scenes.FindObjectsOfType<Renderable>()) {
+        if (!renderable->isActiveAndEnabled()) continue;
+        entries.push_back({SortingLayers::IndexOf(renderable->sortingLayerName), renderable->sortingOrder, renderable});
+    }
+    // Stable: equal layer and order keep creation order.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+    for (const Entry& entry : entries) {
+        if (!entry.renderable->unlit) entry.renderable->Draw(*this, mapping);
+    }
+    const Color ambient = RenderSettings::ambientLight();
+    if (withAmbient && !IsWhite(ambient)) {
+        SDL_SetRenderDrawBlendMode(mSdl, SDL_BLENDMODE_MOD);
+        SetDrawColor(mSdl, {ambient.r, ambient.g, ambient.b, 1.0f});
+        SDL_RenderFillRect(mSdl, nullptr);
+        SDL_SetRenderDrawBlendMode(mSdl, SDL_BLENDMODE_BLEND);
+    }
+    for (const Entry& entry : entries) {
+        if (entry.renderable->unlit) entry.renderable->Draw(*this, mapping);
+    }
+    mDrawingCamera = nullptr;
+}
+
+void Renderer::DrawScreenLayer(const SceneManager& scenes) {
+    std::vector<ScreenDrawable*> drawables;
+    for (Component* component : scenes.FindObjectsOfType<Component>()) {
+        if (!component->isActiveAndEnabled()) continue;
+        if (auto* drawable = dynamic_cast<ScreenDrawable*>(component)) drawables.push_back(drawable);
+    }
+    std::stable_sort(drawables.begin(), drawables.end(),
+                     [](ScreenDrawable* a, ScreenDrawable* b) { return a->screenOrder() < b->screenOrder(); });
+    for (ScreenDrawable* drawable : drawables) {
+        drawable->DrawScreen(*this);
+        if (!mClips.empty()) {
+            Log::Warning("a screen drawable left ", mClips.size(), " clip rectangles pushed");
+            mClips.clear();
+            ApplyClip();
+        }
+    }
+}
+
+void Renderer::Present() {
+    if (mWindow != nullptr) SDL_RenderPresent(mSdl);
+}
+
+SDL_Surface* Renderer::RenderToSurface(const SceneManager& scenes, PixelSize size) {
+    if (size.width <= 0 || size.height <= 0 || size.width > 16384 || size.height > 16384) {
+        Log::Error("cannot draw a picture of ", size.width, "x", size.height);
+        return nullptr;
+    }
+    SDL_Texture* target =
+        SDL_CreateTexture(mSdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+    if (target == nullptr) {
+        Log::Error("cannot make a ", size.width, "x", size.height, " picture to draw into: ", SDL_GetError());
+        return nullptr;
+    }
+    SDL_Texture* previous = SDL_GetRenderTarget(mSdl);
+    SDL_Surface* surface = nullptr;
+    if (SDL_SetRenderTarget(mSdl, target) != 0) {
+        Log::Error("cannot draw into a picture: ", SDL_GetError());
+    } else {
+        RenderFrame(scenes);
+        surface = SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (surface != nullptr &&
+            SDL_RenderReadPixels(mSdl, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) != 0) {
+            Log::Error("cannot read the picture back: ", SDL_GetError());
+            SDL_FreeSurface(surface);
+            surface = nullptr;
+        }
+    }
+    SDL_SetRenderTarget(mSdl, previous);
+    SDL_DestroyTexture(target);
+    RefreshOutputSize();
+    return surface;
+}
+
+bool Renderer::SaveScreenshot(const SceneManager& scenes, const std::filesystem::path& path, PixelSize size) {
+    SDL_Surface* surface = RenderToSurface(scenes, size);
+    if (surface == nullptr) return false;
+    const bool saved = IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) Log::Error("cannot write the screenshot '", path.string(), "': ", IMG_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+void Renderer::FillRect(const ScreenRect& rect, Color color) {
+    SetDrawColor(mSdl, color);
+    const SDL_FRect area{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(mSdl, &area);
+}
+
+void Renderer::DrawTexture(const Texture& texture, const std::optional<ScreenRect>& src, const ScreenRect& dst, Color tint) {
+    if (!texture.valid()) return;
+    SetTint(texture.sdl(), tint);
+    const SDL_FRect area{dst.x, dst.y, dst.w, dst.h};
+    if (src) {
+        const SDL_Rect source = ToSdlRect(*src);
+        SDL_RenderCopyF(mSdl, texture.sdl(), &source, &area);
+    } else {
+        SDL_RenderCopyF(mSdl, texture.sdl(), nullptr, &area);
+    }
+}
+
+void Renderer::DrawNineSlice(const Texture& texture, const NineSliceBorders& borders, const ScreenRect& dst, Color tint,
+                             float borderScale) {
+    if (!texture.valid()) return;
+    const float tw = static_cast<float>(texture.width()), th = static_cast<float>(texture.height());
+    // Source columns and rows of the nine cells.
+    const float sx[4] = {0.0f, borders.left, tw - borders.right, tw};
+    const float sy[4] = {0.0f, borders.top, th - borders.bottom, th};
+    // Corners shrink together when the box is smaller than the two borders.
+    const float fitX = std::min(1.0f, dst.w / std::max(1.0f, (borders.left + borders.right) * borderScale));
+    const float fitY = std::min(1.0f, dst.h / std::max(1.0f, (borders.top + borders.bottom) * borderScale));
+    const float left = borders.left * borderScale * fitX, right = borders.right * borderScale * fitX;
+    const float top = borders.top * borderScale * fitY, bottom = borders.bottom * borderScale * fitY;
+    // Cell edges on whole pixels: cells that each round on their own leave
+    // hairline gaps between them.
+    const float dx[4] = {std::round(dst.x), std::round(dst.x + left), std::round(dst.x + dst.w - right),
+                         std::round(dst.x + dst.w)};
+    const float dy[4] = {std::round(dst.y), std::round(dst.y + top), std::round(dst.y + dst.h - bottom),
+                         std::round(dst.y + dst.h)};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const ScreenRect source{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
+            const ScreenRect target{dx[column], dy[row], dx[column + 1] - dx[column], dy[row + 1] - dy[row]};
+            if (source.w <= 0.0f || source.h <= 0.0f || target.w <= 0.0f || target.h <= 0.0f) continue;
+            DrawTexture(texture, source, target, tint);
+        }
+    }
+}
+
+void Renderer::PushClip(const ScreenRect& rect) {
+    SDL_Rect clip = ToSdlRect(rect);
+    if (!mClips.empty()) {
+        SDL_Rect both{};
+        if (SDL_IntersectRect(&mClips.back(), &clip, &both) == SDL_FALSE) both = {clip.x, clip.y, 0, 0};
+        clip = both;
+    }
+    mClips.push_back(clip);
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (mClips.empty()) {
+        Log::Warning("PopClip without a matching PushClip");
+        return;
+    }
+    mClips.pop_back();
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    if (mClips.empty()) {
+        SDL_RenderSetClipRect(mSdl, nullptr);
+        return;
+    }
+    SDL_Rect clip = mClips.back();
+    // SDL treats an empty clip rectangle as "no clip": keep a 1-pixel area
+    // outside the picture instead.
+    if (clip.w <= 0 || clip.h <= 0) clip = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(mSdl, &clip);
+}
+
+Vector2 Renderer::MeasureText(std::string_view text, const TextStyle& style, float wrapWidth) const {
+    return TextSystem::Measure(text, style, wrapWidth);
+}
+
+void Renderer::DrawText(std::string_view text, const TextStyle& style, const ScreenRect& box) { mText->Draw(text, style, box); }
+
+const Texture& Renderer::ArtTexture(std::string_view artPath, PixelSize size) { return mArt->Get(artPath, size); }
+
+Vector2 Renderer::ArtNaturalSize(std::string_view artPath) { return SvgLibrary::Get().NaturalSize(artPath); }
+
+void Renderer::DrawGeometry(const std::vector<SDL_Vertex>& vertices, const Texture* texture) {
+    if (vertices.empty()) return;
+    SDL_RenderGeometry(mSdl, texture ? texture->sdl() : nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       nullptr, 0);
+}
+
+void Renderer::DrawTextureEx(const Texture& texture, const SDL_FRect& dst, double angle, SDL_FPoint pivot, bool flipX,
+                             bool flipY, Color tint) {
+    SetTint(texture.sdl(), tint);
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (angle == 0.0 && flip == 0) {
+        SDL_RenderCopyF(mSdl, texture.sdl(), nullptr, &dst);
+        return;
+    }
+    SDL_RenderCopyExF(mSdl, texture.sdl(), nullptr, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#pragma once
+// Draws the game: the world through the main camera, then the ambient light,
+// then the screen layer. One Renderer exists per output: a window (through
+// the SDL renderer SDL picks for it) or an off-screen picture (SDL's software
+// renderer on a surface, for headless runs and screenshots). Both run the
+// same code.
+//
+// A frame (RenderFrame):
+//   1. every enabled Camera with a target RenderTexture draws the world into
+//      it (no ambient light: the picture is lit where it is shown);
+//   2. the main camera clears to its background colour and draws every
+//      Renderable of the loaded scenes sorted by sorting layer, then order,
+//      then creation; the ambient light colour (RenderSettings) multiplies
+//      what was drawn; renderables marked unlit follow;
+//   3. every active ScreenDrawable component, by screenOrder then creation
+//      order, draws in screen pixels through the calls below.
+//
+// Screen-space calls (for ScreenDrawable and the interface toolkit): pixel
+// coordinates of the current output, origin top-left, y down. Colours are
+// engine::Color in 0..1; a tint multiplies the texture's colours and alpha.
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/Core/Math.h"
+#include "engine/Render/RenderTypes.h"
+#include "engine/Render/Texture.h"
+#include "engine/Text/TextStyle.h"
+
+namespace engine {
+
+class ArtCache;
+class Camera;
+class RenderTexture;
+class SceneManager;
+class TextRenderer;
+
+class Renderer {
+public:
+    // Draws into the window. With vsync the present waits for the display.
+    static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window, bool vsync);
+    // Draws off-screen with the software renderer into a picture of that size.
+    static std::unique_ptr<Renderer> CreateOffscreen(PixelSize size);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // The renderer the game draws with, or nullptr when none exists yet.
+    static Renderer* Current() { return sCurrent; }
+
+    // ---- Frames -----------------------------------------------------------
+    // Draws one whole frame of the loaded scenes into the output.
+    void RenderFrame(const SceneManager& scenes);
+    // Shows the frame (windows); nothing off-screen.
+    void Present();
+    // Draws the current frame at any size into a picture the caller owns
+    // (free with SDL_FreeSurface), or nullptr with a diagnostic.
+    SDL_Surface* RenderToSurface(const SceneManager& scenes, PixelSize size);
+    // RenderToSurface, written as a PNG file; false with a diagnostic.
+    bool SaveScreenshot(const SceneManager& scenes, const std::filesystem::path& path, PixelSize size);
+    // The off-screen picture (CreateOffscreen); nullptr for a window.
+    SDL_Surface* offscreenSurface() const { return mSurface; }
+    void SetVSync(bool on);
+
+    // ---- Screen space -----------------------------------------------------
+    // The size in pixels of the picture being drawn now.
+    PixelSize outputSize() const { return mOutput; }
+    void FillRect(const ScreenRect& rect, Color color);
+    // Draws src (texture pixels; whole texture when empty) into dst.
+    void DrawTexture(const Texture& texture, const std::optional<ScreenRect>& src, const ScreenRect& dst, Color tint = {});
+    // Corners keep their size times borderScale, edges and centre stretch.
+    void DrawNineSlice(const Texture& texture, const NineSliceBorders& borders, const ScreenRect& dst, Color tint = {},
+                       float borderScale = 1.0f);
+    // Restricts drawing to rect, intersected with the clip already pushed.
+    void PushClip(const ScreenRect& rect);
+    void PopClip();
+
+    // The size of the laid-out text block; with style.wrap, lines break to
+    // fit wrapWidth.
+    Vector2 MeasureText(std::string_view text, const TextStyle& style, float wrapWidth = 0.0f) const;
+    // Draws text inside box at the style's anchor (wrapping at box.w when
+    // style.wrap). Rich-text tags, fonts and right-to-left lines as TextStyle says.
+    void DrawText(std::string_view text, const TextStyle& style, const ScreenRect& box);
+
+    // The SVG under assets/art at that pixel size, rasterized on first use
+    // and cached; a missing or broken file gives a visible placeholder.
+    const Texture& ArtTexture(std::string_view artPath, PixelSize size);
+    // The SVG's own size in its user units (for aspect ratios); {1, 1} when
+    // the file cannot be read.
+    Vector2 ArtNaturalSize(std::string_view artPath);
+
+    // ---- World space (for Renderable components) ---------------------------
+    // The camera whose picture is being drawn now; nullptr in the screen layer.
+    const Camera* drawingCamera() const { return mDrawingCamera; }
+    SDL_Renderer* sdl() const { return mSdl; }
+    ArtCache& art() { return *mArt; }
+    // Triangles with per-vertex colours (gradients, particles).
+    void DrawGeometry(const std::vector<SDL_Vertex>& vertices, const Texture* texture = nullptr);
+    // A texture turned by angle degrees (clockwise on screen) about pivot,
+    // a point relative to dst's top-left corner.
+    void DrawTextureEx(const Texture& texture, const SDL_FRect& dst, double angle, SDL_FPoint pivot, bool flipX,
+                       bool flipY, Color tint);
+
+private:
+    Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface);
+
+    void RefreshOutputSize();
+    void DrawWorld(const SceneManager& scenes, const Camera& camera, bool withAmbient);
+    void DrawScreenLayer(const SceneManager& scenes);
+    void ApplyClip();
+
+    static inline Renderer* sCurrent = nullptr;
+    SDL_Renderer* mSdl = nullptr;
+    SDL_Window* mWindow = nullptr;
+    SDL_Surface* mSurface = nullptr;
+    PixelSize mOutput;
+    std::vector<SDL_Rect> mClips;
+    const Camera* mDrawingCamera = nullptr;
+    std::unique_ptr<ArtCache> mArt;
+    std::unique_ptr<TextRenderer> mText;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// The root of an interface tree, drawn in screen space over the world.
+//
+// Elements are laid out in canvas units. The canvas is designed at a
+// reference resolution (landscape 1920 x 1080) and scaled to the screen so
+// that the whole reference box always fits: on a wider screen (21:9 phones)
+// the canvas gains width, on a taller one (4:3 tablets) it gains height, and
+// edge-anchored elements follow the edges. On a dense small screen (a phone)
+// that fit would shrink the controls below a finger's size, so the scale is
+// raised until the smallest touch target the theme lays out (minTouchTarget
+// units) measures at least kMinTouchMillimetres; the canvas then has fewer
+// units than the reference and stretching layouts take up the difference.
+//
+// The screen's pixel size, density and safe-area insets are given by the
+// platform layer (SetScreenMetrics). Until it does, the size is the current
+// renderer's output (the window's drawable size, or the off-screen picture),
+// else 1280 x 720; without a density only the fit applies. A picture drawn at
+// another size (a screenshot) is laid out for that size while it is drawn.
+
+#include <optional>
+#include <vector>
+
+#include "engine/Render/ScreenDrawable.h"
+#include "engine/Scene/Component.h"
+#include "engine/UI/UIGeometry.h"
+
+namespace engine {
+
+class LayoutGroup;
+
+struct ScreenMetrics {
+    PixelSize size{1280, 720};
+    float dpi = 0.0f;    // pixels per inch; 0 when unknown
+    Insets safeArea{};   // pixels kept clear of controls at each edge
+};
+
+class Canvas : public Component, public ScreenDrawable {
+public:
+    static constexpr Vector2 kDefaultReference{1920.0f, 1080.0f};
+    static constexpr float kMinTouchMillimetres = 9.0f;
+
+    Vector2 referenceResolution = kDefaultReference;
+    float minTouchTarget = 88.0f;  // canvas units
+    // Canvases with a higher order are drawn above, and hit first.
+    int sortOrder = 0;
+
+    // Canvas units to screen pixels for the current screen.
+    float scaleFactor() const;
+    // The whole screen in canvas units, and the part clear of the safe-area insets.
+    UIRect canvasRect() const;
+    UIRect safeRect() const;
+
+    static void SetScreenMetrics(const ScreenMetrics& metrics);
+    // Forgets what SetScreenMetrics said (tests).
+    static void ClearScreenMetrics();
+    static ScreenMetrics screenMetrics();
+    // The scale of a canvas for a screen (see the class comment).
+    static float ComputeScale(PixelSize screen, float dpi, Vector2 reference, float minTouchTarget);
+
+    // Rebuilds the layout groups of this canvas that are marked, or whose
+    // children or size changed since their last rebuild (parents first).
+    void RebuildLayouts();
+    // Every canvas of the loaded scenes, top-most (drawn last) first.
+    static std::vector<Canvas*> AllTopFirst();
+    static void RebuildAllLayouts();
+
+    int screenOrder() const override { return kScreenOrderBase + sortOrder; }
+    void DrawScreen(Renderer& renderer) override;
+
+private:
+    static constexpr int kScreenOrderBase = 1000;
+    static inline std::optional<ScreenMetrics> sGiven;
+    // The size of the picture being drawn now, while it differs from the screen's.
+    static inline std::optional<PixelSize> sDrawing;
+};
+
+}  // namespace engine

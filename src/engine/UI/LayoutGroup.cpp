@@ -1,0 +1,190 @@
+#include "engine/UI/LayoutGroup.h"
+
+#include <algorithm>
+
+#include "engine/Scene/GameObject.h"
+#include "engine/UI/LayoutElement.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/UIText.h"
+
+namespace engine {
+
+namespace {
+
+float& At(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+float At(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
+
+// Where the alignment puts a block along an axis: 0 start, 0.5 middle, 1 end.
+float AlignFraction(TextAnchor anchor, int axis) {
+    const int index = static_cast<int>(anchor);
+    const int part = axis == 0 ? index % 3 : index / 3;
+    return static_cast<float>(part) * 0.5f;
+}
+
+float PaddingStart(const Insets& padding, int axis) { return axis == 0 ? padding.left : padding.top; }
+float PaddingTotal(const Insets& padding, int axis) { return axis == 0 ? padding.horizontal() : padding.vertical(); }
+
+const LayoutElement* ElementOf(const RectTransform& child) { return child.gameObject().GetComponent<LayoutElement>(); }
+
+float Flexible(const LayoutElement* element, int axis) {
+    if (element == nullptr) return 0.0f;
+    return std::max(0.0f, axis == 0 ? element->flexibleWidth : element->flexibleHeight);
+}
+
+}  // namespace
+
+struct LayoutGroup::Placement {
+    RectTransform* child;
+    Vector2 preferred;
+    Vector2 size;
+};
+
+void LayoutGroup::MarkForRebuild() {
+    for (GameObject* at = &gameObject(); at != nullptr; at = at->parent()) {
+        for (LayoutGroup* group : at->GetComponents<LayoutGroup>()) group->mDirty = true;
+    }
+}
+
+int LayoutGroup::depth() const {
+    int levels = 0;
+    for (const GameObject* at = gameObject().parent(); at != nullptr; at = at->parent()) ++levels;
+    return levels;
+}
+
+std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
+    std::vector<RectTransform*> children;
+    for (GameObject* child : gameObject().children()) {
+        if (!child->activeSelf() || child->pendingDestroy()) continue;
+        auto* rect = child->GetComponent<RectTransform>();
+        if (rect == nullptr) continue;
+        const LayoutElement* element = child->GetComponent<LayoutElement>();
+        if (element != nullptr && element->ignoreLayout) continue;
+        children.push_back(rect);
+    }
+    return children;
+}
+
+Vector2 LayoutGroup::PreferredSizeOf(const RectTransform& child, bool controlWidth, bool controlHeight) {
+    // Without an opinion of its own, a child keeps its size where the group
+    // leaves it alone, and asks for nothing where the group sets it (so a
+    // stretched child shrinks back when the group does).
+    const Vector2 current = child.size();
+    Vector2 preferred{controlWidth ? 0.0f : current.x, controlHeight ? 0.0f : current.y};
+    const GameObject& object = child.gameObject();
+    if (const LayoutGroup* group = object.GetComponent<LayoutGroup>()) {
+        preferred = group->PreferredSize();
+    } else if (const UIText* text = object.GetComponent<UIText>()) {
+        // Wrapped text keeps the width it was given and grows downwards.
+        preferred = text->style.wrap ? Vector2{current.x, text->PreferredSize(current.x).y} : text->PreferredSize();
+    }
+    if (const LayoutElement* element = ElementOf(child)) {
+        if (element->preferredWidth >= 0.0f) preferred.x = element->preferredWidth;
+        if (element->preferredHeight >= 0.0f) preferred.y = element->preferredHeight;
+        preferred.x = std::max(preferred.x, element->minWidth);
+        preferred.y = std::max(preferred.y, element->minHeight);
+    }
+    return preferred;
+}
+
+Vector2 LayoutGroup::PreferredSize() const {
+    const int main = static_cast<int>(mAxis);
+    const int cross = 1 - main;
+    Vector2 total{padding.horizontal(), padding.vertical()};
+    const std::vector<RectTransform*> children = LayoutChildren();
+    float crossMax = 0.0f;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        // Where the group leaves a child's size alone, that size is what it lays out.
+        Vector2 preferred = PreferredSizeOf(*children[i], controlChildWidth, controlChildHeight);
+        const Vector2 current = children[i]->size();
+        if (!controlChildWidth) preferred.x = current.x;
+        if (!controlChildHeight) preferred.y = current.y;
+        At(total, main) += At(preferred, main) + (i > 0 ? spacing : 0.0f);
+        crossMax = std::max(crossMax, At(preferred, cross));
+    }
+    At(total, cross) += crossMax;
+    return total;
+}
+
+void LayoutGroup::Rebuild() {
+    LayOutChildren();
+    // Outer groups first: the sizes just set are what the inner groups fill.
+    for (LayoutGroup* inner : gameObject().GetComponentsInChildren<LayoutGroup>()) {
+        if (inner == this) continue;
+        inner->LayOutChildren();
+    }
+}
+
+void LayoutGroup::FitOwnSize(RectTransform& own, const Vector2& preferred) {
+    const Vector2 current = own.size();
+    if (fitWidth) own.sizeDelta.x += preferred.x - current.x;
+    if (fitHeight) own.sizeDelta.y += preferred.y - current.y;
+}
+
+void LayoutGroup::LayOutChildren() {
+    mDirty = false;
+    auto* own = gameObject().GetComponent<RectTransform>();
+    if (own == nullptr) return;
+    if (fitWidth || fitHeight) FitOwnSize(*own, PreferredSize());
+
+    const int main = static_cast<int>(mAxis);
+    const int cross = 1 - main;
+    const bool controlMain = main == 0 ? controlChildWidth : controlChildHeight;
+    const bool controlCross = cross == 0 ? controlChildWidth : controlChildHeight;
+    const bool expandMain = main == 0 ? childForceExpandWidth : childForceExpandHeight;
+    const bool expandCross = cross == 0 ? childForceExpandWidth : childForceExpandHeight;
+    const Vector2 ownSize = own->size();
+    const float innerMain = At(ownSize, main) - PaddingTotal(padding, main);
+    const float innerCross = At(ownSize, cross) - PaddingTotal(padding, cross);
+
+    std::vector<Placement> placements;
+    float flexTotal = 0.0f;
+    for (RectTransform* child : LayoutChildren()) {
+        const Vector2 preferred = PreferredSizeOf(*child, controlChildWidth, controlChildHeight);
+        Vector2 size = child->size();
+        if (controlMain) At(size, main) = At(preferred, main);
+        if (controlCross) At(size, cross) = expandCross ? innerCross : At(preferred, cross);
+        placements.push_back({child, preferred, size});
+        flexTotal += expandMain ? 1.0f : Flexible(ElementOf(*child), main);
+    }
+
+    float used = 0.0f;
+    for (const Placement& placement : placements) used += At(placement.size, main);
+    used += spacing * static_cast<float>(placements.empty() ? 0 : placements.size() - 1);
+    const float spare = innerMain - used;
+    if (controlMain && spare > 0.0f && flexTotal > 0.0f) {
+        for (Placement& placement : placements) {
+            const float share = expandMain ? 1.0f : Flexible(ElementOf(*placement.child), main);
+            At(placement.size, main) += spare * share / flexTotal;
+        }
+        used = innerMain;
+    }
+
+    float pen = PaddingStart(padding, main) + std::max(0.0f, innerMain - used) * AlignFraction(childAlignment, main);
+    for (const Placement& placement : placements) {
+        Vector2 position;
+        At(position, main) = pen;
+        At(position, cross) = PaddingStart(padding, cross) +
+                              (innerCross - At(placement.size, cross)) * AlignFraction(childAlignment, cross);
+        placement.child->SetLayoutRect({position.x, position.y, placement.size.x, placement.size.y});
+        pen += At(placement.size, main) + spacing;
+    }
+    mLastChildren = Signature();
+    mLastSize = own->size();
+}
+
+std::vector<const void*> LayoutGroup::Signature() const {
+    std::vector<const void*> shown;
+    for (GameObject* child : gameObject().children()) {
+        if (child->activeSelf() && !child->pendingDestroy()) shown.push_back(child);
+    }
+    return shown;
+}
+
+void LayoutGroup::NoteChanges() {
+    if (mDirty) return;
+    const auto* own = gameObject().GetComponent<RectTransform>();
+    if (own == nullptr) return;
+    if (Signature() != mLastChildren || own->size() != mLastSize) MarkForRebuild();
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+#include "game/Actions/ActionClearPath.h"
+
+#include "engine/Core/Log.h"
+#include "engine/Scene/GameObject.h"
+#include "game/Actions/ActionSteps.h"
+#include "game/Audio/CharacterAudio.h"
+#include "game/Characters/AIInterface.h"
+#include "game/Characters/Character.h"
+#include "game/UI/Village/MessagesUI.h"
+#include "game/World/GameAreas.h"
+#include "game/World/ResourceManager.h"
+
+namespace game {
+
+void ActionClearPath::OnStart(engine::GameObject* /*target*/, Character& character, CharacterItems& /*items*/,
+                              CharacterResources& /*resources*/, CharacterAudio& audio, AIInterface& caller) {
+    mCharacter = &character;
+    const ResourceManager* stock = ResourceManager::GetInstance();
+    const engine::GameObject* tree = stock != nullptr ? stock->GetRandomTree() : nullptr;
+    if (tree == nullptr) {
+        engine::Log::Warning("'", character.gameObject().name(), "' finds no tree on the path to clear");
+        return;
+    }
+    StartRun(character, Clear(character, audio, caller, ActionSteps::GroundPoint(character, tree->transform().position())));
+}
+
+engine::Routine ActionClearPath::Clear(Character& character, CharacterAudio& audio, AIInterface& caller,
+                                       engine::Vector3 goal) {
+    ActionSteps::BeginWalk(character, audio, goal, kReach);
+    while (ActionSteps::WalkStep(character, goal, kReach)) co_await engine::NextFrame{};
+    audio.StopWalkSound();
+    caller.ProcessStarted(CharacterState::ClearPath, kDuration);
+    character.SetAnimation("CollectWood");
+    audio.PlayAreaAttackSound();
+    co_await engine::WaitForSeconds{kDuration};
+    if (MessagesUI* messages = MessagesUI::GetInstance()) messages->ShowMessage(MessageNames::RiverAreaUnlocked);
+    if (GameAreas* areas = GameAreas::GetInstance()) areas->UnlockArea(GameArea::River);
+    caller.ProcessEnded(CharacterState::ClearPath);
+    character.SetAnimation("Idle");
+    caller.OnStateExit();
+}
+
+}  // namespace game

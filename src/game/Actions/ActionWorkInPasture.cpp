@@ -1,0 +1,56 @@
+#include "game/Actions/ActionWorkInPasture.h"
+
+#include "engine/Scene/GameObject.h"
+#include "game/Actions/ActionSteps.h"
+#include "game/Audio/CharacterAudio.h"
+#include "game/Characters/AIInterface.h"
+#include "game/Characters/Character.h"
+#include "game/Characters/CharacterItems.h"
+#include "game/Characters/CharacterResources.h"
+#include "game/World/ResourceManager.h"
+
+namespace game {
+namespace {
+
+int FoodInStock() {
+    const ResourceManager* stock = ResourceManager::GetInstance();
+    return stock != nullptr ? stock->GetResourceQuantity(Resource::Food) : 0;
+}
+
+}  // namespace
+
+void ActionWorkInPasture::OnStart(engine::GameObject* /*target*/, Character& character, CharacterItems& items,
+                                  CharacterResources& resources, CharacterAudio& audio, AIInterface& caller) {
+    mCharacter = &character;
+    // The herd grazes behind the Farm: the Pasture building is never looked up.
+    const BuildingClick* farm = ActionSteps::FindBuilding(Building::Farm, character);
+    if (farm == nullptr) return;
+    StartRun(character, Work(character, items, resources, audio, caller, ActionSteps::GroundPoint(character, *farm)));
+}
+
+engine::Routine ActionWorkInPasture::Work(Character& character, CharacterItems& items, CharacterResources& resources,
+                                          CharacterAudio& audio, AIInterface& caller, engine::Vector3 goal) {
+    ActionSteps::BeginWalkAlways(character, audio, goal);
+    while (ActionSteps::WalkStep(character, goal, kReach)) co_await engine::NextFrame{};
+    audio.StopWalkSound();
+    character.SetAnimation("Idle");
+    character.Hide();
+    const int quantity = items.GetCarryCapacity();
+    while (FoodInStock() < quantity) co_await engine::NextFrame{};
+    if (ResourceManager* stock = ResourceManager::GetInstance()) {
+        stock->RemoveResource(Resource::Food, quantity, character.transform().position());
+    }
+    const float duration = kUnit * static_cast<float>(quantity);
+    caller.ProcessStarted(CharacterState::WorkInPasture, duration);
+    co_await engine::WaitForSeconds{duration};
+    resources.AddResouceToInventory(Resource::Skin, quantity);
+    character.Show();
+    caller.OnStateExit();
+}
+
+void ActionWorkInPasture::OnExit() {
+    StopRun();
+    if (mCharacter != nullptr) mCharacter->Show();
+}
+
+}  // namespace game

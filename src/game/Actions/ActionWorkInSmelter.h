@@ -1,0 +1,34 @@
+#pragma once
+// Smelting at the Steelworks: the smelter goes inside (the building shows it
+// is in use) and makes one Steel per unit of carry capacity, 15 seconds
+// each, from one Iron and one Coal; either one in stock is enough to go on
+// (each is taken only as far as present). With neither in stock it waits
+// inside, frame by frame. Leaving the state reports the work as ended and
+// releases the building.
+
+#include "engine/Core/Math.h"
+#include "game/Actions/ActionBase.h"
+
+namespace game {
+
+class BuildingClick;
+
+class ActionWorkInSmelter : public ActionBase {
+public:
+    static constexpr float kReach = 0.1f;
+    static constexpr float kUnit = 15.0f;
+
+    void OnStart(engine::GameObject* target, Character& character, CharacterItems& items,
+                 CharacterResources& resources, CharacterAudio& audio, AIInterface& caller) override;
+    void OnExit() override;
+
+private:
+    engine::Routine Work(Character& character, CharacterItems& items, CharacterResources& resources,
+                         CharacterAudio& audio, AIInterface& caller, engine::Vector3 goal);
+
+    BuildingClick* mBuilding = nullptr;
+    AIInterface* mCaller = nullptr;
+    bool mIsUsingBuilding = false;  // this run went inside mBuilding
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+// The soundtrack, steered by the day phase, buildings and discoveries. For now
+// it records what it is told; a later change drives the music.
+
+#include <vector>
+
+#include "engine/Scene/Component.h"
+#include "game/World/Building.h"
+#include "game/World/DayPhase.h"
+#include "game/World/Item.h"
+
+namespace game {
+
+class WorldMusic : public engine::Component {
+public:
+    static WorldMusic* GetInstance() { return mInstance; }
+
+    void Awake() override { mInstance = this; }
+    void OnDestroy() override {
+        if (mInstance == this) mInstance = nullptr;
+    }
+
+    void OnDayPhaseChange(DayPhase newPhase) { phases.push_back(newPhase); }
+    void OnBuildingComplete(Building building) { buildings.push_back(building); }
+    void OnItemDiscovered(Item item) { items.push_back(item); }
+
+    std::vector<DayPhase> phases;
+    std::vector<Building> buildings;
+    std::vector<Item> items;
+
+private:
+    static inline WorldMusic* mInstance = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+// The names of the villagers' traits, in every language: the table "Localization/TraitNamesObject"
+// (see LocalizationTable for its layout and checks). Read-only once loaded.
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/Localization/Languages.h"
+#include "game/Localization/LocalizationTable.h"
+#include "game/World/Traits.h"
+
+namespace game {
+
+class TraitLocalization {
+public:
+    static constexpr std::string_view kAssetPath = "Localization/TraitNamesObject";
+    static constexpr std::string_view kArrayField = "traitNames";
+
+    std::vector<std::string> traitNames;  // totalRows x totalColumns, language by language
+    std::int32_t totalRows = 0;
+    std::int32_t totalColumns = 0;
+
+    // Reads the table; answers the number of faults found (0: complete).
+    int Load(const nlohmann::json& document) {
+        return LocalizationTable::Read(document, kAssetPath, kArrayField, EnumNames<Traits>(), traitNames, totalRows,
+                                       totalColumns);
+    }
+    int Load() { return Load(LocalizationTable::LoadAsset(kAssetPath)); }
+
+    // The stored text, unchanged.
+    const std::string& GetLocalizedName(Traits key, Languages l) const {
+        return LocalizationTable::Element(traitNames, totalRows, Index(key), l);
+    }
+};
+
+}  // namespace game

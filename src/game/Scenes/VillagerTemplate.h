@@ -1,0 +1,31 @@
+#pragma once
+// The villager's spawn template: one call builds one villager, its body
+// components and brain on a root object, from the tuning values of
+// assets/scenes/villager.json (read once):
+//
+//   Villager            TriggerBox2D, Animator, Character, CharacterResources,
+//                       CharacterOutfits, CharacterItems, CharacterAudio, AI
+//     Root              the visual root (flipped to face, hidden inside buildings)
+//       Outfit/<name>   the hat, body and shoulder variants
+//       Items/<Item>    one model per item, shown while held
+//       Loads/<Resource> one load per resource, shown while carried
+//     HealthBar         a 0..1 bar, shown after a hit
+//     SelectionMarker   shown while the worker panel selects the villager
+//
+// The art for the variants, models and loads is hung under these objects by
+// the art layer, which finds them by name.
+
+#include "engine/Core/Math.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace game {
+
+class AI;
+
+AI& CreateVillager(engine::Scene& scene, engine::Vector3 position, engine::GameObject* parent = nullptr);
+
+}  // namespace game

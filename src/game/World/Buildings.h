@@ -1,0 +1,27 @@
+#pragma once
+// One building's construction data, authored in data/buildings.json. The first
+// numberOfResourcesRequired resource pairs decide affordability (1 to 3; any
+// other count is always affordable); all three pairs are paid.
+
+#include "game/World/Building.h"
+#include "game/World/GameArea.h"
+#include "game/World/Resource.h"
+
+namespace game {
+
+struct Buildings {
+    int numberOfResourcesRequired = 0;
+    Resource buildingResource1 = Resource::Wood;
+    int quantity1 = 0;
+    Resource buildingResource2 = Resource::Wood;
+    int quantity2 = 0;
+    Resource buildingResource3 = Resource::Wood;
+    int quantity3 = 0;
+    bool isAnotherBuildingARequirement = false;
+    Building requiredBuilding = Building::Hearthglow;
+    GameArea buildingArea = GameArea::Shelter;
+    // Kept in the record for the content; no rule reads or changes it.
+    int numberOfCurrentWorkers = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+// Sits on each settlement trigger of GameAreas and reports who enters and
+// leaves the settled land: monsters (they carry EnemyAI) to the monster
+// manager, villagers (they carry AI) to the worker population.
+
+#include "engine/Scene/Component.h"
+
+namespace game {
+
+class SettlementTrigger : public engine::Component {
+public:
+    void OnTriggerEnter2D(engine::TriggerBox2D& other) override;
+    void OnTriggerExit2D(engine::TriggerBox2D& other) override;
+};
+
+}  // namespace game

@@ -1,0 +1,165 @@
+#include "engine/Physics/TriggerSystem.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/EngineTestSupport.h"
+#include "engine/Physics/TriggerBox2D.h"
+
+namespace {
+
+using enginetest::Count;
+using enginetest::EngineTest;
+using enginetest::Journal;
+
+// Writes "<object> enter <other object>" and "... exit ..." into the journal.
+class TriggerLog : public engine::Component {
+public:
+    explicit TriggerLog(Journal& journal) : mJournal(journal) {}
+    void OnTriggerEnter2D(engine::TriggerBox2D& other) override { Note("enter", other); }
+    void OnTriggerExit2D(engine::TriggerBox2D& other) override { Note("exit", other); }
+
+private:
+    void Note(const char* what, engine::TriggerBox2D& other) {
+        mJournal.push_back(gameObject().name() + " " + what + " " + other.gameObject().name());
+    }
+    Journal& mJournal;
+};
+
+class TriggerTest : public EngineTest {
+protected:
+    engine::TriggerBox2D& MakeBox(const std::string& name, float x, float size = 1.0f, engine::GameObject* parent = nullptr) {
+        engine::GameObject& object = scene().CreateObject(name, parent);
+        object.transform().localPosition = {x, 0.0f, 0.0f};
+        auto& box = object.AddComponent<engine::TriggerBox2D>(engine::Vector2{size, size}, engine::Vector2{0.0f, 0.0f});
+        object.AddComponent<TriggerLog>(mJournal);
+        return box;
+    }
+};
+
+TEST_F(TriggerTest, TwoBoxesEnterWhenTheyMeetAndExitWhenTheyMoveApart) {
+    MakeBox("A", 0.0f);
+    engine::TriggerBox2D& b = MakeBox("B", 0.5f);
+    Frames(1);
+    EXPECT_EQ(mJournal, (Journal{"A enter B", "B enter A"}));
+    EXPECT_EQ(mEngine.triggers().OverlapCount(), 1u);
+
+    // Moving apart a little at a time: one exit, on the frame the gap opens.
+    mJournal.clear();
+    for (float x : {0.7f, 0.9f, 1.1f, 1.3f, 2.0f, 3.0f}) {
+        b.transform().localPosition.x = x;
+        Frames(1);
+        EXPECT_EQ(Count(mJournal, "A exit B"), x > 1.0f ? 1 : 0) << "at x " << x;
+    }
+    EXPECT_EQ(mJournal, (Journal{"A exit B", "B exit A"}));
+
+    mJournal.clear();
+    b.transform().localPosition.x = -0.5f;
+    Frames(2);
+    EXPECT_EQ(mJournal, (Journal{"A enter B", "B enter A"}));
+}
+
+TEST_F(TriggerTest, DisablingABoxOrItsObjectSendsExitsForItsOverlaps) {
+    const struct {
+        const char* name;
+        std::function<void(engine::TriggerBox2D&)> disable;
+        std::function<void(engine::TriggerBox2D&)> enable;  // empty: the box is gone for good
+    } cases[] = {
+        {"the box", [](engine::TriggerBox2D& box) { box.SetEnabled(false); },
+         [](engine::TriggerBox2D& box) { box.SetEnabled(true); }},
+        {"its object", [](engine::TriggerBox2D& box) { box.gameObject().SetActive(false); },
+         [](engine::TriggerBox2D& box) { box.gameObject().SetActive(true); }},
+        {"its parent", [](engine::TriggerBox2D& box) { box.gameObject().parent()->SetActive(false); },
+         [](engine::TriggerBox2D& box) { box.gameObject().parent()->SetActive(true); }},
+        {"destroying its object", [](engine::TriggerBox2D& box) { box.gameObject().Destroy(); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        mJournal.clear();
+        engine::GameObject& parent = scene().CreateObject("Parent");
+        MakeBox("Stay", 100.0f);
+        engine::TriggerBox2D& box = MakeBox("Gone", 100.2f, 1.0f, &parent);
+        Frames(1);
+        ASSERT_EQ(mJournal, (Journal{"Stay enter Gone", "Gone enter Stay"}));
+
+        mJournal.clear();
+        c.disable(box);
+        Frames(3);
+        EXPECT_EQ(Count(mJournal, "Stay exit Gone"), 1);
+        EXPECT_EQ(Count(mJournal, "Gone exit Stay"), 1);
+        EXPECT_EQ(mJournal.size(), 2u);
+        EXPECT_EQ(mEngine.triggers().OverlapCount(), 0u);
+        if (c.enable) {
+            mJournal.clear();
+            c.enable(box);
+            Frames(1);
+            EXPECT_EQ(mJournal, (Journal{"Stay enter Gone", "Gone enter Stay"}));
+        }
+        // Clear the stage for the next case.
+        parent.Destroy();
+        scene().Find("Stay")->Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(TriggerTest, APointQueryAnswersTheBoxesThatContainThePoint) {
+    engine::TriggerBox2D& wide = MakeBox("Wide", 0.0f, 4.0f);  // [-2, 2]
+    engine::GameObject& parent = scene().CreateObject("Scaled");
+    parent.transform().localPosition = {2.0f, 0.0f, 0.0f};
+    parent.transform().localScale = {2.0f, 2.0f};
+    engine::TriggerBox2D& child = MakeBox("Child", 0.0f, 1.0f, &parent);
+    child.offset = {0.25f, 0.0f};  // centre at x 2.5, half size 1: [1.5, 3.5]
+    const engine::TriggerSystem& triggers = mEngine.triggers();
+    using Boxes = std::vector<engine::TriggerBox2D*>;
+    EXPECT_EQ(triggers.OverlapPoint({0.5f, 0.0f}), (Boxes{&wide}));
+    EXPECT_EQ(triggers.OverlapPoint({1.75f, 0.0f}), (Boxes{&wide, &child}));
+    EXPECT_EQ(triggers.OverlapPoint({3.4f, 0.9f}), (Boxes{&child}));
+    EXPECT_EQ(triggers.OverlapPoint({3.6f, 0.0f}), Boxes{});
+    EXPECT_EQ(triggers.OverlapPoint({0.0f, 2.5f}), Boxes{});
+    wide.SetEnabled(false);
+    EXPECT_EQ(triggers.OverlapPoint({1.75f, 0.0f}), (Boxes{&child}));
+}
+
+// Disables the other box as soon as it is entered (a pickup being taken).
+class TakesPickup : public engine::Component {
+public:
+    void OnTriggerEnter2D(engine::TriggerBox2D& other) override {
+        if (other.gameObject().name() == "Pickup") other.SetEnabled(false);
+    }
+};
+
+TEST_F(TriggerTest, ABoxDisabledByAnEnterSendsExitsOnlyForOverlapsThatWereEntered) {
+    MakeBox("Pickup", 0.0f);
+    MakeBox("Player", 0.3f).gameObject().AddComponent<TakesPickup>();
+    MakeBox("Wall", -0.3f);
+    Frames(2);
+    EXPECT_EQ(Count(mJournal, "Player enter Pickup"), 1);
+    EXPECT_EQ(Count(mJournal, "Player exit Pickup"), 1);
+    EXPECT_EQ(Count(mJournal, "Wall exit Pickup"), Count(mJournal, "Wall enter Pickup"));
+    EXPECT_EQ(Count(mJournal, "Pickup exit Wall"), Count(mJournal, "Pickup enter Wall"));
+    // Player and wall overlap too, and stay overlapped.
+    EXPECT_EQ(Count(mJournal, "Player enter Wall"), 1);
+    EXPECT_EQ(Count(mJournal, "Player exit Wall"), 0);
+}
+
+// Disables the other box when it leaves (a gate closing behind whoever passed).
+class DisablesOnExit : public engine::Component {
+public:
+    void OnTriggerExit2D(engine::TriggerBox2D& other) override { other.SetEnabled(false); }
+};
+
+TEST_F(TriggerTest, ABoxDisabledByAnExitStillSendsItsOtherExits) {
+    engine::TriggerBox2D& mover = MakeBox("Mover", 0.0f);
+    MakeBox("Gate", 0.3f).gameObject().AddComponent<DisablesOnExit>();
+    MakeBox("Wall", -0.3f);
+    Frames(1);
+    mJournal.clear();
+    mover.transform().localPosition.x = 10.0f;  // leaves both in one frame
+    Frames(1);
+    for (const char* entry : {"Mover exit Gate", "Gate exit Mover", "Mover exit Wall", "Wall exit Mover"}) {
+        EXPECT_EQ(Count(mJournal, entry), 1) << entry;
+    }
+    EXPECT_EQ(mJournal.size(), 4u);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+#include "engine/UI/Canvas.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/UI/UITestSupport.h"
+
+namespace {
+
+using engine::Canvas;
+
+TEST(CanvasScale, TheReferenceBoxFitsEveryAspectAndTouchTargetsStayFingerSized) {
+    struct Case {
+        const char* screen;
+        int width, height;
+        float dpi;
+        float expectedWidth, expectedHeight;  // canvas units
+    };
+    const Case cases[] = {
+        {"16:9 desktop", 1280, 720, 0, 1920, 1080},
+        {"21:9 phone, density unknown", 2520, 1080, 0, 2520, 1080},
+        {"4:3 tablet", 2048, 1536, 0, 1920, 1440},
+        {"20:9 phone at 400 dpi", 2400, 1080, 400, 0, 0},
+        {"16:9 phone at 320 dpi", 1280, 720, 320, 0, 0},
+        {"4:3 tablet at 264 dpi", 2048, 1536, 264, 1920, 1440},
+    };
+    const float minTouchTarget = 88.0f;
+    for (const Case& c : cases) {
+        const float scale = Canvas::ComputeScale({c.width, c.height}, c.dpi, Canvas::kDefaultReference, minTouchTarget);
+        const float unitsWide = static_cast<float>(c.width) / scale;
+        const float unitsHigh = static_cast<float>(c.height) / scale;
+        if (c.expectedWidth > 0) {
+            EXPECT_NEAR(unitsWide, c.expectedWidth, 0.5f) << c.screen;
+            EXPECT_NEAR(unitsHigh, c.expectedHeight, 0.5f) << c.screen;
+        } else {
+            // Dense small screens: a smaller canvas than the reference.
+            EXPECT_LT(unitsHigh, 1080.0f) << c.screen;
+        }
+        if (c.dpi > 0) {
+            const float targetMillimetres = minTouchTarget * scale / c.dpi * 25.4f;
+            EXPECT_GE(targetMillimetres, Canvas::kMinTouchMillimetres - 1e-3f) << c.screen;
+        }
+    }
+}
+
+class CanvasTest : public uitest::UITest {};
+
+TEST_F(CanvasTest, StretchedElementsFollowTheScreenAndTheSafeArea) {
+    engine::GameObject& bar = Element(canvasObject(), "Bar", {0, 0, 10, 10});
+    auto& rect = *bar.GetComponent<engine::RectTransform>();
+    rect.anchorMin = {0.0f, 1.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.pivot = {0.5f, 1.0f};
+    rect.anchoredPosition = {0.0f, 0.0f};
+    rect.sizeDelta = {-40.0f, 120.0f};
+    engine::GameObject& safe = Element(canvasObject(), "Safe", {0, 0, 10, 10});
+    safe.GetComponent<engine::RectTransform>()->followsSafeArea = true;
+
+    // A 21:9 phone (2520 x 1080 pixels) with a notch on the left.
+    Canvas::SetScreenMetrics({{2520, 1080}, 0.0f, {90, 0, 0, 30}});
+    const engine::UIRect barRect = rect.rect();
+    EXPECT_FLOAT_EQ(barRect.x, 20);
+    EXPECT_FLOAT_EQ(barRect.w, 2480);
+    EXPECT_FLOAT_EQ(barRect.y, 1080 - 120);
+    const engine::UIRect safeRect = safe.GetComponent<engine::RectTransform>()->rect();
+    EXPECT_FLOAT_EQ(safeRect.x, 90);
+    EXPECT_FLOAT_EQ(safeRect.w, 2520 - 90);
+    EXPECT_FLOAT_EQ(safeRect.h, 1080 - 30);
+    // Screen pixels are canvas units times the scale.
+    Canvas::SetScreenMetrics({{1280, 720}, 0.0f, {}});
+    const engine::UIRect pixels = rect.screenRect();
+    EXPECT_NEAR(pixels.w, (1920 - 40) * (720.0f / 1080.0f), 1e-3);
+    EXPECT_NEAR(pixels.y + pixels.h, 720, 1e-3);
+}
+
+}  // namespace

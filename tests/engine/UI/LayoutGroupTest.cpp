@@ -1,0 +1,123 @@
+#include "engine/UI/LayoutGroup.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/UI/HorizontalLayoutGroup.h"
+#include "engine/UI/LayoutElement.h"
+#include "engine/UI/VerticalLayoutGroup.h"
+#include "engine/UI/UITestSupport.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::UIRect;
+
+class LayoutGroupTest : public uitest::UITest {
+protected:
+    UIRect RectOf(GameObject& object) { return object.GetComponent<engine::RectTransform>()->rect(); }
+    GameObject& Sized(GameObject& parent, const std::string& name, float w, float h) {
+        return Element(parent, name, {0, 0, w, h});
+    }
+};
+
+void ExpectRect(const UIRect& actual, const UIRect& expected, const std::string& what) {
+    EXPECT_FLOAT_EQ(actual.x, expected.x) << what;
+    EXPECT_FLOAT_EQ(actual.y, expected.y) << what;
+    EXPECT_FLOAT_EQ(actual.w, expected.w) << what;
+    EXPECT_FLOAT_EQ(actual.h, expected.h) << what;
+}
+
+TEST_F(LayoutGroupTest, AColumnPlacesShownChildrenWithPaddingAndSpacing) {
+    GameObject& column = Element(canvasObject(), "Column", {100, 50, 400, 600});
+    auto& layout = column.AddComponent<engine::VerticalLayoutGroup>();
+    layout.padding = {10, 20, 30, 40};
+    layout.spacing = 8;
+    GameObject& a = Sized(column, "A", 100, 50);
+    GameObject& b = Sized(column, "B", 200, 70);
+    GameObject& c = Sized(column, "C", 150, 30);
+    layout.Rebuild();
+    ExpectRect(RectOf(a), {110, 70, 100, 50}, "A");
+    ExpectRect(RectOf(b), {110, 128, 200, 70}, "B");
+    ExpectRect(RectOf(c), {110, 206, 150, 30}, "C");
+
+    // A hidden child leaves no gap once the group is rebuilt.
+    b.SetActive(false);
+    layout.Rebuild();
+    ExpectRect(RectOf(c), {110, 128, 150, 30}, "C after B is hidden");
+    EXPECT_FLOAT_EQ(layout.PreferredSize().y, 20 + 50 + 8 + 30 + 40);
+}
+
+TEST_F(LayoutGroupTest, ARowAlignsStretchesAndSharesSpareRoom) {
+    GameObject& row = Element(canvasObject(), "Row", {0, 0, 1000, 100});
+    auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.padding = {20, 10, 20, 10};
+    layout.spacing = 10;
+    layout.childAlignment = engine::TextAnchor::MiddleRight;
+    GameObject& a = Sized(row, "A", 100, 40);
+    GameObject& b = Sized(row, "B", 200, 60);
+    layout.Rebuild();
+    // Right-aligned block of 310 inside 960, centred across the 80 of height.
+    ExpectRect(RectOf(a), {670, 30, 100, 40}, "A aligned");
+    ExpectRect(RectOf(b), {780, 20, 200, 60}, "B aligned");
+
+    layout.controlChildWidth = true;
+    layout.controlChildHeight = true;
+    layout.childForceExpandHeight = true;
+    auto& elementA = a.AddComponent<engine::LayoutElement>();
+    elementA.preferredWidth = 100;
+    elementA.flexibleWidth = 1;
+    auto& elementB = b.AddComponent<engine::LayoutElement>();
+    elementB.preferredWidth = 200;
+    elementB.flexibleWidth = 3;
+    layout.Rebuild();
+    // 960 - 310 = 650 spare: a quarter to A, three quarters to B; both fill the height.
+    ExpectRect(RectOf(a), {20, 10, 262.5f, 80}, "A flexible");
+    ExpectRect(RectOf(b), {292.5f, 10, 687.5f, 80}, "B flexible");
+
+    // A narrower row shares less; the children do not keep their old width.
+    row.GetComponent<engine::RectTransform>()->sizeDelta.x = 600;
+    layout.Rebuild();
+    const float left = RectOf(row).x;
+    ExpectRect(RectOf(a), {left + 20, 10, 162.5f, 80}, "A in a narrower row");
+    ExpectRect(RectOf(b), {left + 192.5f, 10, 387.5f, 80}, "B in a narrower row");
+}
+
+TEST_F(LayoutGroupTest, NestedGroupsFitTheirContentAndMarkedGroupsRebuildBeforeTheNextFrame) {
+    GameObject& list = Element(canvasObject(), "List", {0, 0, 500, 10});
+    // Pinned at its top-left corner, the list grows downwards.
+    auto& listRect = *list.GetComponent<engine::RectTransform>();
+    listRect.pivot = {0, 0};
+    listRect.SetLayoutRect({0, 0, 500, 10});
+    auto& column = list.AddComponent<engine::VerticalLayoutGroup>();
+    column.spacing = 5;
+    column.fitHeight = true;
+    column.controlChildWidth = true;
+    column.controlChildHeight = true;
+    column.childForceExpandWidth = true;
+    std::vector<GameObject*> rows;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& rowObject = Sized(list, "Row" + std::to_string(i), 10, 10);
+        auto& row = rowObject.AddComponent<engine::HorizontalLayoutGroup>();
+        row.padding = engine::Insets::All(4);
+        Sized(rowObject, "Cell", 40, 30 + 10 * i);
+        rows.push_back(&rowObject);
+    }
+    Frames(1);
+    EXPECT_FLOAT_EQ(RectOf(list).h, 38 + 48 + 58 + 2 * 5);
+    ExpectRect(RectOf(*rows[2]), {0, 38 + 5 + 48 + 5, 500, 58}, "third row stretched across");
+    ExpectRect(RectOf(*rows[2]->Find("Cell")), {4, 38 + 5 + 48 + 5 + 4, 40, 50}, "cell inside its row");
+
+    // Growing a cell is seen once its group is marked.
+    rows[0]->Find("Cell")->GetComponent<engine::RectTransform>()->sizeDelta.y = 100;
+    rows[0]->GetComponent<engine::LayoutGroup>()->MarkForRebuild();
+    Frames(1);
+    EXPECT_FLOAT_EQ(RectOf(list).h, 108 + 48 + 58 + 2 * 5);
+    EXPECT_FLOAT_EQ(RectOf(*rows[1]).y, 108 + 5);
+
+    // Showing and hiding rows needs no call at all.
+    rows[1]->SetActive(false);
+    Frames(1);
+    EXPECT_FLOAT_EQ(RectOf(*rows[2]).y, 108 + 5);
+}
+
+}  // namespace
