@@ -31,3 +31,10 @@ std::optional<FontFace> FontLocator::Find(const std::string& family, const std::
 }
 
 }  // namespace engine
+
+#if defined(__SANITIZE_ADDRESS__)
+// Fontconfig 2.14 loses a few bytes while it parses its configuration: a
+// leak inside the library, reported by LeakSanitizer in every run that draws
+// text. It is suppressed here, where fontconfig enters the program.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

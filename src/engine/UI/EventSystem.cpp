@@ -85,6 +85,8 @@ void EventSystem::Forget(const ScrollView& scrollView) {
 }
 
 void EventSystem::Update() {
+    // An idle one takes over when the running one goes away.
+    if (sCurrent == nullptr) sCurrent = this;
     if (sCurrent != this) return;
     Canvas::RebuildAllLayouts();
     ProcessPointer();

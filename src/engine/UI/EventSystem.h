@@ -1,7 +1,7 @@
 #pragma once
 // Turns the frame's input into interface events. One EventSystem serves all
 // canvases of the loaded scenes (the first one enabled is the current one;
-// another stays idle). Each Update, before it reads input, the canvases
+// another stays idle until the current one goes away). Each Update, before it reads input, the canvases
 // rebuild their marked layouts. Then:
 //
 //   pointer   a press goes to the top-most element under the pointer (see

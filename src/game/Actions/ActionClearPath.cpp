@@ -21,7 +21,8 @@ void ActionClearPath::OnStart(engine::GameObject* /*target*/, Character& charact
         engine::Log::Warning("'", character.gameObject().name(), "' finds no tree on the path to clear");
         return;
     }
-    StartRun(character, Clear(character, audio, caller, ActionSteps::GroundPoint(character, tree->transform().position())));
+    const engine::Vector3 goal = ActionSteps::GroundPoint(character, tree->transform().position());
+    StartRun(character, Clear(character, audio, caller, goal));
 }
 
 engine::Routine ActionClearPath::Clear(Character& character, CharacterAudio& audio, AIInterface& caller,

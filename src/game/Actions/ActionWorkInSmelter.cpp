@@ -17,7 +17,9 @@ namespace {
 bool TakeOre(engine::Vector3 where) {
     ResourceManager* stock = ResourceManager::GetInstance();
     if (stock == nullptr) return false;
-    if (stock->GetResourceQuantity(Resource::Iron) == 0 && stock->GetResourceQuantity(Resource::Coal) == 0) return false;
+    if (stock->GetResourceQuantity(Resource::Iron) == 0 && stock->GetResourceQuantity(Resource::Coal) == 0) {
+        return false;
+    }
     stock->RemoveResource(Resource::Iron, 1, where);
     stock->RemoveResource(Resource::Coal, 1, where);
     return true;
@@ -32,7 +34,8 @@ void ActionWorkInSmelter::OnStart(engine::GameObject* /*target*/, Character& cha
     mIsUsingBuilding = false;
     mBuilding = ActionSteps::FindBuilding(Building::Steelworks, character);
     if (mBuilding == nullptr) return;
-    StartRun(character, Work(character, items, resources, audio, caller, ActionSteps::GroundPoint(character, *mBuilding)));
+    const engine::Vector3 goal = ActionSteps::GroundPoint(character, *mBuilding);
+    StartRun(character, Work(character, items, resources, audio, caller, goal));
 }
 
 engine::Routine ActionWorkInSmelter::Work(Character& character, CharacterItems& items, CharacterResources& resources,

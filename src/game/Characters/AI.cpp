@@ -78,13 +78,14 @@ void AI::Awake() {
 }
 
 void AI::OnEnable() {
+    using Villagers = const std::vector<AI*>*;
     mDayPhaseSubscription = DayNightController::OnDayPhaseChange.Subscribe([this](DayPhase p) { OnDayPhaseChange(p); });
     mEnemiesSubscription = EnemyManager::OnEnemiesListUpdate.Subscribe(
         [this](const std::vector<engine::GameObject*>* enemies) { OnEnemyListUpdate(enemies); });
     mThievesSubscription =
-        WorkerManager::OnThievesListUpdate.Subscribe([this](const std::vector<AI*>* list) { OnThievesListUpdate(list); });
+        WorkerManager::OnThievesListUpdate.Subscribe([this](Villagers list) { OnThievesListUpdate(list); });
     mInsaneSubscription =
-        WorkerManager::OnInsaneListUpdate.Subscribe([this](const std::vector<AI*>* list) { OnInsaneListUpdate(list); });
+        WorkerManager::OnInsaneListUpdate.Subscribe([this](Villagers list) { OnInsaneListUpdate(list); });
 }
 
 void AI::OnDisable() {
@@ -489,7 +490,9 @@ void AI::TransferItemToInventory(Item type, ItemSlot slot) {
     if (ItemsManager* items = ItemsManager::GetInstance()) items->AddItem(type, 1);
 }
 
-bool AI::HasItemInSlot(ItemSlot slot) const { return mCharacterItems != nullptr && !mCharacterItems->isSlotEmpty(slot); }
+bool AI::HasItemInSlot(ItemSlot slot) const {
+    return mCharacterItems != nullptr && !mCharacterItems->isSlotEmpty(slot);
+}
 
 Item AI::GetItemInSlot(ItemSlot slot) const {
     return mCharacterItems != nullptr ? At(mCharacterItems->slotItems, slot) : Item::Torch;

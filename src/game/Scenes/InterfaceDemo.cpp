@@ -29,10 +29,18 @@ using engine::UIBuilder;
 
 constexpr int kRows = 30;
 constexpr std::array<const char*, 6> kChores = {"forester", "farmer", "on watch", "asleep", "miner", "tanner"};
+constexpr std::array<const char*, 6> kStores = {"wood", "food", "iron", "coal", "skins", "leather"};
+constexpr std::array<const char*, 2> kTabNames = {"Villagers", "Stores"};
 constexpr float kStokeStep = 0.25f;
 constexpr float kStokeSeconds = 0.4f;
 
-std::string RowLabel(int row) { return "Row " + std::to_string(row + 1) + " \u00b7 " + kChores[row % kChores.size()]; }
+// What row `row` shows on a tab: a villager's chore, or a store's stock.
+std::string RowText(int tab, int row) {
+    if (tab == 0) return kChores[row % kChores.size()];
+    return std::to_string((row * 7) % 40 + 1) + " " + kStores[row % kStores.size()];
+}
+
+std::string RowLabel(int tab, int row) { return "Row " + std::to_string(row + 1) + " \u00b7 " + RowText(tab, row); }
 
 engine::VerticalLayoutGroup& Stack(GameObject& object, float spacing) {
     auto& stack = object.AddComponent<engine::VerticalLayoutGroup>();
@@ -46,7 +54,10 @@ engine::VerticalLayoutGroup& Stack(GameObject& object, float spacing) {
 GameObject& Column(GameObject& parent, std::string name, float share) {
     GameObject& column = UIBuilder::CreateElement(parent, std::move(name)).gameObject();
     Stack(column, engine::Theme::Get().metric("rowSpacing"));
-    column.AddComponent<engine::LayoutElement>().flexibleWidth = share;
+    // The columns split the width by their shares alone, whatever they hold.
+    auto& element = column.AddComponent<engine::LayoutElement>();
+    element.preferredWidth = 0.0f;
+    element.flexibleWidth = share;
     return column;
 }
 
@@ -54,7 +65,10 @@ GameObject& Column(GameObject& parent, std::string name, float share) {
 // greeting on the left, and keeps a readable size on large tablets.
 engine::UIImage& Panel(engine::Canvas& canvas) {
     const engine::Theme& theme = engine::Theme::Get();
-    engine::UIImage& panel = UIBuilder::CreatePanel(canvas.gameObject(), "InterfaceDemo");
+    // Clear of a phone's notch and rounded corners.
+    engine::RectTransform& safe = UIBuilder::CreateElement(canvas.gameObject(), "SafeArea");
+    safe.followsSafeArea = true;
+    engine::UIImage& panel = UIBuilder::CreatePanel(safe.gameObject(), "InterfaceDemo");
     auto& rect = *panel.gameObject().GetComponent<engine::RectTransform>();
     rect.pivot = {1.0f, 0.5f};
     rect.Stretch(engine::Insets::All(theme.metric("padding")));
@@ -88,15 +102,29 @@ void AddControls(GameObject& body, InterfaceDemo& demo) {
 void AddList(GameObject& body, InterfaceDemo& demo) {
     const engine::Theme& theme = engine::Theme::Get();
     GameObject& column = Column(body, "Villagers", 1.5f);
-    UIBuilder::CreateText(column, "Heading", "Villagers", "heading").color = theme.color("title");
+    GameObject& strip = UIBuilder::CreateElement(column, "Tabs").gameObject();
+    auto& tabRow = strip.AddComponent<engine::HorizontalLayoutGroup>();
+    tabRow.spacing = theme.metric("rowSpacing");
+    tabRow.controlChildWidth = true;
+    tabRow.controlChildHeight = true;
+    tabRow.childForceExpandWidth = true;
+    tabRow.childForceExpandHeight = true;
+    strip.AddComponent<engine::LayoutElement>().preferredHeight = theme.metric("touchTarget");
+    for (int tab = 0; tab < 2; ++tab) {
+        demo.tabs[tab] = &UIBuilder::CreateTab(strip, kTabNames[tab], kTabNames[tab]);
+        demo.Keep(demo.tabs[tab]->onClick.Subscribe([&demo, tab] { demo.ShowTab(tab); }));
+    }
+    // Something new on the stores tab, until it is opened.
+    demo.tabs[1]->gameObject().Find("Badge")->SetActive(true);
     engine::ScrollView& list = UIBuilder::CreateScrollList(column, "List", "Rows");
     GameObject& rows = list.content->gameObject();
     for (int row = 0; row < kRows; ++row) {
-        engine::Button& entry = UIBuilder::CreateButton(rows, std::to_string(row), RowLabel(row), "row");
+        engine::Button& entry = UIBuilder::CreateButton(rows, std::to_string(row), RowLabel(0, row), "row");
         entry.gameObject().GetComponent<engine::RectTransform>()->sizeDelta.y = theme.metric("rowHeight");
         auto* label = entry.gameObject().Find("Label")->GetComponent<engine::UIText>();
         label->style.anchor = engine::TextAnchor::MiddleLeft;
         label->style.fontSize = theme.fontSize("body");
+        demo.rowLabels.push_back(label);
         demo.Keep(entry.onClick.Subscribe([&demo, row] { demo.ChooseRow(row); }));
     }
 }
@@ -122,6 +150,7 @@ void BuildInterfaceDemo(engine::Scene& scene) {
     body.AddComponent<engine::LayoutElement>().flexibleHeight = 1.0f;
     AddControls(body, demo);
     AddList(body, demo);
+    demo.ShowTab(0);
 }
 
 void InterfaceDemo::Say(std::string text) {
@@ -153,8 +182,16 @@ void InterfaceDemo::SetVolume(float value) {
 
 void InterfaceDemo::SetLanterns(bool lit) { Say(lit ? "The lanterns are lit." : "The lanterns are out."); }
 
-void InterfaceDemo::ChooseRow(int row) {
-    Say("Row " + std::to_string(row + 1) + " chosen (" + kChores[row % kChores.size()] + ").");
+void InterfaceDemo::ChooseRow(int row) { Say("Row " + std::to_string(row + 1) + " chosen (" + RowText(mTab, row) + ")."); }
+
+void InterfaceDemo::ShowTab(int tab) {
+    mTab = tab;
+    for (int i = 0; i < static_cast<int>(tabs.size()); ++i) {
+        if (tabs[i] == nullptr) continue;
+        tabs[i]->gameObject().Find("Highlight")->SetActive(i == tab);
+        if (i == tab) tabs[i]->gameObject().Find("Badge")->SetActive(false);
+    }
+    for (std::size_t row = 0; row < rowLabels.size(); ++row) rowLabels[row]->SetText(RowLabel(tab, static_cast<int>(row)));
 }
 
 }  // namespace game

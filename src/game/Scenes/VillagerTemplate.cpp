@@ -49,8 +49,8 @@ struct VillagerSettings {
     engine::Vector2 bodySize{0.6f, 1.7f};
     float bodyOffsetY = 0.85f;
     BodyTuning body;
-    float healthBarHeight = 2.1f;
-    float selectionMarkerHeight = 2.4f;
+    float healthBarHeight = 2.2f;
+    float selectionMarkerHeight = 1.97f;
     std::vector<std::string> hats, bodies, shoulders;
     Sounds sounds;
     bool canBeKnockedBack = true;

@@ -6,14 +6,16 @@
 //   Villager            TriggerBox2D, Animator, Character, CharacterResources,
 //                       CharacterOutfits, CharacterItems, CharacterAudio, AI
 //     Root              the visual root (flipped to face, hidden inside buildings)
-//       Outfit/<name>   the hat, body and shoulder variants
+//       Outfit/<name>   the hat, body and shoulder variants (named after their
+//                       pictures in art/characters)
 //       Items/<Item>    one model per item, shown while held
 //       Loads/<Resource> one load per resource, shown while carried
 //     HealthBar         a 0..1 bar, shown after a hit
 //     SelectionMarker   shown while the worker panel selects the villager
 //
-// The art for the variants, models and loads is hung under these objects by
-// the art layer, which finds them by name.
+// Items and loads are named after their members, like their pictures in
+// art/items and art/loads; the art layer hangs the pictures under these
+// objects and finds them by name.
 
 #include "engine/Core/Math.h"
 

@@ -47,9 +47,10 @@ TEST_F(BodyTest, TemplateBuildsTheVillagerFromItsData) {
     EXPECT_NE(villager.mAudio, nullptr);
     EXPECT_EQ(villager.mAudio->attractAttention, "event:/Human/Hello");
     ASSERT_NE(villager.mOutfits, nullptr);
-    EXPECT_EQ(villager.mOutfits->hats.size(), 5u);
+    EXPECT_EQ(villager.mOutfits->hats.size(), 4u);
     EXPECT_EQ(villager.mOutfits->bodies.size(), 4u);
-    EXPECT_EQ(villager.mOutfits->shoulders.size(), 3u);
+    EXPECT_EQ(villager.mOutfits->shoulders.size(), 4u);
+    EXPECT_EQ(villager.mOutfits->hats[0]->name(), "Villager_hat_1");
     EXPECT_EQ(body.GetMaxHealth(), 100);
     EXPECT_TRUE(villager.CanBeKnockedBack);
     ASSERT_NE(villager.selectionIndicator, nullptr);

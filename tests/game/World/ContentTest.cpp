@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
 
+#include "engine/Core/Assets.h"
 #include "engine/Core/Log.h"
 #include "game/World/DataTables.h"
 #include "game/World/WorldLayout.h"
@@ -38,6 +40,15 @@ TEST_F(ContentTest, TheShippedTablesAndVillageLoadWithoutASingleFault) {
     EXPECT_LT(At(layout.areas, GameArea::River).position, At(layout.areas, GameArea::Shelter).position);
     EXPECT_GT(At(layout.areas, GameArea::Temple).position, At(layout.areas, GameArea::Cave).position);
     EXPECT_FALSE(layout.trees.empty());
+    // Every icon names a picture the art ships.
+    for (Resource resource : AllMembers<Resource>()) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(engine::Assets::Path("art/" + At(layout.resourceIcons, resource))))
+            << EnumName(resource);
+    }
+    for (Item item : AllMembers<Item>()) {
+        EXPECT_TRUE(std::filesystem::is_regular_file(engine::Assets::Path("art/" + At(items, item).iconSprite)))
+            << EnumName(item);
+    }
 }
 
 // The settled land (the areas unlocked so far, in play order) lies inside the

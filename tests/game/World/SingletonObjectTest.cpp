@@ -59,3 +59,17 @@ TEST_F(SingletonObjectTest, OnlyTheFirstCopySurvivesWhenTheSceneIsLoadedAgain) {
 }
 
 }  // namespace
+
+TEST_F(SingletonObjectTest, DifferentPersistentObjectsDoNotCountAsCopies) {
+    mEngine.scenes().Register("Boot", [](engine::Scene& scene) {
+        scene.CreateObject("Saves").AddComponent<game::SingletonObject>();
+        scene.CreateObject("Languages").AddComponent<game::SingletonObject>();
+    });
+    mEngine.scenes().LoadSceneNow("Boot");
+    Frames(1);
+    mEngine.scenes().LoadSceneNow("Boot");
+    Frames(1);
+    std::vector<std::string> names;
+    for (game::SingletonObject* singleton : Singletons()) names.push_back(singleton->gameObject().name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Saves", "Languages"}));
+}
