@@ -59,6 +59,9 @@ void RegisterAllCommands(CommandRegistry& registry) {
     RegisterPlatformCommands(registry);
     RegisterInterfaceCommands(registry);
     RegisterLocalizationCommands(registry);
+    RegisterVillageCommands(registry);
+    RegisterHudCommands(registry);
+    RegisterPanelCommands(registry);
 }
 
 }  // namespace app

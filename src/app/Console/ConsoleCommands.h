@@ -18,6 +18,15 @@ void RegisterPlatformCommands(CommandRegistry& registry);
 void RegisterInterfaceCommands(CommandRegistry& registry);
 // Languages: text, language, and the snapshot's language.
 void RegisterLocalizationCommands(CommandRegistry& registry);
+// The village's people: command, build, craft, and the snapshot's player,
+// workers, thieves, insane, hunters, maxWorkers, enemies, attackingEnemies,
+// messages; until message.
+void RegisterVillageCommands(CommandRegistry& registry);
+// The village HUD frame: tabs, pause and game-over screens, the message
+// line; the snapshot's tabs and openTab.
+void RegisterHudCommands(CommandRegistry& registry);
+// The village panels: task, and the snapshot's tasks.
+void RegisterPanelCommands(CommandRegistry& registry);
 
 void RegisterAllCommands(CommandRegistry& registry);
 
