@@ -84,8 +84,11 @@ TEST_F(ConsoleTest, BootGoesToTheMainMenuAndTimeFollowsTheFrames) {
     EXPECT_EQ(advanced["frames"], 60);
     const nlohmann::json state = Send(R"({"cmd":"state"})");
     EXPECT_EQ(state["scene"], "MainMenu");
-    EXPECT_EQ(state["time"]["frame"], 61);
-    EXPECT_NEAR(state["time"]["unscaled"].get<double>(), 61.0 / 60.0, 1e-4);
+    // MainMenu was built at the end of frame 1 and counts as reached once it
+    // has run its first frame.
+    EXPECT_NEAR(until["seconds"].get<double>(), 2.0 / 60.0, 1e-6);
+    EXPECT_EQ(state["time"]["frame"], 62);
+    EXPECT_NEAR(state["time"]["unscaled"].get<double>(), 62.0 / 60.0, 1e-4);
     EXPECT_TRUE(state.contains("slot"));
 }
 

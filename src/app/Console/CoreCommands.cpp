@@ -191,7 +191,12 @@ void RegisterCoreCommands(CommandRegistry& registry) {
             args.Fail("no scene named \"" + name + "\"");
             return {};
         }
-        return [&session, name] { return ActiveSceneName(session) == name; };
+        // Met once the scene has run a frame (its components have started),
+        // as a player can touch nothing of a scene before it is first shown.
+        return [&session, name] {
+            const engine::Scene* scene = session.runtime().engine().scenes().active();
+            return scene != nullptr && scene->name() == name && engine::Time::frameCount() > scene->loadedOnFrame();
+        };
     });
 }
 

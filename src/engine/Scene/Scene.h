@@ -3,6 +3,7 @@
 // components in creation order. The engine drives its frame phases; the
 // SceneManager creates and replaces scenes.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ public:
     Scene& operator=(const Scene&) = delete;
 
     const std::string& name() const { return mName; }
+    // The frame at whose end the scene was built; its components start on the next.
+    std::int64_t loadedOnFrame() const { return mLoadedOnFrame; }
 
     // A child is made in its parent's scene: under an object kept across
     // loads it lands in the persistent scene with its parent.
@@ -59,6 +62,7 @@ private:
     void TransferRoot(GameObject& root, Scene& target);
 
     std::string mName;
+    std::int64_t mLoadedOnFrame = 0;
     std::vector<std::unique_ptr<GameObject>> mObjects;
     // Creation order. A component moved to another scene leaves a null
     // behind, so that a phase loop running over this list at that moment

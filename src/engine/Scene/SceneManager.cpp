@@ -1,6 +1,7 @@
 #include "engine/Scene/SceneManager.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Core/Time.h"
 
 namespace engine {
 
@@ -80,6 +81,7 @@ void SceneManager::Replace(const std::string& name) {
     // single-instance accessors before the new scene's managers register.
     mActive.reset();
     mActive = std::make_unique<Scene>(name);
+    mActive->mLoadedOnFrame = Time::frameCount();
     Log::Debug("scene '", name, "' loaded");
     mBuilders.at(name)(*mActive);
     sceneLoaded.Raise(*mActive);
