@@ -62,6 +62,7 @@ void RegisterAllCommands(CommandRegistry& registry) {
     RegisterVillageCommands(registry);
     RegisterHudCommands(registry);
     RegisterPanelCommands(registry);
+    RegisterWorkersCommands(registry);
 }
 
 }  // namespace app

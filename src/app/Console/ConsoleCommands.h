@@ -28,6 +28,9 @@ void RegisterHudCommands(CommandRegistry& registry);
 // The village panels: task, and the snapshot's tasks.
 void RegisterPanelCommands(CommandRegistry& registry);
 
+// The workers tab: assign_job, equip, unequip, and the snapshot's workersTab.
+void RegisterWorkersCommands(CommandRegistry& registry);
+
 void RegisterAllCommands(CommandRegistry& registry);
 
 }  // namespace app

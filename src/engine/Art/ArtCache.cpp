@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/Art/Image.h"
 #include "engine/Art/SvgLibrary.h"
 #include "engine/Core/Log.h"
@@ -21,7 +24,25 @@ Texture MakeTexture(SDL_Renderer* renderer, const Image& image) {
         return {};
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    return Texture(texture, image.width, image.height);
+    Texture made(texture, image.width, image.height);
+    int row = image.height;
+    while (row > 0) {
+        const std::uint32_t* line = &image.pixels[static_cast<std::size_t>(row - 1) * image.width];
+        if (!std::all_of(line, line + image.width, [](std::uint32_t p) { return (p >> 24) == 0xFF; })) break;
+        --row;
+    }
+    made.SetOpaqueFrom(row);
+    int left = image.width, top = image.height, right = -1, bottom = -1;
+    for (int y = 0; y < image.height; ++y) {
+        const std::uint32_t* line = &image.pixels[static_cast<std::size_t>(y) * image.width];
+        for (int x = 0; x < image.width; ++x) {
+            if ((line[x] >> 24) == 0) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (right >= left) made.SetContent({left, top, right - left + 1, bottom - top + 1});
+    return made;
 }
 
 const Texture& ArtCache::placeholder() {
@@ -38,13 +59,27 @@ const Texture& ArtCache::placeholder() {
 }
 
 const Texture& ArtCache::Get(std::string_view artPath, PixelSize size, bool flipX, bool flipY) {
-    Key key{std::string(artPath), size.width, size.height, (flipX ? 1 : 0) | (flipY ? 2 : 0)};
+    return Find({std::string(artPath), size.width, size.height, (flipX ? 1 : 0) | (flipY ? 2 : 0), 0}, flipX, flipY,
+                0.0f);
+}
+
+const Texture& ArtCache::GetTurned(std::string_view artPath, PixelSize size, float degrees, bool flipX) {
+    const int hundredths = static_cast<int>(std::lround(degrees * 100.0f));
+    if (hundredths == 0) return Get(artPath, size, flipX);
+    return Find({std::string(artPath), size.width, size.height, flipX ? 1 : 0, hundredths}, flipX, false,
+                static_cast<float>(hundredths) / 100.0f);
+}
+
+const Texture& ArtCache::Find(Key key, bool flipX, bool flipY, float degrees) {
     auto found = mEntries.find(key);
     if (found == mEntries.end()) {
         Entry entry;
-        if (std::optional<Image> image = SvgLibrary::Get().Rasterize(artPath, size.width, size.height, flipX, flipY)) {
-            entry.texture = MakeTexture(mRenderer, *image);
-        }
+        const std::string& artPath = std::get<0>(key);
+        const int width = std::get<1>(key), height = std::get<2>(key);
+        std::optional<Image> image = degrees == 0.0f
+                                         ? SvgLibrary::Get().Rasterize(artPath, width, height, flipX, flipY)
+                                         : SvgLibrary::Get().RasterizeTurned(artPath, width, height, degrees, flipX);
+        if (image) entry.texture = MakeTexture(mRenderer, *image);
         entry.isPlaceholder = !entry.texture.valid();
         found = mEntries.emplace(std::move(key), std::move(entry)).first;
     }

@@ -24,6 +24,10 @@ public:
     explicit ArtCache(SDL_Renderer* renderer) : mRenderer(renderer) {}
 
     const Texture& Get(std::string_view artPath, PixelSize size, bool flipX = false, bool flipY = false);
+    // The picture at size, mirrored when flipX, turned by degrees clockwise
+    // on screen into its SvgLibrary::TurnedBox. Callers round the angle to a
+    // step (a few degrees), or every frame of a swing makes a new picture.
+    const Texture& GetTurned(std::string_view artPath, PixelSize size, float degrees, bool flipX = false);
     const Texture& placeholder();
     // Once per rendered frame: drops sizes unused for kKeepFrames frames.
     void EndFrame();
@@ -38,7 +42,8 @@ private:
         bool isPlaceholder = false;
         long lastUsed = 0;
     };
-    using Key = std::tuple<std::string, int, int, int>;  // path, width, height, flips
+    using Key = std::tuple<std::string, int, int, int, int>;  // path, width, height, flips, angle in 1/100 degree
+    const Texture& Find(Key key, bool flipX, bool flipY, float degrees);
 
     SDL_Renderer* mRenderer;
     std::map<Key, Entry> mEntries;

@@ -14,6 +14,7 @@
 
 #include "engine/Art/Image.h"
 #include "engine/Core/Math.h"
+#include "engine/Render/RenderTypes.h"
 
 namespace engine {
 
@@ -31,6 +32,16 @@ public:
     // frame in a software renderer).
     std::optional<Image> Rasterize(std::string_view artPath, int width, int height, bool flipX = false,
                                    bool flipY = false);
+    // The picture at width x height, mirrored first when flipX, then turned
+    // by degrees clockwise on screen about its centre, drawn into the
+    // smallest box that holds it (TurnedBox). A figure's limbs are drawn
+    // this way once per angle instead of being turned at every frame, which
+    // a software renderer pays for dearly.
+    std::optional<Image> RasterizeTurned(std::string_view artPath, int width, int height, float degrees,
+                                         bool flipX = false);
+    // The size of that box: the turned picture's bounds and a pixel of
+    // margin for the edge smoothing. Its centre is the picture's centre.
+    static PixelSize TurnedBox(int width, int height, float degrees);
     // The document's own size in SVG user units; {1, 1} when unreadable.
     Vector2 NaturalSize(std::string_view artPath);
     bool IsReadable(std::string_view artPath);
@@ -42,6 +53,10 @@ public:
 private:
     struct Document;
     Document* Load(std::string_view artPath);
+    // The picture at width x height, turned by degrees about its centre,
+    // into a box of that size centred on it.
+    std::optional<Image> Draw(std::string_view artPath, int width, int height, PixelSize box, float degrees, bool flipX,
+                              bool flipY);
 
     std::map<std::string, std::unique_ptr<Document>, std::less<>> mDocuments;
 };

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/Art/ArtCache.h"
 #include "engine/Art/SvgLibrary.h"
@@ -39,6 +41,36 @@ SDL_Rect ToSdlRect(const ScreenRect& rect) {
 
 bool IsWhite(Color color) { return color.r >= 1.0f && color.g >= 1.0f && color.b >= 1.0f; }
 
+// Multiplies the colour channels of 32-bit pixels (blue, green, red, alpha
+// in memory) by the colour, 16 bytes at a time through the compiler's
+// vector types; alpha is kept.
+void MultiplyPixels(std::uint8_t* pixels, int pitch, int width, int height, Color colour) {
+    using Bytes = std::uint8_t __attribute__((vector_size(16)));
+    using Words = std::uint16_t __attribute__((vector_size(32)));
+    auto factor = [](float channel) {
+        return static_cast<std::uint16_t>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 256.0f));
+    };
+    const std::uint16_t r = factor(colour.r), g = factor(colour.g), b = factor(colour.b);
+    const Words scale = {b, g, r, 256, b, g, r, 256, b, g, r, 256, b, g, r, 256};
+    for (int y = 0; y < height; ++y) {
+        std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
+        int x = 0;
+        for (; x + 4 <= width; x += 4) {
+            Bytes quad;
+            std::memcpy(&quad, row + x * 4, sizeof quad);
+            const Words wide = (__builtin_convertvector(quad, Words) * scale) >> 8;
+            quad = __builtin_convertvector(wide, Bytes);
+            std::memcpy(row + x * 4, &quad, sizeof quad);
+        }
+        for (; x < width; ++x) {
+            std::uint8_t* p = row + x * 4;
+            p[0] = static_cast<std::uint8_t>(p[0] * b >> 8);
+            p[1] = static_cast<std::uint8_t>(p[1] * g >> 8);
+            p[2] = static_cast<std::uint8_t>(p[2] * r >> 8);
+        }
+    }
+}
+
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
@@ -48,6 +80,8 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surf
       mArt(std::make_unique<ArtCache>(renderer)),
       mText(std::make_unique<TextRenderer>(renderer)) {
     SDL_SetRenderDrawBlendMode(mSdl, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    mSoftware = SDL_GetRendererInfo(mSdl, &info) == 0 && info.name != nullptr && std::strcmp(info.name, "software") == 0;
     RefreshOutputSize();
     sCurrent = this;
 }
@@ -166,16 +200,37 @@ void Renderer::DrawWorld(const SceneManager& scenes, const Camera& camera, bool 
         if (!entry.renderable->unlit) entry.renderable->Draw(*this, mapping);
     }
     const Color ambient = RenderSettings::ambientLight();
-    if (withAmbient && !IsWhite(ambient)) {
-        SDL_SetRenderDrawBlendMode(mSdl, SDL_BLENDMODE_MOD);
-        SetDrawColor(mSdl, {ambient.r, ambient.g, ambient.b, 1.0f});
-        SDL_RenderFillRect(mSdl, nullptr);
-        SDL_SetRenderDrawBlendMode(mSdl, SDL_BLENDMODE_BLEND);
-    }
+    if (withAmbient && !IsWhite(ambient)) ApplyAmbient(ambient);
     for (const Entry& entry : entries) {
         if (entry.renderable->unlit) entry.renderable->Draw(*this, mapping);
     }
     mDrawingCamera = nullptr;
+}
+
+// SDL's software renderer multiplies a filled rectangle a pixel at a time
+// (about 3 ms for 1280x720 here); when the picture is a surface we can
+// reach, the multiply runs over its pixels four at a time instead (about a
+// sixth of that). Render-target textures and accelerated renderers take
+// SDL's own fill.
+void Renderer::ApplyAmbient(Color ambient) {
+    SDL_Surface* direct = nullptr;
+    if (SDL_GetRenderTarget(mSdl) == nullptr) {
+        direct = mSurface != nullptr ? mSurface : mSoftware && mWindow != nullptr ? SDL_GetWindowSurface(mWindow) : nullptr;
+    }
+    const bool fourBytes = direct != nullptr && (direct->format->format == SDL_PIXELFORMAT_ARGB8888 ||
+                                                 direct->format->format == SDL_PIXELFORMAT_RGB888);
+    if (fourBytes) {
+        SDL_RenderFlush(mSdl);  // what was queued lands before it is darkened
+        if (SDL_LockSurface(direct) == 0) {
+            MultiplyPixels(static_cast<std::uint8_t*>(direct->pixels), direct->pitch, direct->w, direct->h, ambient);
+            SDL_UnlockSurface(direct);
+            return;
+        }
+    }
+    SDL_SetRenderDrawBlendMode(mSdl, SDL_BLENDMODE_MOD);
+    SetDrawColor(mSdl, {ambient.r, ambient.g, ambient.b, 1.0f});
+    SDL_RenderFillRect(mSdl, nullptr);
+    SDL_SetRenderDrawBlendMode(mSdl, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::DrawScreenLayer(const SceneManager& scenes) {
@@ -335,14 +390,18 @@ void Renderer::DrawGeometry(const std::vector<SDL_Vertex>& vertices, const Textu
 }
 
 void Renderer::DrawTextureEx(const Texture& texture, const SDL_FRect& dst, double angle, SDL_FPoint pivot, bool flipX,
-                             bool flipY, Color tint) {
+                             bool flipY, Color tint, bool additive) {
     SetTint(texture.sdl(), tint);
+    // Textures are shared by every sprite showing the same picture: the
+    // blend mode is set for this one copy and put back.
+    if (additive) SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_ADD);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (angle == 0.0 && flip == 0) {
         SDL_RenderCopyF(mSdl, texture.sdl(), nullptr, &dst);
-        return;
+    } else {
+        SDL_RenderCopyExF(mSdl, texture.sdl(), nullptr, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
     }
-    SDL_RenderCopyExF(mSdl, texture.sdl(), nullptr, &dst, angle, &pivot, static_cast<SDL_RendererFlip>(flip));
+    if (additive) SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace engine

@@ -102,9 +102,10 @@ public:
     // Triangles with per-vertex colours (gradients, particles).
     void DrawGeometry(const std::vector<SDL_Vertex>& vertices, const Texture* texture = nullptr);
     // A texture turned by angle degrees (clockwise on screen) about pivot,
-    // a point relative to dst's top-left corner.
+    // a point relative to dst's top-left corner. Additive drawing adds the
+    // picture's light to what lies below (glows, light pools).
     void DrawTextureEx(const Texture& texture, const SDL_FRect& dst, double angle, SDL_FPoint pivot, bool flipX,
-                       bool flipY, Color tint);
+                       bool flipY, Color tint, bool additive = false);
 
 private:
     Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface);
@@ -112,12 +113,14 @@ private:
     void RefreshOutputSize();
     void DrawWorld(const SceneManager& scenes, const Camera& camera, bool withAmbient);
     void DrawScreenLayer(const SceneManager& scenes);
+    void ApplyAmbient(Color ambient);
     void ApplyClip();
 
     static inline Renderer* sCurrent = nullptr;
     SDL_Renderer* mSdl = nullptr;
     SDL_Window* mWindow = nullptr;
     SDL_Surface* mSurface = nullptr;
+    bool mSoftware = false;  // SDL's software renderer, which draws into a surface we can reach
     PixelSize mOutput;
     std::vector<SDL_Rect> mClips;
     const Camera* mDrawingCamera = nullptr;

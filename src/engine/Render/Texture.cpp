@@ -6,14 +6,19 @@
 
 namespace engine {
 
-Texture::Texture(SDL_Texture* texture, int width, int height) : mTexture(texture), mWidth(width), mHeight(height) {}
+Texture::Texture(SDL_Texture* texture, int width, int height)
+    : mTexture(texture), mWidth(width), mHeight(height), mOpaqueFrom(height) {}
 
 Texture::~Texture() {
     if (mTexture != nullptr) SDL_DestroyTexture(mTexture);
 }
 
 Texture::Texture(Texture&& other) noexcept
-    : mTexture(std::exchange(other.mTexture, nullptr)), mWidth(other.mWidth), mHeight(other.mHeight) {}
+    : mTexture(std::exchange(other.mTexture, nullptr)),
+      mWidth(other.mWidth),
+      mHeight(other.mHeight),
+      mOpaqueFrom(other.mOpaqueFrom),
+      mContent(other.mContent) {}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this != &other) {
@@ -21,6 +26,8 @@ Texture& Texture::operator=(Texture&& other) noexcept {
         mTexture = std::exchange(other.mTexture, nullptr);
         mWidth = other.mWidth;
         mHeight = other.mHeight;
+        mOpaqueFrom = other.mOpaqueFrom;
+        mContent = other.mContent;
     }
     return *this;
 }

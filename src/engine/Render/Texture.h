@@ -24,11 +24,26 @@ public:
     int width() const { return mWidth; }
     int height() const { return mHeight; }
     bool valid() const { return mTexture != nullptr; }
+    // The first row from which every row down to the bottom is wholly
+    // opaque (height when none is): drawers of wide tiles copy those rows
+    // without blending, which costs a fraction of a blended copy.
+    int opaqueFrom() const { return mOpaqueFrom; }
+    void SetOpaqueFrom(int row) { mOpaqueFrom = row; }
+    // The smallest rectangle holding every pixel that is not wholly
+    // transparent, in texture pixels (the whole texture when unknown): a
+    // glow is mostly empty around its few lights.
+    struct Area {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    Area content() const { return mContent.w > 0 ? mContent : Area{0, 0, mWidth, mHeight}; }
+    void SetContent(Area area) { mContent = area; }
 
 private:
     SDL_Texture* mTexture = nullptr;
     int mWidth = 0;
     int mHeight = 0;
+    int mOpaqueFrom = 0;
+    Area mContent;
 };
 
 }  // namespace engine

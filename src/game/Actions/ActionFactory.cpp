@@ -2,21 +2,29 @@
 
 #include <string>
 
+#include "game/Actions/ActionAreaAttack.h"
+#include "game/Actions/ActionAttack.h"
 #include "game/Actions/ActionCelebrate.h"
 #include "game/Actions/ActionClearPath.h"
 #include "game/Actions/ActionCollectWood.h"
 #include "game/Actions/ActionConstructBuilding.h"
 #include "game/Actions/ActionCraftObject.h"
+#include "game/Actions/ActionDeath.h"
 #include "game/Actions/ActionDepositResources.h"
 #include "game/Actions/ActionEscape.h"
 #include "game/Actions/ActionIdle.h"
 #include "game/Actions/ActionPatrol.h"
+#include "game/Actions/ActionHeal.h"
 #include "game/Actions/ActionPlaceholder.h"
 #include "game/Actions/ActionProduceSunStone.h"
+#include "game/Actions/ActionRaid.h"
+#include "game/Actions/ActionRevive.h"
 #include "game/Actions/ActionSayHello.h"
 #include "game/Actions/ActionScared.h"
 #include "game/Actions/ActionSkinBeast.h"
 #include "game/Actions/ActionSleep.h"
+#include "game/Actions/ActionSteal.h"
+#include "game/Actions/ActionTakeHit.h"
 #include "game/Actions/ActionTalk.h"
 #include "game/Actions/ActionWakeUp.h"
 #include "game/Actions/ActionWalkToPoint.h"
@@ -55,10 +63,19 @@ std::unique_ptr<IAction> ActionFactory::Create(CharacterState state) {
         case S::ClearPath: return std::make_unique<ActionClearPath>();
         case S::ScaredRun: return std::make_unique<ActionScared>();
         case S::WorkInCauldron: return std::make_unique<ActionProduceSunStone>();
+        case S::TakeDamage: return std::make_unique<ActionTakeHit>();
+        case S::Attack: return std::make_unique<ActionAttack>();
+        case S::Steal: return std::make_unique<ActionSteal>();
+        case S::Dead: return std::make_unique<ActionDeath>();
+        case S::SendExplorers:
+        case S::Raid: return std::make_unique<ActionRaid>();
+        case S::AreaAttack: return std::make_unique<ActionAreaAttack>();
+        case S::Heal: return std::make_unique<ActionHeal>();
+        case S::Revive: return std::make_unique<ActionRevive>();
         case S::SendScouts: return nullptr;
         default: break;
     }
-    // Fights, expeditions and the temple: their actions come later.
+    // Expeditions, the dungeon and the temple: their actions come later.
     return std::make_unique<ActionPlaceholder>(std::string(At(StateActions, state).actionClass), state);
 }
 
@@ -66,6 +83,22 @@ ActionFactory::ActionTable ActionFactory::CreateWorkerActions() {
     ActionTable table;
     for (CharacterState state : AllMembers<CharacterState>()) {
         if (At(StateActions, state).worker) At(table, state) = Create(state);
+    }
+    return table;
+}
+
+ActionFactory::ActionTable ActionFactory::CreatePlayerActions() {
+    ActionTable table;
+    for (CharacterState state : AllMembers<CharacterState>()) {
+        if (At(StateActions, state).player) At(table, state) = Create(state);
+    }
+    return table;
+}
+
+ActionFactory::ActionTable ActionFactory::CreateMonsterActions() {
+    ActionTable table;
+    for (CharacterState state : AllMembers<CharacterState>()) {
+        if (At(StateActions, state).monster) At(table, state) = Create(state);
     }
     return table;
 }

@@ -18,6 +18,8 @@ public:
     // One object per state that kind fills; the other slots stay empty.
     using ActionTable = PerMember<CharacterState, std::unique_ptr<IAction>>;
     static ActionTable CreateWorkerActions();
+    static ActionTable CreatePlayerActions();
+    static ActionTable CreateMonsterActions();
 };
 
 }  // namespace game

@@ -23,10 +23,16 @@ public:
     void OnDayPhaseChange(DayPhase newPhase) { phases.push_back(newPhase); }
     void OnBuildingComplete(Building building) { buildings.push_back(building); }
     void OnItemDiscovered(Item item) { items.push_back(item); }
+    void DramaticMusic() { ++dramaticCues; }
+    void MoreDramticMusic() { ++moreDramaticCues; }
+    void BattleDefeat() { ++defeats; }
 
     std::vector<DayPhase> phases;
     std::vector<Building> buildings;
     std::vector<Item> items;
+    int dramaticCues = 0;
+    int moreDramaticCues = 0;
+    int defeats = 0;
 
 private:
     static inline WorldMusic* mInstance = nullptr;

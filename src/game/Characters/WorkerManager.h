@@ -1,53 +1,135 @@
 #pragma once
-// The village's population. For now the operations that the world rules call
-// record what they were told, and workersList is filled by whoever spawns
-// villagers; a later change brings the arrivals, deaths, hunts and
-// expeditions.
+// The village's population. Wanderers come at the arrival phase, one or two
+// at a time while there is housing (the first two as soon as the Hearthglow
+// stands), greet the fire and join the workers. The manager keeps the lists
+// of workers, thieves, the insane and hunters away, rebuilds the saved
+// workers when the village opens, sends explorers off by ship and reports
+// their voyages two days later, decides at dusk which hunters come home, and
+// retires the dead at dawn, leaving remains at the spawn point. It announces
+// every change of its lists through the events below.
+//
+// It is the ICharacterManager of every villager it spawns.
 
+#include <string>
 #include <vector>
 
 #include "engine/Core/Event.h"
+#include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
+#include "game/Characters/ICharacterManager.h"
+#include "game/Characters/SpawnTemplate.h"
 #include "game/World/Building.h"
+#include "game/World/DayPhase.h"
+#include "game/World/Hunger.h"
 #include "game/World/Job.h"
+#include "game/World/WorkerData.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
 class AI;
 
-class WorkerManager : public engine::Component {
+class WorkerManager : public engine::Component, public ICharacterManager {
 public:
     static WorkerManager* GetInstance() { return mInstance; }
 
-    std::vector<AI*> workersList;
+    // Scene values.
+    SpawnTemplate villagerTemplate;
+    SpawnTemplate remainsTemplate;
+    SpawnTemplate shipTemplate;
+    DayPhase startSpawning = DayPhase::Dawn;  // arrivals and voyage reports begin
+    DayPhase stopSpawning = DayPhase::Dusk;   // what has not come by then is dropped
+    engine::GameObject* spawnPoint = nullptr;  // the right edge, where wanderers appear
+    engine::GameObject* leftEdge = nullptr;
+    engine::GameObject* shipSpawnPoint = nullptr;
+    engine::GameObject* shipDestinationPoint = nullptr;
+    std::string explorerLeavingOnShipSound;
+    static constexpr float kVoyageSeconds = 50.0f;
 
+    // Delay bounds of arrivals and voyage reports: 1 s and a third of a day,
+    // set on the first frame.
+    float minSpawnDelay = 1.0f;
+    float maxSpawnDelay = 40.0f;
+
+    // The settlement's villagers (wanderers and workers); thieves still
+    // around; the insane; hunters away on a hunt.
+    std::vector<AI*> workersList;
+    std::vector<AI*> thievesList;
+    std::vector<AI*> insaneList;
+    std::vector<AI*> huntersOnHuntList;
+    bool didFindDungeonYesterday = false;
+
+    static inline engine::Event<> OnWorkerListUpdate;
     // The thieves and the insane still around; null when there is no list.
     static inline engine::Event<const std::vector<AI*>*> OnThievesListUpdate;
     static inline engine::Event<const std::vector<AI*>*> OnInsaneListUpdate;
 
     void Awake() override { mInstance = this; }
-    void OnDestroy() override {
-        if (mInstance == this) mInstance = nullptr;
-    }
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
-    const std::vector<AI*>& GetAllWorkers() const { return workersList; }
-    void OnBuildingBuit(Building building) { buildingsBuilt.push_back(building); }
-    void OnWorkerEnterSettlement(AI& otherAI) { workersEntered.push_back(&otherAI); }
-    void OnWorkerExitSettlement(AI& otherAI) { workersExited.push_back(&otherAI); }
-    void OnChangeJob(AI& worker, Job type) { jobChanges.push_back({&worker, type}); }
+    // Housing: 10, and 10 more for each hut that stands.
+    int GetMaxWorkers() const;
+    // Workers and hunters away.
+    int GetTotalWorkers() const;
+    int GetNumberOfWorkersOfJobType(Job type) const;
+    int GetNumberOfHuntersOnHunt() const { return static_cast<int>(huntersOnHuntList.size()); }
+    const std::vector<AI*>& GetScoutsOnHuntList() const { return huntersOnHuntList; }
+    void OnChangeJob(AI& worker, Job type);
+    void OnBuildingBuit(Building building);
+    void OnWorkerEnterSettlement(AI& otherAI);
+    void OnWorkerExitSettlement(AI& otherAI);
+    void SpawnLoadedWorker(const WorkerData& data);
+    // Retires a villager for good: off to the spawn point, inactive, remains there.
+    void RecycleActor(engine::GameObject& dead);
+    void OnDayPhaseChange(DayPhase newPhase);
 
-    // What the stub was told, in order.
-    std::vector<Building> buildingsBuilt;
-    std::vector<AI*> workersEntered;
-    std::vector<AI*> workersExited;
-    struct JobChange {
-        AI* worker;
-        Job job;
-    };
-    std::vector<JobChange> jobChanges;
+    // A hunter's chance in 100 of coming home at dusk, by its armour.
+    static float SurvivalChance(const AI& hunter);
+
+    // The manager contract.
+    void OnActorDeath(engine::GameObject* dead) override;
+    engine::GameObject* GetPlayerPosition() override;
+    void ShowMessage(MessageNames type) override;
+    void CanAttack() override {}
+    void CannotAttack() override {}
+    void ResetActions() override {}
+    void TaskStarted(CharacterState action, float time, AI* ai) override;
+    void TaskFinished(CharacterState action, AI* ai) override;
+    const std::vector<AI*>& GetAllWorkers() const override { return workersList; }
+
+    float GetLeftMostXPoint() const;
+    float GetRightMostXPoint() const;
+
+    const std::vector<engine::GameObject*>& GetLiveActors() const { return liveActorsList; }
+    const std::vector<engine::GameObject*>& GetDeadActors() const { return deadActorsList; }
+    const std::vector<engine::GameObject*>& GetBones() const { return bonesList; }
 
 private:
+    engine::Routine generateWorkers(int maxAllowed);
+    engine::Routine ExplorationResult();
+    void Spawn(Hunger status);
+    void DecideHuntersFate();
+    void SetSail(AI& explorer);
+    void LeaveRemains(engine::Vector3 where);
+    void ClearRemains();
+    engine::Vector3 SpawnPosition() const;
+
     static inline WorkerManager* mInstance = nullptr;
+    std::vector<engine::GameObject*> liveActorsList;
+    std::vector<engine::GameObject*> deadActorsList;
+    std::vector<engine::GameObject*> bonesList;
+    std::vector<engine::GameObject*> recycledBonesStack;
+    bool showMessageOnScoutEnter = false;
+    MessageNames mNextScheduledMessage = MessageNames::SomeHuntersReturned;
+    bool showMessageOnWandererEnter = false;
+    MessageNames mWandererMessage = MessageNames::WandererArrived;
+    engine::Subscription mDayPhaseSubscription;
 };
 
 }  // namespace game

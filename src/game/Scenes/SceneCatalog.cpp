@@ -4,6 +4,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
 #include "game/Localization/LocalizationController.h"
+#include "game/Scenes/CutsceneScene.h"
 #include "game/Scenes/MainMenuScene.h"
 #include "game/Scenes/WorldScene.h"
 #include "game/World/SaveLoadUtility.h"
@@ -23,6 +24,7 @@ void BuildBootScene(engine::Scene& scene) {
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(kBootScene, BuildBootScene);
     scenes.Register("MainMenu", BuildMainMenuScene);
+    scenes.Register("startCutscene", BuildStartCutsceneScene);
     scenes.Register("world", BuildWorldScene);
 }
 

@@ -8,6 +8,9 @@
 #include "engine/Scene/Scene.h"
 #include "game/Characters/EnemyManager.h"
 #include "game/Characters/WorkerManager.h"
+#include "game/Scenes/VillageInterface.h"
+#include "game/Scenes/VillageLife.h"
+#include "game/Scenes/WorldViews.h"
 #include "game/UI/Village/BuildUI.h"
 #include "game/UI/Village/BuildingClick.h"
 #include "game/UI/Village/FloatingTextManager.h"
@@ -171,6 +174,9 @@ void BuildWorldScene(engine::Scene& scene) {
     layout.CheckBuildingsInTheirAreas(construction.BuildingsData);
     rules.AddComponent<ItemsManager>().ItemsData = DataTables::LoadItems();
     rules.AddComponent<JobManager>().mJobData = DataTables::LoadJobs();
+    AttachVillageLife(scene, layout);
+    AttachVillageInterface(scene);
+    AttachWorldViews(scene, layout);
 }
 
 }  // namespace game

@@ -135,7 +135,6 @@ TEST_F(PlayerActionsTest, SkinningTakesTheBeastsLootAndClearsTheBody) {
     };
     for (const Case& c : {Case{true, Resource::Leather}, Case{false, Resource::Skin}}) {
         SCOPED_TRACE(c.monster ? "a monster" : "not a monster");
-        enemies->actorsRecycled.clear();
         actor.mCharacterResources->RemoveResouces();
         engine::GameObject& beast = scene().CreateObject("Beast");
         beast.transform().localPosition = {2.0f, 0.0f, 0.0f};
@@ -146,8 +145,8 @@ TEST_F(PlayerActionsTest, SkinningTakesTheBeastsLootAndClearsTheBody) {
         Place(0.0f);
         ActionSkinBeast skin;
         Run(skin, &beast);
-        ASSERT_GE(RunUntil([&] { return enemies->actorsRecycled.size() == 1; }, 5.0), 0.0);
-        EXPECT_EQ(enemies->actorsRecycled[0], &beast);
+        ASSERT_GE(RunUntil([&] { return !beast.activeSelf(); }, 5.0), 0.0);
+        EXPECT_EQ(enemies->GetRecycled(EnemyType::Wolf).back(), &beast);
         EXPECT_EQ(actor.mCharacterResources->GetResourceType(), c.loot);
         EXPECT_EQ(actor.mCharacterResources->GetResourceQuantity(), 1);
     }

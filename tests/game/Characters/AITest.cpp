@@ -180,6 +180,7 @@ TEST_F(AITest, WoundedFightersStrikeBackOrPanic) {
     for (const Case& c : {Case{Traits::Brave, 0.0}, Case{Traits::Hardworking, 0.19}}) {
         SCOPED_TRACE(EnumName(c.trait));
         AI& fighter = Villager({.job = Job::Guard, .x = 2.0f, .trait = c.trait});
+        fighter.mCharacter->damangeRecovery = 0.0f;  // each hit is over on the next frame
         const int trials = 400;
         int panics = 0;
         for (int trial = 0; trial < trials; ++trial) {
@@ -274,7 +275,10 @@ TEST_F(AITest, StudentOfTheTextsTurnsAnEighthOfADayAfterDusk) {
         EXPECT_EQ(student.myType, Job::StudyingTexts);
         RunFor(0.1);
         EXPECT_EQ(student.myType, c.becomes);
-        EXPECT_EQ(messages->shownMessages, std::vector<MessageNames>{c.message});
+        // Told: shown, or waiting behind the previous case's message.
+        std::vector<MessageNames> told = messages->shownMessages;
+        told.insert(told.end(), messages->messageQueue.begin(), messages->messageQueue.end());
+        EXPECT_EQ(told, std::vector<MessageNames>{c.message});
         EXPECT_EQ(slot->numberOfInsaneWorkers, c.insane);
         EXPECT_EQ(student.GetCurrentState(), c.state);
         if (c.becomes == Job::Insane) {
@@ -292,13 +296,14 @@ TEST_F(AITest, NewJobReturnsTheItemsItCannotUse) {
     farming.hasRightHandItem = true;
     farming.rightHandItem = ItemType::Farming;
     AI& worker = Villager({.job = Job::WoodGatherer, .held = {Item::Sickle, Item::LeatherBag}});
+    int listUpdates = 0;
+    engine::Subscription watch = WorkerManager::OnWorkerListUpdate.Subscribe([&] { ++listUpdates; });
     worker.TakeOnJob(Job::Farmer);
     EXPECT_TRUE(worker.HasItemInSlot(Item::Sickle, ItemSlot::RightHand));
     EXPECT_FALSE(worker.HasItemInSlot(ItemSlot::CarryItem));
     EXPECT_EQ(items->GetQuantity(Item::LeatherBag), 1);
     EXPECT_EQ(items->GetQuantity(Item::Sickle), 0);
-    ASSERT_EQ(workers->jobChanges.size(), 1u);
-    EXPECT_EQ(workers->jobChanges[0].job, Job::Farmer);
+    EXPECT_EQ(listUpdates, 1);  // the population heard of the new job
 }
 
 // Guards and warriors fight the night's monsters and the village's thieves;

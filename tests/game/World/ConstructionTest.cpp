@@ -112,7 +112,6 @@ TEST_F(ConstructionTest, AFinishedBuildingIsRecordedAnnouncedAndOpensItsTasks) {
     });
     mBuildings->BuildComplete(Building::Farm);
     EXPECT_EQ(completed, 1);
-    EXPECT_EQ(workers->buildingsBuilt, std::vector<Building>{Building::Farm});
     EXPECT_EQ(messages->shownMessages, std::vector<MessageNames>{MessageNames::FarmBuilt});
     ASSERT_EQ(tasks->offers.size(), 1u);
     EXPECT_EQ(tasks->offers[0].task, Tasks::WorkInFarm);
@@ -193,7 +192,6 @@ TEST_F(ConstructionTest, CraftingRunsOnThePanelsTimerAndAddsOneItem) {
     mItems->CraftingComplete(Item::Cart);
     EXPECT_EQ(craftingPanel->craftingDone, std::vector<Item>{Item::Cart});
     EXPECT_EQ(mItems->GetQuantity(Item::Cart), 1);
-    EXPECT_EQ(mController->craftsCompleted, 1);
     const std::vector<nlohmann::json> crafted = {{{"ItemName", "Cart"}, {"dayNumber", 2}}};
     EXPECT_EQ(Events("ItemCrafted"), crafted);
 }

@@ -120,14 +120,13 @@ TEST_F(GameAreasTest, MonstersEnteringAndLeavingTheSettledLandAreReported) {
     rock.AddComponent<engine::TriggerBox2D>(engine::Vector2{1.0f, 1.0f}, engine::Vector2{});
     wolf.transform().localPosition = {30.0f, 0.0f, 0.0f};  // outside the Shelter box (-10..10)
     Frames(1);
-    EXPECT_TRUE(enemies->enemiesEntered.empty());
+    EXPECT_TRUE(enemies->GetAttackingEnemies().empty());
     wolf.transform().localPosition = {5.0f, 0.0f, 0.0f};
     Frames(1);
-    EXPECT_EQ(enemies->enemiesEntered, std::vector<engine::GameObject*>{&wolf});
+    EXPECT_EQ(enemies->GetAttackingEnemies(), std::vector<engine::GameObject*>{&wolf});  // the rock is nobody
     wolf.transform().localPosition = {30.0f, 0.0f, 0.0f};
     Frames(1);
-    EXPECT_EQ(enemies->enemiesExited, std::vector<engine::GameObject*>{&wolf});
-    EXPECT_TRUE(workers->workersEntered.empty());  // the rock is nobody
+    EXPECT_TRUE(enemies->GetAttackingEnemies().empty());
 }
 
 }  // namespace

@@ -1,25 +1,61 @@
 #pragma once
-// The build panel. For now it records the construction progress it is asked
-// to show; a later change brings the entries and their refresh rules.
+// The build panel, second tab of the bottom menu: the buildings that can be
+// ordered now, each with its cost and the stock of every resource it needs.
+// An entry is pressable when the stock covers the cost and the player
+// character is not already building it; pressing it orders the building.
+// The panel redraws completely on every stock change, completed building
+// and unlocked area, and shows its tab's badge when the number of
+// affordable buildings changes.
+//
+// Hiding the panel hides only its content: it keeps refreshing while its
+// tab is closed.
 
 #include <vector>
 
+#include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
+#include "game/UI/Village/ITabs.h"
+#include "game/UI/Village/VillagePanels.h"
 #include "game/World/Building.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
-class BuildUI : public engine::Component {
+class BuildButton;
+
+class BuildUI : public engine::Component, public ITabs {
 public:
     static BuildUI* GetInstance() { return mInstance; }
 
+    // Scene values; an entry may be empty for a building without a button.
+    PerMember<Building, BuildButton*> BuildButtons{};
+    engine::GameObject* contentParent = nullptr;
+    // The panel's labels, which follow the language's font when it is shown.
+    PanelLabels labels;
+
+    // The number of affordable buildings at the last refresh.
+    int mPreviousBuildingsCount = 0;
+
     void Awake() override { mInstance = this; }
-    void OnDestroy() override {
-        if (mInstance == this) mInstance = nullptr;
-    }
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
-    void StartBuilding(Building type, float duration) { constructions.push_back({type, duration}); }
+    void Show() override;
+    void Hide() override;
 
+    void UpdateBuildUI();
+    // The player character has started building `type`: its entry runs the bar.
+    void StartBuilding(Building type, float duration);
+    // The gamepad's first focus is the toolkit's.
+    void SelectFirstButton() {}
+
+    // Every construction the panel was asked to show, in order: read by the
+    // tests of the construction rules.
     struct Construction {
         Building building;
         float duration;
@@ -28,6 +64,8 @@ public:
 
 private:
     static inline BuildUI* mInstance = nullptr;
+    bool mRefreshed = false;
+    std::vector<engine::Subscription> mSubscriptions;
 };
 
 }  // namespace game

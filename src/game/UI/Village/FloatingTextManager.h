@@ -1,29 +1,51 @@
 #pragma once
-// The rising amounts over the world when the stock changes. For now it records
-// the texts it is asked to show (nothing for a quantity of 0); a later change
-// draws and animates them.
+// The rising amounts over the world when the stock changes ("+5 Wood" where
+// the wood was unloaded, "-20 Wood" where a building was paid for). Texts
+// are never destroyed: a finished one is hidden and kept for the next
+// change, so forty busy workers do not make and free objects all day long.
 
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Core/Math.h"
 #include "engine/Scene/Component.h"
 
+namespace engine {
+class Scene;
+}
+
 namespace game {
+
+class FloatingText;
 
 class FloatingTextManager : public engine::Component {
 public:
-    void ShowNewFloatingText(const std::string& suffix, const std::string& symbol, int quantity,
-                             engine::Vector3 tArg) {
-        if (quantity == 0) return;
-        shown.push_back({symbol + std::to_string(quantity) + " " + suffix, tArg});
-    }
+    static constexpr float kRaise = 1.0f;         // above the place of the change
+    static constexpr float kStartScale = 0.01f;
+    static constexpr std::size_t kHistory = 64;
 
+    // The spawn template of a text (a world-space FloatingText object).
+    std::function<FloatingText&(engine::Scene&)> ftTemplate;
+    // Finished texts, ready to be shown again.
+    std::vector<FloatingText*> recycledList;
+
+    // symbol, quantity, " ", suffix at tArg raised by a unit; nothing for 0.
+    void ShowNewFloatingText(const std::string& suffix, const std::string& symbol, int quantity,
+                             engine::Vector3 tArg);
+    void RecycleFloatingText(FloatingText& ft);
+
+    // The texts most recently shown, oldest first (at most kHistory).
     struct Shown {
         std::string text;
         engine::Vector3 position;
     };
-    std::vector<Shown> shown;
+    std::deque<Shown> shown;
+    int createdTexts() const { return mCreated; }
+
+private:
+    int mCreated = 0;
 };
 
 }  // namespace game

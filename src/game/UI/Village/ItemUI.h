@@ -1,27 +1,65 @@
 #pragma once
-// The crafting panel. For now it records the crafting timers it is asked to
-// run and the items reported done; a later change runs the timers, which then
-// call ItemsManager::CraftingComplete.
+// The crafting panel, third tab of the bottom menu: the items whose workshop
+// stands, each with its cost, the stock of each resource and the number
+// already in store. Pressing an entry orders one; the entry's timer then
+// makes it, and its end adds the item to the stock, whether the tab is open
+// or not. The panel redraws completely on every stock change, completed
+// building and change of the item stock, and shows its tab's badge when the
+// number of affordable items changes.
+//
+// Hiding the panel hides only its content: it keeps refreshing and its
+// timers keep running while its tab is closed.
 
 #include <vector>
 
+#include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
+#include "game/UI/Village/ITabs.h"
+#include "game/UI/Village/VillagePanels.h"
 #include "game/World/Item.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
-class ItemUI : public engine::Component {
+class ItemButton;
+
+class ItemUI : public engine::Component, public ITabs {
 public:
     static ItemUI* GetInstance() { return mInstance; }
 
+    // Scene values.
+    PerMember<Item, ItemButton*> CraftButtons{};
+    engine::GameObject* content = nullptr;
+    // The panel's labels, which follow the language's font when it is shown.
+    PanelLabels labels;
+
+    // The number of affordable items at the last refresh.
+    int mPreviousCount = 0;
+    // The item whose crafting was started last.
+    Item lastCrafted = Item::Torch;
+
     void Awake() override { mInstance = this; }
-    void OnDestroy() override {
-        if (mInstance == this) mInstance = nullptr;
-    }
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
-    void StartCrafting(Item type, float duration) { craftingStarted.push_back({type, duration}); }
-    void DoneCrafting(Item type) { craftingDone.push_back(type); }
+    void Show() override;
+    void Hide() override;
 
+    void UpdateCraftUI();
+    // Called by the item stock with the item's crafting time.
+    void StartCrafting(Item type, float duration);
+    // Called by the item stock when the item is finished.
+    void DoneCrafting(Item type);
+    void TurnOffButton(Item type);
+    // Nothing to focus first: the toolkit's first focus serves.
+    void SelectFirstButton() {}
+
+    // What the panel was asked, in order: read by the tests of the crafting rules.
     struct Timer {
         Item item;
         float duration;
@@ -31,6 +69,7 @@ public:
 
 private:
     static inline ItemUI* mInstance = nullptr;
+    std::vector<engine::Subscription> mSubscriptions;
 };
 
 }  // namespace game

@@ -1,38 +1,136 @@
 #pragma once
-// The task panel. For now it keeps the save slot's offered-task flags as the
-// rules ask and records the other calls; a later change brings the buttons,
-// their progress bars and the refresh rules.
+// The task panel, first tab of the bottom menu: one button per thing the
+// player character can be told to do. The game's rules make tasks available
+// and unavailable (a farm is built, a beast lies dead, a stranger waits);
+// which buttons are shown is kept in the save slot (taskButtonAvailable), so
+// it survives saving and loading. Pressing a button commands the player
+// character through the game controller; while the player carries out an
+// exclusive task its button shows a progress bar and the other exclusive
+// tasks wait, and when the player is idle again the buttons are enabled.
+//
+// Three buttons carry live figures: the expedition (warriors and alchemists
+// at home) and the two titan upgrades (level and sun stones). A figure that
+// falls short is drawn in the shortfall red.
+//
+// Hiding the panel hides only its content: the component keeps listening to
+// the clock, the workers, the areas and the stock while its tab is closed.
 
 #include <vector>
 
+#include "engine/Core/Event.h"
+#include "engine/Core/Math.h"
 #include "engine/Scene/Component.h"
+#include "game/UI/Village/ITabs.h"
+#include "game/UI/Village/VillagePanels.h"
 #include "game/UI/Village/Tasks.h"
+#include "game/World/CharacterState.h"
+#include "game/World/DayPhase.h"
+
+namespace engine {
+class GameObject;
+class UIText;
+}  // namespace engine
 
 namespace game {
 
-class TasksUI : public engine::Component {
+class TaskButton;
+
+class TasksUI : public engine::Component, public ITabs {
 public:
     using Tasks = game::Tasks;
 
+    // Food a stranger is given, and sun stones one titan upgrade takes.
+    static constexpr int kFoodForStranger = 5;
+    static constexpr int kSunStonesPerUpgrade = 10;
+
     static TasksUI* GetInstance() { return mInstance; }
 
-    void Awake() override { mInstance = this; }
-    void OnDestroy() override {
-        if (mInstance == this) mInstance = nullptr;
-    }
+    // Scene values (the panel builder and assets/scenes/panels.json).
+    PerMember<Tasks, TaskButton*> taskButtons{};
+    // The action whose start belongs to each task.
+    PerMember<Tasks, CharacterState> linkedAction{};
+    PerMember<Tasks, bool> isTaskExclusive{};
+    engine::GameObject* content = nullptr;
+    engine::UIText* TitanSwordLevel = nullptr;
+    engine::UIText* TitanArmorLevel = nullptr;
+    engine::UIText* SwordSunStoneText = nullptr;
+    engine::UIText* SwordSunStoneQuantity = nullptr;
+    engine::UIText* ArmorSunStoneText = nullptr;
+    engine::UIText* ArmorSunStoneQuantity = nullptr;
+    engine::UIText* warriorsText = nullptr;
+    engine::UIText* warriorsAvailable = nullptr;
+    engine::UIText* alchemistsAvailable = nullptr;
+    // A figure that suffices, and one that falls short.
+    engine::Color sufficientColor{1.0f, 1.0f, 1.0f, 1.0f};
+    engine::Color shortColor{139.0f / 255.0f, 30.0f / 255.0f, 30.0f / 255.0f, 1.0f};
+    // The fixed names on the panel, written when it starts and when it is shown.
+    PanelLabels labels;
+
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    void Show() override;
+    void Hide() override;
 
     void MakeTaskAvailable(Tasks task, bool forceInteractive);
-    void CheckAllowClearPath() { ++clearPathChecks; }
+    void MakeTaskUnavailable(Tasks task);
+    void OnTaskStarted(CharacterState action, float time);
+    // The player character is idle again.
+    void ResetButtons();
+    // An iron axe was crafted: the western path can be cleared, unless it is open.
+    void CheckAllowClearPath();
+    // Returning scouts tell of the temple ruins.
+    void OnDiscoverDungeon();
+    void UpdateTitanArmorAndSwordLevels();
+    void OnTaskButtonClicked(Tasks actions);
 
+    // Refreshes.
+    void UpdateAll();
+    void UpdateWorkers();
+    void UpdateOpenAreaButtons();
+    void OnUpdateResources();
+    void UpdateGiveFoodButton();
+    void OnDayPhaseChange(DayPhase newPhase);
+
+    // The gamepad's default is the toolkit's first focus; scouts need no button.
+    void SelectDefaultButton() {}
+    void OnAssignScout() {}
+
+    // Whether the task is offered (its saved flag).
+    bool IsTaskAvailable(Tasks task) const;
+    TaskButton* GetButton(Tasks task) const { return At(taskButtons, task); }
+
+    // What the panel was asked, in order: read by the tests of the rules
+    // that call it.
     struct Offer {
         Tasks task;
         bool forceInteractive;
     };
-    std::vector<Offer> offers;  // every MakeTaskAvailable call, in order
+    std::vector<Offer> offers;       // every MakeTaskAvailable call
+    std::vector<Tasks> withdrawals;  // every MakeTaskUnavailable call
+    struct Started {
+        CharacterState action;
+        float time;
+    };
+    std::vector<Started> tasksStarted;
     int clearPathChecks = 0;
+    int buttonResets = 0;
+    int dungeonDiscoveries = 0;
+    int titanLevelRefreshes = 0;
 
 private:
+    void ShowButton(Tasks task, bool shown);
+    bool IsShown(Tasks task) const;
+    void SetInteractable(Tasks task, bool interactable);
+    void SetColor(engine::UIText* label, bool sufficient) const;
+    void RefreshUpgrade(Tasks upgrade, CharacterState action, engine::UIText* level, engine::UIText* caption,
+                        engine::UIText* quantity, int savedLevel);
+
     static inline TasksUI* mInstance = nullptr;
+    std::vector<engine::Subscription> mSubscriptions;
 };
 
 }  // namespace game

@@ -1,0 +1,200 @@
+// What the village costs to draw: one frame of the busiest village (every
+// building standing, 40 villagers at work, 15 monsters among them, the sky,
+// the water's mirror) in the off-screen software renderer at 1280x720 and
+// 2400x1080, by day and by night (the night adds the ambient multiply and
+// the lights); and entering the village: building the scene, then its
+// first frame, which rasterizes every picture in view.
+//
+//   village_render_bench --benchmark_repetitions=5
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "engine/Art/SvgLibrary.h"
+#include "engine/Core/Log.h"
+#include "engine/Engine.h"
+#include "engine/Render/Renderer.h"
+#include "engine/Storage/PreferenceStore.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/Renderable.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/UI/Canvas.h"
+#include "game/Effects/Backdrop.h"
+#include "game/Effects/BuildingView.h"
+#include "game/Effects/GlowOcclusion.h"
+#include "game/Effects/PartListRenderer.h"
+#include "game/Effects/SceneryView.h"
+#include "game/Effects/TreeView.h"
+#include "game/Scenes/VillageShowcase.h"
+#include "game/Scenes/WorldScene.h"
+#include "game/World/DayNightController.h"
+#include "game/World/SaveLoadUtility.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+game::ShowcaseOptions Busiest() {
+    game::ShowcaseOptions options;
+    options.villagers = 40;
+    options.monsters = 15;
+    options.everythingBuilt = true;
+    options.left = -11.0f;
+    options.right = 10.0f;
+    options.monstersAmongThem = true;
+    return options;
+}
+
+// A game being played and the village loaded, as the main menu leaves it.
+class Village {
+public:
+    Village() {
+        engine::Log::SetStderrLevel(engine::LogLevel::Error);
+        mDir = std::filesystem::temp_directory_path() / ("hearthglow-village-bench-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(mDir);
+        mStore = std::make_unique<engine::PreferenceStore>(mDir / "preferences.json");
+        mEngine.scenes().Register("Boot", [](engine::Scene& scene) { game::SaveLoadUtility::Spawn(scene); });
+        mEngine.scenes().Register("world", game::BuildWorldScene);
+        mEngine.scenes().LoadSceneNow("Boot");
+        game::SaveLoadUtility::GetInstance()->CreateNewSave(false, game::SaveSlots::SaveSlot1);
+    }
+    ~Village() {
+        mEngine.scenes().LoadSceneNow("Boot");
+        std::filesystem::remove_all(mDir);
+    }
+
+    void Enter() {
+        mEngine.scenes().LoadSceneNow("world");
+        game::PopulateVillageShowcase(*mEngine.scenes().active(), Busiest());
+        mEngine.Frame(kFrame);
+    }
+    void RunTo(game::DayPhase phase, float seconds) {
+        game::DayNightController* clock = game::DayNightController::GetInstance();
+        for (int guard = 0; clock != nullptr && guard < 20000 && clock->GetCurrentDayPhase() != phase; ++guard) {
+            mEngine.Frame(1.0f / 30.0f);
+        }
+        for (float t = 0.0f; t < seconds; t += 1.0f / 30.0f) mEngine.Frame(1.0f / 30.0f);
+    }
+    engine::Engine& engine() { return mEngine; }
+
+private:
+    std::filesystem::path mDir;
+    std::unique_ptr<engine::PreferenceStore> mStore;
+    engine::Engine mEngine;
+};
+
+void BM_VillageFrame(benchmark::State& state) {
+    const engine::PixelSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    const bool night = state.range(2) != 0;
+    Village village;
+    village.Enter();
+    village.RunTo(night ? game::DayPhase::Night : game::DayPhase::Day, 12.0f);
+    auto renderer = engine::Renderer::CreateOffscreen(size);
+    // Five seconds of play first: every picture in view is rasterized, and so
+    // is every turn of every limb through the loops of the clips, as after
+    // the first moments in the village.
+    for (int i = 0; i < 300; ++i) {
+        village.engine().Frame(kFrame);
+        renderer->RenderFrame(village.engine().scenes());
+    }
+    for (auto _ : state) {
+        village.engine().Frame(kFrame);
+        const auto start = std::chrono::steady_clock::now();
+        renderer->RenderFrame(village.engine().scenes());
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["villagers"] = 40;
+    state.counters["monsters"] = 15;
+    for (game::GlowOcclusion* occlusion : village.engine().scenes().FindObjectsOfType<game::GlowOcclusion>()) {
+        state.counters["redrawn"] = occlusion->redrawn();
+    }
+}
+BENCHMARK(BM_VillageFrame)
+    ->ArgNames({"w", "h", "night"})
+    ->Args({1280, 720, 0})
+    ->Args({1280, 720, 1})
+    ->Args({2400, 1080, 0})
+    ->Args({2400, 1080, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Where the time of a frame goes (1280x720, by day): the same frame with
+// one kind of thing taken out.
+enum class Without : int { Nothing, Figures, Buildings, Backdrop, Mirror, Interface, Trees };
+
+void BM_VillageFrameWithout(benchmark::State& state) {
+    const auto without = static_cast<Without>(state.range(0));
+    Village village;
+    village.Enter();
+    village.RunTo(game::DayPhase::Day, 12.0f);
+    engine::Scene& scene = *village.engine().scenes().active();
+    for (engine::Renderable* renderable : scene.FindObjectsOfType<engine::Renderable>(true)) {
+        const engine::GameObject& object = renderable->gameObject();
+        const auto* list = dynamic_cast<game::PartListRenderer*>(renderable);
+        const bool off = (without == Without::Figures && list != nullptr && object.GetComponent<game::BuildingView>() == nullptr &&
+                          object.GetComponent<game::TreeView>() == nullptr && object.GetComponent<game::SceneryView>() == nullptr &&
+                          object.name() != "SkyView") ||
+                         (without == Without::Buildings && object.GetComponent<game::BuildingView>() != nullptr) ||
+                         (without == Without::Trees && object.GetComponent<game::TreeView>() != nullptr) ||
+                         (without == Without::Backdrop && dynamic_cast<game::Backdrop*>(renderable) != nullptr);
+        if (off) renderable->SetEnabled(false);
+    }
+    if (without == Without::Mirror) {
+        for (engine::Camera* camera : scene.FindObjectsOfType<engine::Camera>()) {
+            if (camera->targetTexture) camera->SetEnabled(false);
+        }
+    }
+    if (without == Without::Interface) {
+        for (engine::Canvas* canvas : scene.FindObjectsOfType<engine::Canvas>()) canvas->gameObject().SetActive(false);
+    }
+    auto renderer = engine::Renderer::CreateOffscreen({1280, 720});
+    for (int i = 0; i < 300; ++i) {
+        village.engine().Frame(kFrame);
+        renderer->RenderFrame(village.engine().scenes());
+    }
+    for (auto _ : state) {
+        village.engine().Frame(kFrame);
+        const auto start = std::chrono::steady_clock::now();
+        renderer->RenderFrame(village.engine().scenes());
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+}
+BENCHMARK(BM_VillageFrameWithout)
+    ->ArgName("without")
+    ->DenseRange(0, 6)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Entering the village: the scene and its population are built, then the
+// first frame at 1280x720 rasterizes what it shows (nothing is cached: the
+// SVG documents are parsed again and the renderer is new).
+void BM_EnterVillage(benchmark::State& state) {
+    double build = 0.0, firstFrame = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::SvgLibrary::Get().Clear();
+        Village village;
+        auto renderer = engine::Renderer::CreateOffscreen({1280, 720});
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        village.Enter();
+        const auto built = std::chrono::steady_clock::now();
+        renderer->RenderFrame(village.engine().scenes());
+        const auto drawn = std::chrono::steady_clock::now();
+        build += std::chrono::duration<double, std::milli>(built - start).count();
+        firstFrame += std::chrono::duration<double, std::milli>(drawn - built).count();
+        state.PauseTiming();
+        renderer.reset();
+        state.ResumeTiming();
+    }
+    state.counters["build_ms"] = benchmark::Counter(build, benchmark::Counter::kAvgIterations);
+    state.counters["first_frame_ms"] = benchmark::Counter(firstFrame, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_EnterVillage)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace

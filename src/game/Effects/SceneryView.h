@@ -1,0 +1,31 @@
+#pragma once
+// The scenery of the strip that is not a building: rocks, bushes and
+// stumps dressing the land (from the view tuning), the ravine between the
+// village and the caves, and what stands on the two other seams between
+// areas until they open: the fallen trunks that block the path to the
+// river (a bush once it is cleared) and the vine-choked temple gate (open
+// once the temple's area is won). Which of these shows is read from
+// GameAreas; nothing is changed.
+
+#include <vector>
+
+#include "engine/Scene/Component.h"
+#include "game/Effects/ViewTuning.h"
+
+namespace game {
+
+class PartListRenderer;
+
+class SceneryView : public engine::Component {
+public:
+    static SceneryView& Attach(engine::GameObject& object, const ViewTuning& tuning);
+
+    PartListRenderer* back = nullptr;   // behind the actors
+    PartListRenderer* front = nullptr;  // on the front lip of the ground
+    PartListRenderer* ravine = nullptr; // cut into the ground strip
+    const ViewTuning* tuning = nullptr;
+
+    void LateUpdate() override;
+};
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include "game/Effects/SkyGradient.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Render/Camera.h"
+#include "engine/Render/Material.h"
+#include "engine/Render/RenderSettings.h"
+#include "engine/Render/Renderer.h"
+
+namespace game {
+namespace {
+
+Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+}  // namespace
+
+engine::Color Unlit(engine::Color c, engine::Color ambient) {
+    auto divide = [](float value, float light) { return std::clamp(value / std::max(light, 0.02f), 0.0f, 1.0f); };
+    return {divide(c.r, ambient.r), divide(c.g, ambient.g), divide(c.b, ambient.b), c.a};
+}
+
+engine::Color AmbientFor(const engine::Renderer& renderer) {
+    const engine::Camera* camera = renderer.drawingCamera();
+    if (camera != nullptr && camera->targetTexture) return {};
+    return engine::RenderSettings::ambientLight();
+}
+
+SkyGradient::SkyGradient() {
+    sortingLayerName = "Sky";
+    sortingOrder = -100;
+}
+
+engine::Color SkyGradient::ColourAt(float t) const {
+    if (source == nullptr) return {0.4f, 0.6f, 0.85f, 1.0f};
+    const engine::Color top = source->GetColor("_ColorTop"), mid = source->GetColor("_ColorMid");
+    const engine::Color bot = source->GetColor("_ColorBot");
+    const float middle = std::clamp(source->GetFloat("_Middle", 0.5f), 0.01f, 0.99f);
+    t = std::clamp(t, 0.0f, 1.0f);
+    return t < middle ? engine::Lerp(bot, mid, t / middle) : engine::Lerp(mid, top, (t - middle) / (1.0f - middle));
+}
+
+void SkyGradient::Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) {
+    const engine::WorldRect view = camera.visibleWorld();
+    const float bandLow = mirrored ? view.bottom : low;
+    const float bandHigh = mirrored || !toViewTop ? high : view.top;
+    if (bandHigh <= bandLow) return;
+    const engine::PixelSize out = renderer.outputSize();
+    // The water starts at its line; the sky at the top of the view and
+    // reaches down behind everything, its bottom colour below its band.
+    const int first = std::clamp(static_cast<int>(std::floor(camera.WorldToScreen({0.0f, bandHigh}).y)), 0, out.height);
+    const engine::Color ambient = AmbientFor(renderer);
+    SDL_Renderer* sdl = renderer.sdl();
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    int runStart = first;
+    Uint32 runColour = 0;
+    auto flush = [&](int upTo) {
+        if (upTo <= runStart) return;
+        SDL_SetRenderDrawColor(sdl, (runColour >> 16) & 0xFF, (runColour >> 8) & 0xFF, runColour & 0xFF, 255);
+        const SDL_Rect rows{0, runStart, out.width, upTo - runStart};
+        SDL_RenderFillRect(sdl, &rows);
+    };
+    for (int y = first; y < out.height; ++y) {
+        const float worldY = camera.ScreenToWorld({0.0f, static_cast<float>(y) + 0.5f}).y;
+        float t = (worldY - bandLow) / (bandHigh - bandLow);
+        if (mirrored) t = 1.0f - t;
+        engine::Color colour = ColourAt(t);
+        if (unaffectedByAmbient) colour = Unlit(colour, ambient);
+        const Uint32 packed = (Byte(colour.r) << 16) | (Byte(colour.g) << 8) | Byte(colour.b);
+        if (y == first) runColour = packed;
+        if (packed != runColour) {
+            flush(y);
+            runStart = y;
+            runColour = packed;
+        }
+    }
+    flush(out.height);
+    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+}
+
+}  // namespace game

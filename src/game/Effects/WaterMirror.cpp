@@ -1,0 +1,92 @@
+#include "game/Effects/WaterMirror.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Core/Time.h"
+#include "engine/Render/Camera.h"
+#include "engine/Render/CameraMapping.h"
+#include "engine/Render/RenderTexture.h"
+#include "engine/Render/Renderer.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "game/Effects/PartPainter.h"
+
+namespace game {
+namespace {
+
+constexpr float kStripTile = 16.0f;
+// Screen rows per ripple band at 720 lines; more on taller screens.
+constexpr float kBandRows = 2.0f;
+
+}  // namespace
+
+WaterMirror::WaterMirror() {
+    sortingLayerName = "Background";
+    sortingOrder = 210;
+}
+
+void WaterMirror::Build() {
+    picture = std::make_shared<engine::RenderTexture>(engine::PixelSize{640, 120});
+    engine::GameObject& object = scene().CreateObject("WaterMirrorCamera");
+    mirrorCamera = &object.AddComponent<engine::Camera>();
+    mirrorCamera->targetTexture = picture;
+    mirrorCamera->orthographicSize = mirrorHeight * 0.5f;
+}
+
+void WaterMirror::LateUpdate() {
+    const engine::Camera* main = engine::Camera::main();
+    if (main == nullptr || mirrorCamera == nullptr || !picture) return;
+    const engine::Vector3 at = main->transform().position();
+    mirrorCamera->transform().localPosition = {at.x, mirrorBase + mirrorHeight * 0.5f, at.z};
+    mirrorCamera->orthographicSize = mirrorHeight * 0.5f;
+    // As wide as the view, as tall as the mirrored band, at a fraction of
+    // the screen's pixels.
+    const float viewWidth = static_cast<float>(mLastOutput.width) * 2.0f * main->orthographicSize /
+                            static_cast<float>(std::max(1, mLastOutput.height));
+    const int width = std::max(16, static_cast<int>(std::lround(static_cast<float>(mLastOutput.width) * resolution)));
+    const int height = std::max(8, static_cast<int>(std::lround(static_cast<float>(width) * mirrorHeight / viewWidth)));
+    picture->SetSize({width, height});
+}
+
+void WaterMirror::Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) {
+    const engine::Camera* drawing = renderer.drawingCamera();
+    if (drawing == nullptr || drawing->targetTexture) return;  // never into a mirror
+    mLastOutput = renderer.outputSize();
+    const engine::WorldRect view = camera.visibleWorld();
+    const float depth = waterTop - view.bottom;
+    if (depth <= 0.0f) return;
+    const float time = static_cast<float>(engine::Time::time());
+    const engine::Texture* texture = picture ? picture->texture() : nullptr;
+    if (texture != nullptr && mirrorCamera != nullptr) {
+        const engine::WorldRect band = mirrorCamera->MappingFor(picture->size()).visibleWorld();
+        const float bandPpu = static_cast<float>(texture->height()) / std::max(0.01f, band.top - band.bottom);
+        const float ppu = camera.pixelsPerUnit();
+        const float rows = std::max(kBandRows, std::round(kBandRows * static_cast<float>(mLastOutput.height) / 720.0f));
+        const float firstRow = std::round(camera.WorldToScreen({0.0f, waterTop}).y);
+        const float squash = mirrorHeight / depth;  // mirrored units per unit of water
+        for (float y = firstRow; y < static_cast<float>(mLastOutput.height); y += rows) {
+            const float below = std::clamp((waterTop - camera.ScreenToWorld({0.0f, y + rows * 0.5f}).y) / depth, 0.0f, 1.0f);
+            const float height = mirrorBase + below * mirrorHeight;
+            const float ripple = wobble * (0.35f + below) *
+                                 (std::sin(time * 1.7f + below * 23.0f) + 0.5f * std::sin(time * 2.9f - below * 41.0f));
+            const engine::ScreenRect source{(view.left + ripple - band.left) * bandPpu, (band.top - height) * bandPpu,
+                                            (view.right - view.left) * bandPpu, rows / ppu * squash * bandPpu};
+            const engine::ScreenRect target{0.0f, y, static_cast<float>(mLastOutput.width), rows};
+            renderer.DrawTexture(*texture, source, target, {0.86f, 0.93f, 1.0f, alpha * (1.0f - 0.45f * below)});
+        }
+    }
+    DrawStrip(renderer, camera, time);
+}
+
+// The ripples of the art, drifting slowly along the water line.
+void WaterMirror::DrawStrip(engine::Renderer& renderer, const engine::CameraMapping& camera, float time) {
+    const engine::WorldRect view = camera.visibleWorld();
+    const float drift = std::fmod(time * 0.15f, kStripTile);
+    for (float x = std::floor((view.left - drift) / kStripTile) * kStripTile + drift; x < view.right; x += kStripTile) {
+        PartPainter::Paint(renderer, camera,
+                           {.art = "areas/Water_strip.svg", .at = {x, waterTop}, .color = {1.0f, 1.0f, 1.0f, stripAlpha}});
+    }
+}
+
+}  // namespace game

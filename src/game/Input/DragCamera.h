@@ -1,0 +1,66 @@
+#pragma once
+// The camera for touch and mouse play: the first finger drags the village
+// sideways; past the last unlocked area it pulls at most
+// maxDeviationFromLimit further and springs back when let go; let go within
+// the limits it glides on and slows down. At rest it refreshes its limits
+// and the two scroll indicators (more village to the left, to the right).
+// A touch that begins on the interface never moves it; a drag that slides
+// onto the interface is let go there.
+//
+// Only the camera's x changes. The limits come from limits (CameraLimits);
+// they are refreshed only at rest, every frame and whenever an area is
+// unlocked (while the controller is enabled).
+
+#include "engine/Core/Event.h"
+#include "engine/Core/Math.h"
+#include "engine/Scene/Component.h"
+#include "game/Input/CameraLimits.h"
+#include "game/Input/InputState.h"
+#include "game/Input/PageState.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class DragCamera : public engine::Component {
+public:
+    InputState currentInputState = InputState::UpThisFrame;
+    PageState currentState = PageState::Stable;
+    float leftMostX = 0.0f;
+    float rightMostX = 0.0f;
+    engine::Vector2 startPos, endPos, lastPos;  // screen pixels
+    float deltaPos = 0.0f;                      // pixels the touch moved in the last frame
+    float deltaTime = 0.0f, startTime = 0.0f, endTime = 0.0f;
+    float dragMultiplier = 0.02f;      // world units per pixel; also the follow factor
+    float resetSnapMultiplier = 0.01f; // follow factor of the spring back
+    float friction = 0.1f;             // the glide speed is multiplied by it every frame
+    float moveTo = 0.0f;
+    float moveSpeed = 0.0f;
+    float maxDeviationFromLimit = 2.0f;
+    engine::GameObject* leftButton = nullptr;
+    engine::GameObject* rightButton = nullptr;
+    CameraLimits::Provider limits = &CameraLimits::AreaLocations;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+    void HideIndicators();
+    void ShowValidButtons();
+    // The end of a touch, with its release speed in pixels per second.
+    void OnRelease(float speed);
+
+private:
+    void TrackTouch();
+    void Release();
+    void Step(float dt);
+    float X() const;
+    void SetX(float x);
+
+    engine::Subscription mUnlock;
+};
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/Input/ScrollIndicator.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/Core/Time.h"
+#include "engine/Render/Renderer.h"
+
+namespace game {
+namespace {
+
+SDL_Vertex Vertex(float x, float y, SDL_Color colour) { return {{x, y}, colour, {0.0f, 0.0f}}; }
+
+// A thick chevron pointing left (or right, mirrored) with its tip at x.
+void AddChevron(std::vector<SDL_Vertex>& out, float x, float y, float size, float thickness, bool right,
+                SDL_Color colour) {
+    const float side = right ? -1.0f : 1.0f;
+    const float backX = x + side * size * 0.55f;
+    const SDL_FPoint tip{x, y}, upper{backX, y - size}, lower{backX, y + size};
+    const SDL_FPoint tipIn{x + side * thickness, y}, upperIn{backX + side * thickness, y - size},
+        lowerIn{backX + side * thickness, y + size};
+    auto quad = [&](SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_FPoint d) {
+        out.insert(out.end(), {Vertex(a.x, a.y, colour), Vertex(b.x, b.y, colour), Vertex(c.x, c.y, colour),
+                               Vertex(a.x, a.y, colour), Vertex(c.x, c.y, colour), Vertex(d.x, d.y, colour)});
+    };
+    quad(upper, tip, tipIn, upperIn);
+    quad(tip, lower, lowerIn, tipIn);
+}
+
+}  // namespace
+
+void ScrollIndicator::DrawScreen(engine::Renderer& renderer) {
+    mShown = std::min(1.0f, mShown + engine::Time::unscaledDeltaTime() * 3.0f);
+    const engine::PixelSize out = renderer.outputSize();
+    const float unit = static_cast<float>(out.height) / 720.0f;
+    const float breath = 0.5f + 0.5f * std::sin(static_cast<float>(engine::Time::unscaledTime()) * 2.4f);
+    const float margin = (22.0f + 5.0f * breath) * unit;
+    const float x = right ? static_cast<float>(out.width) - margin : margin;
+    const float y = static_cast<float>(out.height) * heightShare;
+    const float size = 22.0f * unit, thickness = 9.0f * unit;
+    const auto alpha = [&](float share) { return static_cast<Uint8>(std::clamp(share * mShown, 0.0f, 1.0f) * 255.0f); };
+    std::vector<SDL_Vertex> vertices;
+    // A dark shadow under a warm cream stroke, readable on sky and on grass.
+    AddChevron(vertices, x + (right ? 2.0f : -2.0f) * unit, y + 3.0f * unit, size, thickness, right,
+               {42, 31, 36, alpha(0.45f)});
+    AddChevron(vertices, x, y, size, thickness, right, {255, 246, 222, alpha(0.7f + 0.25f * breath)});
+    renderer.DrawGeometry(vertices);
+}
+
+}  // namespace game

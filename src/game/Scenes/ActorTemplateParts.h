@@ -1,0 +1,77 @@
+#pragma once
+// What the actor templates other than the villager's share: the body's tuning
+// values and sounds as an asset file gives them (checked as they are read),
+// and the pieces every actor object is made of. A template builds, in this
+// order, so that each component finds the ones before it:
+//
+//   <Actor>        TriggerBox2D, Animator, Character, CharacterResources,
+//                  CharacterItems, CharacterAudio, then its brain
+//     Root         the visual root (flipped to face, hidden)
+//       Items/<Item>      one model per item, shown while held
+//       Loads/<Resource>  one load per resource, shown while carried
+//     HealthBar    a 0..1 bar, shown after a hit
+//
+// Models, loads and parts are named after their members, like their pictures;
+// the art layer hangs the pictures under these objects and finds them by name.
+
+#include <string>
+
+#include "engine/Core/Math.h"
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+namespace game {
+
+class Character;
+class CharacterAudio;
+class JsonReader;
+
+// The body's tuning values, with the defaults of a new Character.
+struct BodyTuning {
+    float walkSpeed = 1.0f;
+    float runSpeed = 2.0f;
+    int mMaxHealth = 100;
+    int armor = 3;
+    int minBaseDamage = 10;
+    int maxBaseDamage = 15;
+    float attackDuration = 0.25f;
+    float attackRecovery = 0.45f;
+    float damangeRecovery = 0.3f;
+    bool canFlip = true;
+};
+
+// The event path of each of the actor's sounds.
+struct ActorSounds {
+    std::string hit, attack, attack2Sound, cheer, attractAttention, loot, jobChange;
+};
+
+// The shape shared by every actor template's settings.
+struct ActorSettings {
+    std::string name;
+    engine::Vector2 bodySize{0.6f, 1.7f};
+    float bodyOffsetY = 0.85f;
+    BodyTuning body;
+    float healthBarHeight = 2.2f;
+    ActorSounds sounds;
+};
+
+class ActorTemplateParts {
+public:
+    // Reads name, bodyArea, character, healthBarHeight and audio; the base
+    // damage range must hold at least one value (max > min).
+    static void Read(JsonReader& reader, ActorSettings& settings);
+
+    // The actor's root object with its body area, animator, body and the
+    // Root, Items, Loads and HealthBar children; the brain is the caller's.
+    static Character& BuildBody(engine::Scene& scene, const ActorSettings& settings, engine::Vector3 position,
+                                engine::GameObject* parent = nullptr);
+    static void ApplySounds(const ActorSounds& from, CharacterAudio& to);
+
+    static engine::GameObject& Child(engine::Scene& scene, engine::GameObject& parent, const std::string& name,
+                                     float y = 0.0f, bool active = true);
+};
+
+}  // namespace game

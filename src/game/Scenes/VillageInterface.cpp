@@ -1,0 +1,406 @@
+#include "game/Scenes/VillageInterface.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/Core/Event.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/HorizontalLayoutGroup.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Theme.h"
+#include "engine/UI/UIBuilder.h"
+#include "engine/UI/UIGroup.h"
+#include "engine/UI/UIImage.h"
+#include "engine/UI/UIText.h"
+#include "engine/UI/VerticalLayoutGroup.h"
+#include "game/Localization/LocalizationController.h"
+#include "game/Scenes/HudLayout.h"
+#include "game/UI/Village/AnimateTextWhenShown.h"
+#include "game/UI/Village/BuildUI.h"
+#include "game/UI/Village/CustomToggle.h"
+#include "game/UI/Village/FloatingText.h"
+#include "game/UI/Village/FloatingTextManager.h"
+#include "game/UI/Village/GameUI.h"
+#include "game/UI/Village/HudUI.h"
+#include "game/UI/Village/ItemUI.h"
+#include "game/UI/Village/MessagesUI.h"
+#include "game/UI/Village/PlayerTakesDamageIndicator.h"
+#include "game/UI/Village/PressAndHold.h"
+#include "game/UI/Village/ResourceUI.h"
+#include "game/UI/Village/SavingDisplay.h"
+#include "game/UI/Village/ShowGameDays.h"
+#include "game/UI/Village/ShowHardcoreUI.h"
+#include "game/UI/Village/ShowSurvivedForDays.h"
+#include "game/UI/Village/TasksUI.h"
+#include "game/UI/Village/VillagePanels.h"
+#include "game/UI/Village/WorkerUI.h"
+#include "game/UI/Village/WorkersPanel.h"
+#include "game/World/ResourceManager.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::RectTransform;
+using engine::UIBuilder;
+
+// Keeps the buttons' click subscriptions for as long as the interface lives.
+class ButtonBindings : public engine::Component {
+public:
+    void Bind(engine::Button& button, std::function<void()> action) {
+        mKept.push_back(button.onClick.Subscribe(std::move(action)));
+    }
+
+private:
+    std::vector<engine::Subscription> mKept;
+};
+
+std::string Interface(InterfaceElements key) {
+    const LocalizationController* localization = LocalizationController::GetInstance();
+    return localization ? localization->GetLocalizedInterface(key) : std::string(EnumName(key));
+}
+
+// Labels draw in the font and line spacing of the player's language.
+engine::UIText& InLanguage(engine::UIText& text) {
+    if (const LocalizationController* localization = LocalizationController::GetInstance()) {
+        text.style.font = localization->GetAppropriateFont();
+        text.style.lineSpacing = localization->GetAppropriateLineSpacing();
+    }
+    return text;
+}
+
+engine::UIText& LabelOf(engine::Button& button) {
+    return *button.gameObject().Find("Label")->GetComponent<engine::UIText>();
+}
+
+RectTransform& RectOf(GameObject& object) { return *object.GetComponent<RectTransform>(); }
+
+// A full-screen layer: the shade behind menus, a screen, the damage flash.
+GameObject& Layer(GameObject& parent, std::string name, std::string_view look) {
+    engine::UIImage& image = UIBuilder::CreatePanel(parent, std::move(name), look);
+    RectOf(image.gameObject()).Stretch();
+    return image.gameObject();
+}
+
+struct Tabs {
+    CustomToggle* bar = nullptr;
+    engine::LayoutGroup* row = nullptr;
+    PerMember<BottomUIState, engine::UIText*> labels{};
+    PerMember<BottomUIState, GameObject*> buttons{};
+};
+
+Tabs BuildTabs(GameObject& bottomMenu, const HudLayout& layout) {
+    Tabs tabs;
+    GameObject& strip = UIBuilder::CreateElement(bottomMenu, "Tabs").gameObject();
+    RectTransform& rect = RectOf(strip);
+    rect.anchorMin = {0.0f, 1.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.pivot = {0.5f, 1.0f};
+    rect.sizeDelta = {0.0f, layout.tabHeight};
+    auto& row = strip.AddComponent<engine::HorizontalLayoutGroup>();
+    row.spacing = layout.tabSpacing;
+    row.childAlignment = engine::TextAnchor::MiddleCenter;
+    tabs.row = &row;
+    tabs.bar = &strip.AddComponent<CustomToggle>();
+    for (BottomUIState state : AllMembers<BottomUIState>()) {
+        engine::Button& tab = UIBuilder::CreateTab(strip, std::string(EnumName(state)), HudUI::TabLabel(state));
+        RectOf(tab.gameObject()).sizeDelta = {layout.tabWidth, layout.tabHeight};
+        engine::UIText& label = InLanguage(LabelOf(tab));
+        label.style.fontSize = layout.tabFontSize;
+        At(tabs.labels, state) = &label;
+        At(tabs.buttons, state) = &tab.gameObject();
+        tabs.bar->options.push_back(&tab);
+        tabs.bar->selectedImage.push_back(tab.gameObject().Find("Highlight"));
+        tabs.bar->notifications.push_back(tab.gameObject().Find("Badge"));
+    }
+    return tabs;
+}
+
+// The bar's entries: icon, figure and (while held) name, one per resource.
+ResourceUI& BuildResourceBar(GameObject& parent, const HudLayout& layout) {
+    engine::UIImage& plate = UIBuilder::CreatePanel(parent, "ResourceBar");
+    GameObject& barObject = plate.gameObject();
+    auto& hold = barObject.AddComponent<PressAndHold>();
+    hold.targetGraphic = &plate;
+    hold.navigable = false;
+    hold.look.showStates = false;
+    auto& bar = barObject.AddComponent<ResourceUI>();
+    bar.bar = &hold;
+    bar.entrySize = {layout.entryWidth, layout.entryHeight};
+    bar.spacing = layout.barSpacing;
+    bar.padding = layout.barPadding;
+    const ResourceManager* resources = ResourceManager::GetInstance();
+    for (Resource resource : AllMembers<Resource>()) {
+        GameObject& entry = UIBuilder::CreateElement(barObject, std::string(EnumName(resource))).gameObject();
+        RectOf(entry).sizeDelta = bar.entrySize;
+        GameObject& icon = UIBuilder::CreateElement(entry, "Icon").gameObject();
+        RectOf(icon).Place({0.0f, 0.5f}, {0.0f, 0.0f}, {layout.iconSize, layout.iconSize});
+        auto& picture = icon.AddComponent<engine::UIImage>();
+        picture.sprite = resources ? resources->GetIcon(resource) : std::string{};
+        picture.preserveAspect = true;
+        picture.raycastTarget = false;
+        const engine::Insets beside{layout.iconSize + layout.barSpacing, 0.0f, 0.0f, 0.0f};
+        engine::UIText& figure = UIBuilder::CreateText(entry, "Quantity", "0", "body");
+        RectOf(figure.gameObject()).Stretch(beside);
+        figure.style.fontSize = layout.barFontSize;
+        figure.shrinkToFit = true;
+        engine::UIText& name = InLanguage(UIBuilder::CreateText(entry, "Name", "", "small"));
+        RectOf(name.gameObject()).Stretch(beside);
+        name.style.fontSize = layout.nameFontSize;
+        name.shrinkToFit = true;
+        name.gameObject().SetActive(false);
+        At(bar.resourceQuantityDisplay, resource) = &figure;
+        At(bar.resourceNameDisplay, resource) = &name;
+        At(bar.resourceQuantity, resource) = &entry;
+        entry.SetActive(false);
+    }
+    return bar;
+}
+
+// The resource bar with the message line under it, centred along the top
+// and kept clear of the pause button's column at either side.
+void BuildTop(GameObject& safe, const HudLayout& layout, MessagesUI& messages) {
+    GameObject& top = UIBuilder::CreateElement(safe, "Top").gameObject();
+    RectTransform& rect = RectOf(top);
+    const float sideColumn = layout.pauseSize + 2.0f * layout.margin;
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {1.0f, 0.0f};
+    rect.pivot = {0.5f, 0.0f};
+    rect.anchoredPosition = {0.0f, layout.margin};
+    rect.sizeDelta = {-2.0f * sideColumn, 0.0f};
+    auto& stack = top.AddComponent<engine::VerticalLayoutGroup>();
+    stack.spacing = layout.messageGap;
+    stack.childAlignment = engine::TextAnchor::UpperCenter;
+    stack.fitHeight = true;
+
+    ResourceUI& bar = BuildResourceBar(top, layout);
+    bar.maxWidth = layout.messageMaxWidth;
+
+    engine::UIImage& line = UIBuilder::CreatePanel(top, "MessageLine");
+    line.raycastTarget = false;
+    RectOf(line.gameObject()).sizeDelta = {layout.messageMaxWidth, layout.messageHeight};
+    // The line grows from its reading start: from the left, or in Persian
+    // (revealed from its end) from the right, so typed letters never shift.
+    const LocalizationController* localization = LocalizationController::GetInstance();
+    const bool persian = localization != nullptr && localization->GetCurrentLanguage() == Languages::Persian;
+    engine::UIText& text = InLanguage(UIBuilder::CreateText(
+        line.gameObject(), "Text", "", "body", persian ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft));
+    RectOf(text.gameObject()).Stretch({layout.margin, 0.0f, layout.margin, 0.0f});
+    text.style.fontSize = layout.messageFontSize;
+    text.shrinkToFit = true;
+    messages.output = &line.gameObject();
+    messages.outputText = &text;
+    messages.sound = layout.messageLetter;
+    line.gameObject().SetActive(false);
+}
+
+void BuildCorner(GameObject& safe, const HudLayout& layout, GameUI& screens, ButtonBindings& bind) {
+    engine::Button& pause = UIBuilder::CreateButton(safe, "Pause", "II");
+    RectOf(pause.gameObject()).Place({1.0f, 0.0f}, {-layout.margin, layout.margin}, {layout.pauseSize, layout.pauseSize});
+    bind.Bind(pause, [&screens] { screens.Pause(); });
+
+    // The saving sign glows under the pause button at each dawn.
+    GameObject& sign = UIBuilder::CreateElement(safe, "SavingSign").gameObject();
+    const float inset = layout.margin + (layout.pauseSize - layout.savingSize) * 0.5f;
+    RectOf(sign).Place({1.0f, 0.0f}, {-inset, 2.0f * layout.margin + layout.pauseSize},
+                       {layout.savingSize, layout.savingSize});
+    auto& group = sign.AddComponent<engine::UIGroup>();
+    group.blocksRaycasts = false;
+    auto& ember = sign.AddComponent<engine::UIImage>();
+    ember.sprite = "world/Ember.svg";
+    ember.preserveAspect = true;
+    ember.raycastTarget = false;
+    sign.AddComponent<SavingDisplay>().savingText = &group;
+}
+
+void BuildBottomMenu(GameObject& safe, const HudLayout& layout, HudUI& hud) {
+    GameObject& menu = UIBuilder::CreateElement(safe, "BottomMenu").gameObject();
+    RectTransform& rect = RectOf(menu);
+    rect.anchorMin = {0.0f, 1.0f};
+    rect.anchorMax = {1.0f, 1.0f};
+    rect.pivot = {0.5f, 1.0f};
+    rect.anchoredPosition = {0.0f, -layout.margin};
+    rect.sizeDelta = {-2.0f * layout.margin, layout.panelHeight + layout.panelGap + layout.tabHeight};
+    rect.maxSize = {layout.panelMaxWidth, 0.0f};
+
+    GameObject& panels = UIBuilder::CreateElement(menu, "Panels").gameObject();
+    RectTransform& area = RectOf(panels);
+    area.anchorMin = {0.0f, 0.0f};
+    area.anchorMax = {1.0f, 0.0f};
+    area.pivot = {0.5f, 0.0f};
+    area.sizeDelta = {0.0f, layout.panelHeight};
+    At(hud.UIStates, BottomUIState::Tasks) = &BuildTaskPanel(panels).gameObject();
+    At(hud.UIStates, BottomUIState::Build) = &BuildBuildPanel(panels).gameObject();
+    At(hud.UIStates, BottomUIState::Crafting) = &BuildCraftingPanel(panels).gameObject();
+    At(hud.UIStates, BottomUIState::Workers) = &BuildWorkersPanel(panels).gameObject();
+
+    const Tabs tabs = BuildTabs(menu, layout);
+    hud.BottomMenu = tabs.bar;
+    hud.layoutGroup = tabs.row;
+    hud.TabTexts = tabs.labels;
+    hud.BottomMenuOptions = tabs.buttons;
+}
+
+// A centred window of a menu screen: a column that fits its content. It
+// shows at once, ready for the next tap: a menu that grew in would refuse
+// the player's (and a script's) Resume for its first 0.3 s.
+GameObject& Window(GameObject& screen, const HudLayout& layout) {
+    const engine::Theme& theme = engine::Theme::Get();
+    engine::UIImage& plate = UIBuilder::CreatePanel(screen, "Window");
+    GameObject& window = plate.gameObject();
+    RectOf(window).Place({0.5f, 0.5f}, {0.0f, 0.0f}, {layout.menuWidth, 400.0f});
+    auto& column = window.AddComponent<engine::VerticalLayoutGroup>();
+    column.padding = engine::Insets::All(theme.metric("padding"));
+    column.spacing = theme.metric("spacing");
+    column.childAlignment = engine::TextAnchor::UpperCenter;
+    column.fitHeight = true;
+    return window;
+}
+
+engine::UIText& WindowText(GameObject& window, std::string name, std::string text, float size, const HudLayout& layout,
+                           std::string_view role = "body") {
+    engine::UIText& label =
+        InLanguage(UIBuilder::CreateText(window, std::move(name), std::move(text), role, engine::TextAnchor::MiddleCenter));
+    label.style.fontSize = size;
+    label.shrinkToFit = true;
+    RectOf(label.gameObject()).sizeDelta = {layout.menuWidth - 80.0f, size * 1.6f};
+    return label;
+}
+
+engine::Button& WindowButton(GameObject& window, std::string name, std::string label, const HudLayout& layout) {
+    engine::Button& button = UIBuilder::CreateButton(window, std::move(name), std::move(label));
+    RectOf(button.gameObject()).sizeDelta.x = layout.menuButtonWidth;
+    InLanguage(LabelOf(button));
+    return button;
+}
+
+GameObject& BuildPauseMenu(GameObject& root, const HudLayout& layout, GameUI& screens, ButtonBindings& bind) {
+    GameObject& screen = Layer(root, "PauseMenu", "shade");
+    screen.GetComponent<engine::UIImage>()->color.a = 0.0f;  // the shade below dims; this only catches presses
+    GameObject& window = Window(screen, layout);
+    WindowText(window, "Title", Interface(InterfaceElements::PAUSED), layout.menuTitleSize, layout, "title");
+    engine::UIText& day = WindowText(window, "Day", "", layout.menuTextSize, layout);
+    day.gameObject().AddComponent<ShowGameDays>().days = &day;
+    bind.Bind(WindowButton(window, "Resume", Interface(InterfaceElements::Resume), layout), [&screens] { screens.Resume(); });
+    engine::Button& restart = WindowButton(window, "Restart", Interface(InterfaceElements::ReloadDay), layout);
+    bind.Bind(restart, [&screens] { screens.Restart(); });
+    // A hardcore game has no stored dawn to go back to.
+    window.AddComponent<ShowHardcoreUI>().reloadButton = &restart.gameObject();
+    bind.Bind(WindowButton(window, "Quit", Interface(InterfaceElements::Quit), layout), [&screens] { screens.OnQuit(); });
+    if (layout.ShowsDeveloperButton()) {
+        bind.Bind(WindowButton(window, "AddResources", "Add resources", layout), [&screens] { screens.AddResources(); });
+    }
+    return screen;
+}
+
+GameObject& BuildQuitConfirm(GameObject& root, const HudLayout& layout, GameUI& screens, ButtonBindings& bind) {
+    GameObject& screen = Layer(root, "QuitConfirm", "shade");
+    GameObject& window = Window(screen, layout);
+    WindowText(window, "Question", Interface(InterfaceElements::Quit) + "?", layout.menuTitleSize, layout, "title");
+    bind.Bind(WindowButton(window, "QuitYes", Interface(InterfaceElements::YES), layout), [&screens] { screens.OnQuitYes(); });
+    bind.Bind(WindowButton(window, "QuitNo", Interface(InterfaceElements::NO), layout), [&screens] { screens.OnQuitNo(); });
+    return screen;
+}
+
+GameObject& BuildGameOver(GameObject& root, const HudLayout& layout, GameUI& screens, ButtonBindings& bind) {
+    GameObject& screen = Layer(root, "GameOver", "shade");
+    screen.GetComponent<engine::UIImage>()->color.a = 0.0f;
+    GameObject& window = Window(screen, layout);
+    engine::UIText& title =
+        WindowText(window, "Title", Interface(InterfaceElements::YOU_DIED), layout.menuTitleSize, layout, "title");
+    auto& typed = title.gameObject().AddComponent<AnimateTextWhenShown>();
+    typed.output = &title;
+    typed.clock = EffectClock::Real;
+    engine::UIText& survived = WindowText(window, "Survived", "", layout.menuTextSize, layout);
+    survived.gameObject().AddComponent<ShowSurvivedForDays>().days = &survived;
+    engine::Button& retry = WindowButton(window, "Retry", Interface(InterfaceElements::Retry), layout);
+    bind.Bind(retry, [&screens] { screens.Restart(); });
+    engine::UIText& noReload = WindowText(window, "NoReload", Interface(InterfaceElements::ReloadIsNotAvailableInHardcoreMode),
+                                          layout.menuTextSize, layout);
+    auto& hardcore = window.AddComponent<ShowHardcoreUI>();
+    hardcore.reloadButton = &retry.gameObject();
+    hardcore.noReload = &noReload.gameObject();
+    bind.Bind(WindowButton(window, "MainMenu", Interface(InterfaceElements::MainMenu), layout),
+              [&screens] { screens.OnQuitYes(); });
+    return screen;
+}
+
+// The scene's message queue when the village already made one, else a new one.
+MessagesUI& MessageQueue(engine::Scene& scene, GameObject& root) {
+    for (MessagesUI* found : scene.FindObjectsOfType<MessagesUI>(true)) return *found;
+    return root.AddComponent<MessagesUI>();
+}
+
+// The player character carries its damage indicator; the HUD gives it the
+// screen to flash. Without a player yet, the flash keeps an indicator itself.
+void WireDamageFlash(engine::Scene& scene, engine::UIImage& flash) {
+    bool wired = false;
+    for (PlayerTakesDamageIndicator* indicator : scene.FindObjectsOfType<PlayerTakesDamageIndicator>(true)) {
+        indicator->flash = &flash;
+        wired = true;
+    }
+    if (!wired) flash.gameObject().AddComponent<PlayerTakesDamageIndicator>().flash = &flash;
+}
+
+void ConfigureFloatingTexts(engine::Scene& scene, const HudLayout& layout) {
+    const float size = layout.floatingTextSize;
+    for (FloatingTextManager* manager : scene.FindObjectsOfType<FloatingTextManager>(true)) {
+        manager->ftTemplate = [size](engine::Scene& owner) -> FloatingText& {
+            auto& text = owner.CreateObject("FloatingText").AddComponent<FloatingText>();
+            text.fontSize = size;
+            return text;
+        };
+    }
+}
+
+}  // namespace
+
+void AttachVillageInterface(engine::Scene& scene) {
+    const HudLayout layout = HudLayout::Load();
+    engine::Canvas& canvas = UIBuilder::CreateCanvas(scene, "VillageHUD", 5);
+    GameObject& root = canvas.gameObject();
+    // Built inactive, so that every component is enabled with its fields set.
+    root.SetActive(false);
+    auto& bind = root.AddComponent<ButtonBindings>();
+    auto& screens = root.AddComponent<GameUI>();
+    screens.tabClick = layout.tabClick;
+    screens.buttonClick = layout.buttonClick;
+    screens.menuButtonClick = layout.menuButtonClick;
+    auto& hud = root.AddComponent<HudUI>();
+
+    GameObject& hudScreen = UIBuilder::CreateElement(root, "Hud").gameObject();
+    RectOf(hudScreen).Stretch();
+    RectTransform& safe = UIBuilder::CreateElement(hudScreen, "SafeArea");
+    safe.followsSafeArea = true;
+    MessagesUI& messages = MessageQueue(scene, root);
+    BuildTop(safe.gameObject(), layout, messages);
+    BuildCorner(safe.gameObject(), layout, screens, bind);
+    BuildBottomMenu(safe.gameObject(), layout, hud);
+
+    engine::UIImage& flash = UIBuilder::CreatePanel(root, "DamageFlash", "shade");
+    RectOf(flash.gameObject()).Stretch();
+    flash.sprite.clear();
+    flash.color = layout.damageFlash;
+    flash.color.a = 0.0f;
+    flash.raycastTarget = false;
+    WireDamageFlash(scene, flash);
+
+    screens.hud = &hudScreen;
+    screens.cameraWithBlur = &Layer(root, "Blur", "shade");
+    screens.pauseMenu = &BuildPauseMenu(root, layout, screens, bind);
+    screens.quitConfirm = &BuildQuitConfirm(root, layout, screens, bind);
+    screens.gameOver = &BuildGameOver(root, layout, screens, bind);
+    // Only the HUD shows when the village opens (GameUI's first frame says so too).
+    for (GameObject* screen : {screens.cameraWithBlur, screens.pauseMenu, screens.quitConfirm, screens.gameOver}) {
+        screen->SetActive(false);
+    }
+    ConfigureFloatingTexts(scene, layout);
+    root.SetActive(true);
+}
+
+}  // namespace game

@@ -1,0 +1,234 @@
+#include "game/Services/LocalGamesService.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "engine/Core/Assets.h"
+#include "engine/Core/Log.h"
+#include "engine/Storage/PreferenceStore.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kFileName = "games-service.json";
+constexpr const char* kSessionKey = "session";
+constexpr const char* kAchievementsKey = "achievements";
+constexpr const char* kLeaderboardsKey = "leaderboards";
+constexpr const char* kCatalogue = "services/achievements.json";
+
+struct CatalogueEntry {
+    std::string id, title, description, picture;
+};
+
+// The catalogue, read once; a faulty entry is reported and left out.
+const std::vector<CatalogueEntry>& Catalogue() {
+    static const std::vector<CatalogueEntry> entries = [] {
+        std::vector<CatalogueEntry> read;
+        const std::optional<nlohmann::json> document = engine::Assets::LoadJson(kCatalogue);
+        if (!document || !document->contains("achievements") || !(*document)["achievements"].is_array()) {
+            engine::Log::Warning(kCatalogue, ": no list of achievements; the service shows none");
+            return read;
+        }
+        for (const nlohmann::json& entry : (*document)["achievements"]) {
+            const auto text = [&entry](const char* key) {
+                return entry.is_object() && entry.contains(key) && entry[key].is_string() ? entry[key].get<std::string>()
+                                                                                         : std::string{};
+            };
+            CatalogueEntry item{text("id"), text("title"), text("description"), text("picture")};
+            if (item.id.empty() || item.title.empty()) {
+                engine::Log::Warning(kCatalogue, ": an achievement without id or title is left out");
+                continue;
+            }
+            read.push_back(std::move(item));
+        }
+        return read;
+    }();
+    return entries;
+}
+
+// Writes text to a temporary file, flushes it to disk and renames it over
+// path, so a crash leaves the old file or the new one, never a torn one.
+bool WriteAtomically(const std::filesystem::path& path, const std::string& text) {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) {
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(written);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !synced) return false;
+    std::error_code error;
+    std::filesystem::rename(temporary, path, error);
+    return !error;
+}
+
+// Moves a damaged file out of the way (never deletes it) under a new name.
+void SetAside(const std::filesystem::path& path) {
+    std::filesystem::path target;
+    std::error_code error;
+    for (int n = 1;; ++n) {
+        target = path;
+        target += ".damaged-" + std::to_string(n);
+        if (!std::filesystem::exists(target, error)) break;
+    }
+    std::filesystem::rename(path, target, error);
+    engine::Log::Error("games service: '", path.string(), "' is not the service's document; ",
+                       error ? "it could not be moved aside" : "it was moved to '" + target.string() + "'",
+                       " and the service starts empty");
+}
+
+void Finish(const LocalGamesService::Done& done, bool success) {
+    if (done) done(success);
+}
+
+}  // namespace
+
+LocalGamesService::LocalGamesService(const std::filesystem::path& path) : mPath(path) { Read(); }
+
+std::filesystem::path LocalGamesService::FileBeside(const std::filesystem::path& preferences) {
+    if (preferences.empty()) return {};
+    return preferences.parent_path() / kFileName;
+}
+
+namespace {
+std::unique_ptr<LocalGamesService>& Running() {
+    static std::unique_ptr<LocalGamesService> service;
+    return service;
+}
+std::filesystem::path& RunningPath() {
+    static std::filesystem::path path;
+    return path;
+}
+}  // namespace
+
+LocalGamesService& LocalGamesService::Get() {
+    const std::filesystem::path wanted = FileBeside(engine::PreferenceStore::Get().path());
+    if (!Running() || wanted != RunningPath()) {
+        Running() = std::make_unique<LocalGamesService>(wanted);
+        RunningPath() = wanted;
+    }
+    return *Running();
+}
+
+void LocalGamesService::Forget() { Running().reset(); }
+
+void LocalGamesService::Read() {
+    std::error_code error;
+    if (mPath.empty() || !std::filesystem::exists(mPath, error)) return;
+    std::ifstream in(mPath, std::ios::binary);
+    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    if (!document.is_object()) {
+        SetAside(mPath);
+        return;
+    }
+    if (const auto session = document.find(kSessionKey); session != document.end() && session->is_boolean()) {
+        mSignedIn = session->get<bool>();
+    }
+    if (const auto achievements = document.find(kAchievementsKey);
+        achievements != document.end() && achievements->is_object()) {
+        for (const auto& [id, entry] : achievements->items()) {
+            if (!entry.is_object()) continue;
+            Progress& progress = mProgress[id];
+            if (entry.contains("percent") && entry["percent"].is_number()) progress.percent = entry["percent"].get<double>();
+            if (entry.contains("steps") && entry["steps"].is_number_integer()) progress.steps = entry["steps"].get<int>();
+        }
+    }
+    if (const auto boards = document.find(kLeaderboardsKey); boards != document.end() && boards->is_object()) {
+        for (const auto& [board, scores] : boards->items()) {
+            if (!scores.is_array()) continue;
+            std::vector<long>& kept = mScores[board];
+            for (const nlohmann::json& score : scores) {
+                if (score.is_number_integer()) kept.push_back(score.get<long>());
+            }
+            std::sort(kept.begin(), kept.end(), std::greater<>());
+            if (kept.size() > kScoresKept) kept.resize(kScoresKept);
+        }
+    }
+}
+
+void LocalGamesService::Write() {
+    if (mPath.empty()) return;
+    nlohmann::ordered_json achievements = nlohmann::ordered_json::object();
+    for (const auto& [id, progress] : mProgress) achievements[id] = {{"percent", progress.percent}, {"steps", progress.steps}};
+    nlohmann::ordered_json boards = nlohmann::ordered_json::object();
+    for (const auto& [board, scores] : mScores) boards[board] = scores;
+    const nlohmann::ordered_json document = {
+        {kSessionKey, mSignedIn}, {kAchievementsKey, achievements}, {kLeaderboardsKey, boards}};
+    std::error_code error;
+    std::filesystem::create_directories(mPath.parent_path(), error);
+    if (!WriteAtomically(mPath, document.dump(1))) {
+        engine::Log::Error("games service: could not write '", mPath.string(), "'; the last change is kept in memory only");
+    }
+}
+
+void LocalGamesService::Authenticate(const Done& done) {
+    mSignedIn = true;
+    Write();
+    Finish(done, true);
+}
+
+void LocalGamesService::SignOut() {
+    mSignedIn = false;
+    Write();
+}
+
+void LocalGamesService::ReportProgress(const std::string& id, double percent, const Done& done) {
+    Progress& progress = mProgress[id];
+    // Progress never goes back, as on the online services.
+    progress.percent = std::clamp(std::max(progress.percent, percent), 0.0, 100.0);
+    Write();
+    Finish(done, true);
+}
+
+void LocalGamesService::IncrementAchievement(const std::string& id, int steps, const Done& done) {
+    if (steps <= 0) return Finish(done, false);
+    mProgress[id].steps += steps;
+    Write();
+    Finish(done, true);
+}
+
+void LocalGamesService::ReportScore(long score, const std::string& leaderboardId, const Done& done) {
+    std::vector<long>& scores = mScores[leaderboardId];
+    scores.insert(std::upper_bound(scores.begin(), scores.end(), score, std::greater<>()), score);
+    if (scores.size() > kScoresKept) scores.resize(kScoresKept);
+    Write();
+    Finish(done, true);
+}
+
+std::vector<LocalGamesService::Achievement> LocalGamesService::LoadAchievements() const {
+    std::vector<Achievement> list;
+    for (const CatalogueEntry& entry : Catalogue()) {
+        Achievement achievement{entry.id, entry.title, entry.description, entry.picture};
+        if (auto found = mProgress.find(entry.id); found != mProgress.end()) {
+            achievement.percent = found->second.percent;
+            achievement.steps = found->second.steps;
+        }
+        list.push_back(std::move(achievement));
+    }
+    for (const auto& [id, progress] : mProgress) {
+        const bool known = std::any_of(list.begin(), list.end(), [&id](const Achievement& a) { return a.id == id; });
+        if (!known) list.push_back({id, id, {}, {}, progress.percent, progress.steps});
+    }
+    return list;
+}
+
+std::vector<long> LocalGamesService::Scores(const std::string& leaderboardId) const {
+    auto found = mScores.find(leaderboardId);
+    return found == mScores.end() ? std::vector<long>{} : found->second;
+}
+
+}  // namespace game

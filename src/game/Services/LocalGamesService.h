@@ -1,0 +1,93 @@
+#pragma once
+// The games service this game talks to: a local one. It does what an online
+// service does for a single player, on this device: sign-in always succeeds
+// (and is remembered, as a platform keeps its player signed in between
+// runs), achievement progress and increments are kept, the leaderboard keeps
+// the best scores reported, and the service's own screens are the game's
+// achievements and leaderboard screens, which it asks for through the
+// Show... events.
+//
+// Everything lives in games-service.json beside the preference store in the
+// data directory, written atomically after every change (a temporary file,
+// flushed to disk, renamed over the old one). A file that is not the
+// service's document is set aside under a new name and the service starts
+// empty. Without a data directory (tests, tools) it keeps everything in memory.
+//
+// The titles, descriptions and pictures of the achievements are the
+// service's catalogue (assets/services/achievements.json), as an online
+// service would hold them; the game knows achievements by identifier only.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Core/Event.h"
+
+namespace game {
+
+class LocalGamesService {
+public:
+    // One achievement of the catalogue with the player's progress.
+    struct Achievement {
+        std::string id;
+        std::string title;
+        std::string description;
+        std::string picture;  // art path under assets/art
+        double percent = 0.0;
+        int steps = 0;
+        bool unlocked() const { return percent >= 100.0 || steps > 0; }
+    };
+
+    using Done = std::function<void(bool success)>;
+    static constexpr std::size_t kScoresKept = 10;
+
+    // A service keeping its file at path; an empty path keeps it in memory.
+    explicit LocalGamesService(const std::filesystem::path& path);
+
+    // The service of the running game: its file sits beside the preference
+    // store (and follows it when a test opens another store).
+    static LocalGamesService& Get();
+    // Drops the running service, so that the next Get reads its file again,
+    // as the next run of the game would (tests).
+    static void Forget();
+    static std::filesystem::path FileBeside(const std::filesystem::path& preferences);
+
+    void Authenticate(const Done& done);
+    bool IsAuthenticated() const { return mSignedIn; }
+    void SignOut();
+
+    void ReportProgress(const std::string& id, double percent, const Done& done);
+    void IncrementAchievement(const std::string& id, int steps, const Done& done);
+    void ReportScore(long score, const std::string& leaderboardId, const Done& done);
+
+    // Every achievement of the catalogue, in catalogue order, with progress;
+    // reports for identifiers outside the catalogue are kept and listed after.
+    std::vector<Achievement> LoadAchievements() const;
+    // The best scores of a leaderboard, best first.
+    std::vector<long> Scores(const std::string& leaderboardId) const;
+
+    void ShowAchievementsUI() { OnShowAchievements.Raise(); }
+    void ShowLeaderboardUI() { OnShowLeaderboard.Raise(); }
+    // The game's screens for the service listen to these.
+    engine::Event<> OnShowAchievements;
+    engine::Event<> OnShowLeaderboard;
+
+private:
+    struct Progress {
+        double percent = 0.0;
+        int steps = 0;
+    };
+
+    void Read();
+    void Write();
+
+    std::filesystem::path mPath;
+    bool mSignedIn = false;
+    std::map<std::string, Progress> mProgress;
+    std::map<std::string, std::vector<long>> mScores;
+};
+
+}  // namespace game

@@ -1,0 +1,101 @@
+#include "game/UI/Menu/AchievementsUI.h"
+
+#include "engine/Scene/GameObject.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Theme.h"
+#include "engine/UI/UIBuilder.h"
+#include "engine/UI/UIImage.h"
+#include "engine/UI/UIGroup.h"
+#include "engine/UI/UIText.h"
+#include "game/Services/LocalGamesService.h"
+#include "game/UI/Menu/MenuInputRouter.h"
+#include "game/UI/Menu/MenuScreenInput.h"
+#include "game/UI/Menu/MenuWidgets.h"
+
+namespace game {
+namespace {
+
+constexpr int kRowsPerColumn = 6;
+constexpr float kRowHeight = 96.0f;
+constexpr float kRowGap = 10.0f;
+constexpr float kColumnGap = 28.0f;
+constexpr float kPicture = 80.0f;
+
+// One row: the picture, title and description, and the unlocked mark.
+engine::GameObject& MakeRow(engine::GameObject& rows, std::size_t index) {
+    engine::GameObject& row = engine::UIBuilder::CreatePanel(rows, "Row" + std::to_string(index), "row").gameObject();
+    row.GetComponent<engine::UIImage>()->raycastTarget = false;
+    MenuWidgets::Place(MenuWidgets::Picture(row, "Picture", "").gameObject(), {0.0f, 0.5f}, {16.0f, 0.0f},
+                       {kPicture, kPicture});
+    // Text between the picture and the mark: the title above the middle, the description below.
+    const float left = kPicture + 36.0f;
+    const float right = 84.0f;
+    engine::UIText& title = MenuWidgets::Text(row, "Title", "", "body", engine::TextAnchor::LowerLeft);
+    title.gameObject().GetComponent<engine::RectTransform>()->Stretch({left, 6.0f, right, kRowHeight * 0.5f});
+    title.shrinkToFit = true;
+    engine::UIText& line = MenuWidgets::Text(row, "Description", "", "small", engine::TextAnchor::UpperLeft);
+    line.gameObject().GetComponent<engine::RectTransform>()->Stretch({left, kRowHeight * 0.5f + 2.0f, right, 4.0f});
+    line.shrinkToFit = true;
+    line.color = engine::Theme::Get().color("textMuted");
+    MenuWidgets::Place(MenuWidgets::Icon(row, "Unlocked", "unlocked.svg").gameObject(), {1.0f, 0.5f}, {-18.0f, 0.0f},
+                       {52.0f, 52.0f});
+    MenuWidgets::Place(MenuWidgets::Icon(row, "Locked", "locked.svg").gameObject(), {1.0f, 0.5f}, {-18.0f, 0.0f},
+                       {52.0f, 52.0f});
+    return row;
+}
+
+}  // namespace
+
+void AchievementsUI::Awake() {
+    mRequests = LocalGamesService::Get().OnShowAchievements.Subscribe([this] { Show(); });
+}
+
+void AchievementsUI::Show() {
+    if (screen == nullptr || rows == nullptr) return;
+    const std::vector<LocalGamesService::Achievement> list = LocalGamesService::Get().LoadAchievements();
+    const engine::Vector2 area = rows->GetComponent<engine::RectTransform>()->size();
+    const float width = (area.x - kColumnGap) * 0.5f;
+    // The pool of rows only grows; rows beyond the list are hidden.
+    while (rows->children().size() < list.size()) MakeRow(*rows, rows->children().size());
+    for (std::size_t i = 0; i < rows->children().size(); ++i) {
+        engine::GameObject& row = *rows->children()[i];
+        row.SetActive(i < list.size());
+        if (i >= list.size()) continue;
+        const LocalGamesService::Achievement& achievement = list[i];
+        const bool unlocked = achievement.unlocked();
+        const auto column = static_cast<float>(i / kRowsPerColumn);
+        const auto line = static_cast<float>(i % kRowsPerColumn);
+        row.GetComponent<engine::RectTransform>()->SetLayoutRect(
+            {column * (width + kColumnGap), line * (kRowHeight + kRowGap), width, kRowHeight});
+        auto* picture = row.Find("Picture")->GetComponent<engine::UIImage>();
+        picture->sprite = achievement.picture;
+        // Locked achievements show as dark shapes of what they will be.
+        picture->color = unlocked ? engine::Color{1.0f, 1.0f, 1.0f, 1.0f} : engine::Color{0.2f, 0.16f, 0.2f, 0.85f};
+        row.Find("Title")->GetComponent<engine::UIText>()->SetText(achievement.title);
+        row.Find("Description")->GetComponent<engine::UIText>()->SetText(achievement.description);
+        row.Find("Unlocked")->SetActive(unlocked);
+        row.Find("Locked")->SetActive(!unlocked);
+        row.GetComponent<engine::UIImage>()->color.a = unlocked ? 1.0f : 0.7f;
+    }
+    MenuInputRouter* router = MenuInputRouter::GetInstance();
+    mReturnTo = router ? router->currentSelected : nullptr;
+    // The screen below stops answering until this one closes.
+    if (mReturnTo != nullptr && mReturnTo->canvas != nullptr && mReturnTo->canvas->interactable) {
+        mCovered = mReturnTo->canvas;
+        mCovered->interactable = false;
+    }
+    screen->SetActive(true);
+    if (router != nullptr) router->Add(screen->GetComponent<MenuScreenInput>());
+}
+
+void AchievementsUI::Close() {
+    if (screen != nullptr) screen->SetActive(false);
+    if (mCovered != nullptr) mCovered->interactable = true;
+    mCovered = nullptr;
+    if (MenuInputRouter* router = MenuInputRouter::GetInstance(); router != nullptr && mReturnTo != nullptr) {
+        router->Add(mReturnTo);
+    }
+    mReturnTo = nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,83 @@
+#include "game/UI/Menu/LeaderboardUI.h"
+
+#include <string>
+
+#include "engine/Scene/GameObject.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/Theme.h"
+#include "engine/UI/UIBuilder.h"
+#include "engine/UI/UIImage.h"
+#include "engine/UI/UIGroup.h"
+#include "engine/UI/UIText.h"
+#include "game/Services/GameServiceIds.h"
+#include "game/Services/LocalGamesService.h"
+#include "game/UI/Menu/MenuInputRouter.h"
+#include "game/UI/Menu/MenuScreenInput.h"
+#include "game/UI/Menu/MenuText.h"
+#include "game/UI/Menu/MenuWidgets.h"
+
+namespace game {
+namespace {
+
+constexpr float kRowHeight = 54.0f;
+constexpr float kRowGap = 8.0f;
+
+engine::GameObject& MakeRow(engine::GameObject& rows, std::size_t index) {
+    engine::GameObject& row = engine::UIBuilder::CreatePanel(rows, "Row" + std::to_string(index), "row").gameObject();
+    row.GetComponent<engine::UIImage>()->raycastTarget = false;
+    row.AddComponent<engine::UIGroup>();
+    engine::UIText& rank = MenuWidgets::Text(row, "Rank", "", "body", engine::TextAnchor::MiddleLeft);
+    rank.gameObject().GetComponent<engine::RectTransform>()->Stretch({28.0f, 0.0f, 0.0f, 0.0f});
+    rank.color = engine::Theme::Get().color("title");
+    engine::UIText& score = MenuWidgets::Text(row, "Score", "", "body", engine::TextAnchor::MiddleRight);
+    score.gameObject().GetComponent<engine::RectTransform>()->Stretch({0.0f, 0.0f, 28.0f, 0.0f});
+    return row;
+}
+
+}  // namespace
+
+void LeaderboardUI::Awake() {
+    mRequests = LocalGamesService::Get().OnShowLeaderboard.Subscribe([this] { Show(); });
+}
+
+void LeaderboardUI::Show() {
+    if (screen == nullptr || rows == nullptr) return;
+    const std::vector<long> scores = LocalGamesService::Get().Scores(std::string(GameServiceIds::scoreLeaderboard));
+    // Every place of the board is shown; the ones nobody has reached yet are dim.
+    const std::size_t shown = std::max(scores.size(), LocalGamesService::kScoresKept);
+    const float width = rows->GetComponent<engine::RectTransform>()->size().x;
+    while (rows->children().size() < shown) MakeRow(*rows, rows->children().size());
+    const std::string scoreWord = MenuText::Piece(InterfaceElements::SCORE);
+    for (std::size_t i = 0; i < rows->children().size(); ++i) {
+        engine::GameObject& row = *rows->children()[i];
+        row.SetActive(i < shown);
+        if (i >= shown) continue;
+        row.GetComponent<engine::RectTransform>()->SetLayoutRect(
+            {0.0f, static_cast<float>(i) * (kRowHeight + kRowGap), width, kRowHeight});
+        row.Find("Rank")->GetComponent<engine::UIText>()->SetText(std::to_string(i + 1) + ".");
+        const std::string value = i < scores.size() ? std::to_string(scores[i]) : MenuText::Piece(InterfaceElements::XXX);
+        MenuText::ShowComposed(*row.Find("Score")->GetComponent<engine::UIText>(), scoreWord + "  " + value);
+        row.GetComponent<engine::UIGroup>()->alpha = i < scores.size() ? 1.0f : 0.45f;
+    }
+    MenuInputRouter* router = MenuInputRouter::GetInstance();
+    mReturnTo = router ? router->currentSelected : nullptr;
+    // The screen below stops answering until this one closes.
+    if (mReturnTo != nullptr && mReturnTo->canvas != nullptr && mReturnTo->canvas->interactable) {
+        mCovered = mReturnTo->canvas;
+        mCovered->interactable = false;
+    }
+    screen->SetActive(true);
+    if (router != nullptr) router->Add(screen->GetComponent<MenuScreenInput>());
+}
+
+void LeaderboardUI::Close() {
+    if (screen != nullptr) screen->SetActive(false);
+    if (mCovered != nullptr) mCovered->interactable = true;
+    mCovered = nullptr;
+    if (MenuInputRouter* router = MenuInputRouter::GetInstance(); router != nullptr && mReturnTo != nullptr) {
+        router->Add(mReturnTo);
+    }
+    mReturnTo = nullptr;
+}
+
+}  // namespace game

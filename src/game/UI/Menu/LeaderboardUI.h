@@ -1,0 +1,34 @@
+#pragma once
+// The games service's leaderboard screen, which the local service asks the
+// game to show: the best scores reported to the game's leaderboard, best
+// first. Like the achievements screen it opens over the screen that asked
+// and gives the gamepad back to it when it closes.
+
+#include "engine/Core/Event.h"
+#include "engine/Scene/Component.h"
+
+namespace engine {
+class GameObject;
+class UIGroup;
+}  // namespace engine
+
+namespace game {
+
+class MenuScreenInput;
+
+class LeaderboardUI : public engine::Component {
+public:
+    engine::GameObject* screen = nullptr;
+    engine::GameObject* rows = nullptr;
+
+    void Awake() override;
+    void Show();
+    void Close();
+
+private:
+    engine::Subscription mRequests;
+    MenuScreenInput* mReturnTo = nullptr;
+    engine::UIGroup* mCovered = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "game/UI/Village/AssignWorkerButton.h"
+
+#include "engine/Core/Log.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Theme.h"
+#include "engine/UI/UIText.h"
+#include "game/UI/Village/WorkerUI.h"
+#include "game/World/JobManager.h"
+
+namespace game {
+namespace {
+
+// The shortfall colour of the whole game, (139, 30, 30, 255).
+constexpr const char* kShortfallOpen = "<color=#8B1E1EFF>";
+constexpr const char* kShortfallClose = "</color>";
+
+}  // namespace
+
+void AssignWorkerButton::Start() {
+    mHighlight.Bind(myButton, selection);
+    if (myButton != nullptr) mClick = myButton->onClick.Subscribe([this] { OnClick(); });
+}
+
+void AssignWorkerButton::OnEnable() {
+    mHighlight.Reset();
+    Refresh();
+}
+
+std::string AssignWorkerButton::RequirementText(Job job) {
+    const JobManager* jobs = JobManager::GetInstance();
+    if (jobs == nullptr) return {};
+    const std::string prefix = workerpanel::InterfaceText(InterfaceElements::Requires) + " ";
+    switch (jobs->GetIsItemRequired(job)) {
+        case JobRequirement::Item: return prefix + workerpanel::ItemName(jobs->GetRequiredItem(job));
+        case JobRequirement::Resource: return prefix + workerpanel::ResourceName(jobs->GetRequiredResource(job));
+        case JobRequirement::None: break;
+    }
+    return {};
+}
+
+void AssignWorkerButton::Refresh() {
+    const JobManager* jobs = JobManager::GetInstance();
+    const bool available = jobs != nullptr && jobs->HasItemToAssignJob(assignJob);
+    if (myButton != nullptr) myButton->SetInteractable(available);
+    workerpanel::SetLabel(title, workerpanel::JobName(assignJob));
+    const std::string text = RequirementText(assignJob);
+    workerpanel::SetLabel(requirement, available || text.empty() ? text : kShortfallOpen + text + kShortfallClose);
+    if (requirementPlate != nullptr) requirementPlate->SetActive(!text.empty());
+    // The card is greyed by its look and a muted title rather than by fading,
+    // so the dark red of a missing requirement keeps its strength.
+    if (title != nullptr) title->color = engine::Theme::Get().color(available ? "buttonText" : "textMuted");
+}
+
+void AssignWorkerButton::OnClick() {
+    workerpanel::PlayButtonSound();
+    engine::Log::Debug("job ", EnumName(assignJob), " chosen");
+    if (WorkerUI* panel = WorkerUI::GetInstance()) panel->OnAssignJob(assignJob);
+}
+
+}  // namespace game

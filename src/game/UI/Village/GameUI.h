@@ -1,0 +1,76 @@
+#pragma once
+// The village's screens around the HUD: the pause menu, the quit question and
+// the game-over screen. It switches between them, dims the world behind a
+// menu, stops the game clock while one is open (time scale 0 freezes every
+// routine, tween and timer of the village) and starts it again, and carries
+// the player to a reloaded dawn or back to the main menu.
+//
+//   first frame  HUD shown, the other screens hidden, no shade
+//   GameOver     HUD hidden, game-over screen and shade shown, clock stopped
+//   Pause        pause menu and shade over the HUD, clock stopped
+//   Resume       pause menu and shade gone, clock running, the open panel
+//                gets the gamepad's focus again
+//   OnQuit / OnQuitNo / OnQuitYes   the quit question, and "MainMenu"
+//   Restart      the slot read again as the last dawn stored it (not in
+//                hardcore), then "world" loads anew
+//
+// It also plays the interface's clicks: PlayMenuButtonSound for every panel
+// button, PlayTabButtonSound for the tabs.
+
+#include <string>
+
+#include "engine/Scene/Component.h"
+
+namespace engine {
+class GameObject;
+}
+
+namespace game {
+
+class GameUI : public engine::Component {
+public:
+    static GameUI* GetInstance() { return mInstance; }
+
+    // Scene values.
+    engine::GameObject* hud = nullptr;
+    engine::GameObject* pauseMenu = nullptr;
+    engine::GameObject* gameOver = nullptr;
+    engine::GameObject* quitConfirm = nullptr;
+    // The full-screen shade that darkens the world behind a menu (and keeps
+    // presses away from the HUD under it).
+    engine::GameObject* cameraWithBlur = nullptr;
+    std::string tabClick;
+    std::string buttonClick;
+    std::string menuButtonClick;
+
+    void Awake() override { mInstance = this; }
+    void Start() override;
+    void OnDestroy() override {
+        if (mInstance == this) mInstance = nullptr;
+    }
+
+    void GameOver();
+    void Pause();
+    void Resume();
+    void Restart();
+    void OnQuit();
+    void OnQuitYes();
+    void OnQuitNo();
+
+    void PlayMenuButtonSound();
+    void PlayTabButtonSound();
+
+    // The developer's stock: plenty of everything, to try late buildings.
+    void AddResources();
+
+    bool IsPaused() const;
+    int gameOverShown = 0;  // how often the game-over screen was shown
+
+private:
+    void PlayAtHere(const std::string& eventPath) const;
+    static void Show(engine::GameObject* screen, bool shown);
+
+    static inline GameUI* mInstance = nullptr;
+};
+
+}  // namespace game

@@ -1,0 +1,75 @@
+#pragma once
+// Builders of the three village panels behind the bottom menu's first tabs:
+// tasks, build and crafting. Each builds its panel under `parent` (the HUD's
+// panel area, which the panel fills) and returns the panel component, which
+// implements ITabs: the HUD shows and hides it with its tab. The panel object
+// itself stays active, so the panel keeps listening to the world while its
+// tab is closed; only its content is hidden.
+//
+// The controls are named for the console: "Tasks/<Tasks member>",
+// "Build/<Building>", "Crafting/<Item>". Sizes and colours come from
+// assets/scenes/panels.json.
+//
+// Below the builders, two pieces the panels share: the cost lines of the
+// build and crafting entries, and the labels that show fixed names.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/World/Resource.h"
+
+namespace engine {
+class GameObject;
+class UIImage;
+class UIText;
+}  // namespace engine
+
+namespace game {
+
+class TasksUI;
+class BuildUI;
+class ItemUI;
+class LocalizationController;
+
+TasksUI& BuildTaskPanel(engine::GameObject& parent);
+BuildUI& BuildBuildPanel(engine::GameObject& parent);
+ItemUI& BuildCraftingPanel(engine::GameObject& parent);
+
+// What an entry costs: up to three resources, with the amount required and
+// the amount in stock.
+struct CostLine {
+    Resource resource = Resource::Wood;
+    int required = 0;
+    int stock = 0;
+};
+
+// One line per resource, "<name> <stock>/<required>", lines after the first
+// beginning with "\n"; a line whose stock falls short is wrapped in the
+// shortfall colour tags, the opening tag before its line break. `count`
+// beyond 0..3 is clamped.
+std::string CostLinesText(const std::array<CostLine, 3>& lines, int count);
+
+// Writes the cost lines into `text` and puts each line's resource icon
+// beside it (hiding the unused icons, and all of them unless showIcons).
+void ShowCostLines(engine::UIText* text, const std::array<engine::UIImage*, 3>& icons,
+                   const std::array<CostLine, 3>& lines, int count, bool showIcons);
+
+// Labels that show a fixed name in the player's language (a task, a
+// caption). A panel writes them when it starts and whenever it is shown, so
+// a change of language is seen at the next opening; labels added without a
+// lookup only follow the language's font and line spacing.
+class PanelLabels {
+public:
+    using Lookup = std::function<std::string(const LocalizationController&)>;
+
+    void Add(engine::UIText& label, Lookup lookup = {});
+    void Write() const;
+
+private:
+    std::vector<std::pair<engine::UIText*, Lookup>> mLabels;
+};
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#pragma once
+// What the screens of the workers tab share: the names they show in the
+// player's language (the member's own name when no language tables are
+// loaded, as in a bare test scene), labels that are rewritten only when their
+// text changes (a rewrite re-lays out the row), the panel button sound, and
+// the focus highlight that each of their buttons carries.
+
+#include <string>
+
+#include "engine/Core/Event.h"
+#include "game/Localization/InterfaceElements.h"
+#include "game/World/Energy.h"
+#include "game/World/Hunger.h"
+#include "game/World/Item.h"
+#include "game/World/ItemSlot.h"
+#include "game/World/Job.h"
+#include "game/World/Resource.h"
+#include "game/World/Traits.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class UIText;
+}  // namespace engine
+
+namespace game::workerpanel {
+
+std::string JobName(Job job);
+std::string TraitName(Traits trait);
+std::string HungerName(Hunger hunger);
+std::string EnergyName(Energy energy);
+std::string ItemName(Item item);
+std::string ResourceName(Resource resource);
+std::string InterfaceText(InterfaceElements key);
+// The caption of a slot: "Right Hand", "Left Hand", "Carry", "Armor".
+std::string SlotCaption(ItemSlot slot);
+
+// Sets the text (and the language's font) only when the text differs.
+void SetLabel(engine::UIText* label, std::string text);
+
+void PlayButtonSound();
+
+// A button's own focus highlight: shown while the button has the focus,
+// hidden when it loses it and whenever the button is shown again (Reset).
+class FocusHighlight {
+public:
+    void Bind(engine::Button* button, engine::GameObject* highlight);
+    void Reset() const;
+
+private:
+    engine::GameObject* mHighlight = nullptr;
+    engine::Subscription mSelect;
+    engine::Subscription mDeselect;
+};
+
+}  // namespace game::workerpanel

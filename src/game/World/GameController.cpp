@@ -1,0 +1,190 @@
+#include "game/World/GameController.h"
+
+#include "engine/Core/Log.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/SceneManager.h"
+#include "engine/Engine.h"
+#include "game/Audio/WorldMusic.h"
+#include "game/Characters/NPCManager.h"
+#include "game/Characters/PlayerStateManager.h"
+#include "game/UI/Village/GameUI.h"
+#include "game/UI/Village/MessagesUI.h"
+#include "game/UI/Village/TasksUI.h"
+#include "game/World/DayNightController.h"
+#include "game/World/ItemsManager.h"
+#include "game/World/ResourceManager.h"
+#include "game/World/SaveLoadUtility.h"
+
+namespace game {
+namespace {
+
+constexpr int kTitanUpgradeCost = 10;  // sun stones per level
+
+TasksUI* TaskPanel() { return TasksUI::GetInstance(); }
+
+}  // namespace
+
+void GameController::Start() {
+    if (titanEyeGlow != nullptr) titanEyeGlow->SetActive(false);
+    if (mPlayer == nullptr) {
+        engine::Log::Error("the village has no player character");
+        return;
+    }
+    mPlayer->OnSpawn(this, Hunger::WellFed, false, GetLeftMostXPoint(), GetRightMostXPoint());
+}
+
+void GameController::OnEnable() {
+    mDayPhaseSubscription =
+        DayNightController::OnDayPhaseChange.Subscribe([this](DayPhase phase) { OnDayPhaseChange(phase); });
+}
+
+void GameController::OnDisable() { mDayPhaseSubscription.Reset(); }
+
+void GameController::OnDestroy() {
+    if (mInstance == this) mInstance = nullptr;
+}
+
+void GameController::OnDayPhaseChange(DayPhase newPhase) {
+    if (newPhase == DayPhase::Dawn && mPlayer != nullptr) mPlayer->ResetHealth();
+}
+
+// ---- Orders from the interface ---------------------------------------------
+
+void GameController::RecieveCommand(CharacterState actions) {
+    engine::GameObject* target = nullptr;
+    if (actions == CharacterState::Talking) {
+        if (const NPCManager* visitors = NPCManager::GetInstance()) target = visitors->GetNPC();
+    }
+    if (WorldMusic* music = WorldMusic::GetInstance()) {
+        if (actions == CharacterState::ClearPath || actions == CharacterState::OpenTempleGate) music->DramaticMusic();
+        if (actions == CharacterState::RaiseTitan) music->MoreDramticMusic();
+    }
+    if (mPlayer == nullptr) {
+        engine::Log::Warning("no player character to carry out ", EnumName(actions));
+        return;
+    }
+    mPlayer->RecieveCommand(actions, target);
+}
+
+void GameController::OnBuildCommand(Building type) {
+    mCurrentBuilding = type;
+    if (mPlayer != nullptr) mPlayer->StartBuilding();
+}
+
+void GameController::OnCraftCommand(Item type) {
+    ItemsManager* items = ItemsManager::GetInstance();
+    if (items == nullptr) {
+        engine::Log::Warning("no item stock to craft ", EnumName(type));
+        return;
+    }
+    const engine::GameObject* player = GetPlayerPosition();
+    items->PrepareCrafting(type, player != nullptr ? player->transform().position() : engine::Vector3{});
+    items->StartCrafting(type);
+}
+
+void GameController::OnCraftComplete() {
+    if (mPlayer != nullptr) mPlayer->OnCraftComplete();
+}
+
+void GameController::GiveFood() {
+    if (NPCManager* visitors = NPCManager::GetInstance()) visitors->GiveFood();
+}
+
+CharacterState GameController::GetPlayerAction() const {
+    return mPlayer != nullptr ? mPlayer->GetCurrentState() : CharacterState::Idle;
+}
+
+engine::GameObject* GameController::GetPlayerPosition() const {
+    return mPlayer != nullptr ? &mPlayer->gameObject() : nullptr;
+}
+
+engine::GameObject* GameController::GetPlayerPosition() {
+    return static_cast<const GameController*>(this)->GetPlayerPosition();
+}
+
+// ---- The player character's reports ----------------------------------------
+
+void GameController::OnActorDeath(engine::GameObject* dead) {
+    if (dead != nullptr) dead->SetActive(false);
+    if (GameUI* screens = GameUI::GetInstance()) {
+        screens->GameOver();
+    } else {
+        engine::Log::Warning("the player character died, but there is no game-over screen");
+    }
+    if (WorldMusic* music = WorldMusic::GetInstance()) music->BattleDefeat();
+    if (SaveLoadUtility* saves = SaveLoadUtility::GetInstance()) saves->ResetSaveIfHardcore();
+}
+
+void GameController::ShowMessage(MessageNames type) {
+    if (MessagesUI* messages = MessagesUI::GetInstance()) messages->ShowMessage(type);
+}
+
+void GameController::CanAttack() {
+    if (TasksUI* tasks = TaskPanel()) tasks->MakeTaskAvailable(Tasks::Attack, /*forceInteractive=*/true);
+}
+
+void GameController::CannotAttack() {
+    if (TasksUI* tasks = TaskPanel()) tasks->MakeTaskUnavailable(Tasks::Attack);
+}
+
+void GameController::ResetActions() {
+    if (TasksUI* tasks = TaskPanel()) tasks->ResetButtons();
+}
+
+void GameController::TaskStarted(CharacterState action, float time, AI* /*ai*/) {
+    if (TasksUI* tasks = TaskPanel()) tasks->OnTaskStarted(action, time);
+    if (action == CharacterState::Talking) {
+        if (NPCManager* visitors = NPCManager::GetInstance()) visitors->ShowDialogue();
+    }
+}
+
+void GameController::TaskFinished(CharacterState action, AI* /*ai*/) {
+    switch (action) {
+        case CharacterState::Talking:
+            if (TasksUI* tasks = TaskPanel()) tasks->MakeTaskUnavailable(Tasks::TalkToStranger);
+            break;
+        case CharacterState::ClearPath:
+        case CharacterState::OpenTempleGate:
+            if (WorldMusic* music = WorldMusic::GetInstance()) music->MoreDramticMusic();
+            break;
+        case CharacterState::RaiseTitan: engine::Engine::Get().scenes().LoadScene("GodsRiseCutscene"); break;
+        case CharacterState::ImproveTitanSword:
+        case CharacterState::ImproveTitanArmor: UpgradeTitan(action); break;
+        default: break;
+    }
+}
+
+// Only a full payment raises a level; a short one still empties the stock.
+void GameController::UpgradeTitan(CharacterState upgrade) {
+    ResourceManager* stock = ResourceManager::GetInstance();
+    SaveLoadUtility* saves = SaveLoadUtility::GetInstance();
+    if (stock == nullptr || saves == nullptr) {
+        engine::Log::Warning("no stock or save slot to pay the titan's upgrade from");
+        return;
+    }
+    const engine::GameObject* player = GetPlayerPosition();
+    const int paid = stock->RemoveResource(Resource::SunStone, kTitanUpgradeCost,
+                                           player != nullptr ? player->transform().position() : engine::Vector3{});
+    if (paid != kTitanUpgradeCost) return;
+    if (upgrade == CharacterState::ImproveTitanSword) {
+        saves->UpgradeTitanSword();
+    } else {
+        saves->UpgradeTitanArmor();
+    }
+    if (TasksUI* tasks = TaskPanel()) tasks->UpdateTitanArmorAndSwordLevels();
+}
+
+const std::vector<AI*>& GameController::GetAllWorkers() const {
+    static const std::vector<AI*> none;
+    return none;
+}
+
+float GameController::GetLeftMostXPoint() const {
+    return leftEdge != nullptr ? leftEdge->transform().position().x : 0.0f;
+}
+
+float GameController::GetRightMostXPoint() const {
+    return rightEdge != nullptr ? rightEdge->transform().position().x : 0.0f;
+}
+
+}  // namespace game

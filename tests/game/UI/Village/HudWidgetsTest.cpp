@@ -1,0 +1,103 @@
+#include <string>
+#include <vector>
+
+#include "engine/EngineTestSupport.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/UI/Button.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/UIBuilder.h"
+#include "engine/UI/UIGroup.h"
+#include "engine/UI/UIImage.h"
+#include "game/UI/Village/AnimateCanvasGroupWhenShown.h"
+#include "game/UI/Village/FloatingText.h"
+#include "game/UI/Village/FloatingTextManager.h"
+#include "game/UI/Village/PlayerTakesDamageIndicator.h"
+
+namespace game {
+namespace {
+
+constexpr float kFrame = enginetest::kFrame;
+
+class HudWidgetsTest : public enginetest::EngineTest {
+protected:
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
+};
+
+// Finished texts are kept and shown again: a burst of changes makes no more
+// texts than are on screen at once.
+TEST_F(HudWidgetsTest, FloatingTextsRiseFadeAndAreReused) {
+    auto& manager = scene().CreateObject("FloatingTexts").AddComponent<FloatingTextManager>();
+    manager.ShowNewFloatingText("Wood", "+", 0, {});
+    EXPECT_EQ(manager.createdTexts(), 0);
+
+    for (int i = 0; i < 3; ++i) manager.ShowNewFloatingText("Wood", "+", 5, {2.0f, 1.0f, 0.0f});
+    std::vector<FloatingText*> texts = scene().FindObjectsOfType<FloatingText>();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0]->txt, "+5 Wood");
+    EXPECT_FLOAT_EQ(texts[0]->transform().position().y, 2.0f);
+    EXPECT_FLOAT_EQ(texts[0]->transform().localScale.x, 0.01f);
+    Seconds(1.5f);
+    EXPECT_GT(texts[0]->transform().position().y, 2.0f);
+    EXPECT_LT(texts[0]->color.a, 1.0f);
+    Seconds(1.6f);
+    EXPECT_EQ(manager.recycledList.size(), 3u);
+    EXPECT_TRUE(scene().FindObjectsOfType<FloatingText>().empty());  // all hidden
+
+    for (int i = 0; i < 10; ++i) manager.ShowNewFloatingText("Iron", "-", 2, {});
+    EXPECT_EQ(manager.createdTexts(), 10);
+    EXPECT_TRUE(manager.recycledList.empty());
+    EXPECT_FLOAT_EQ(texts[0]->color.a, 1.0f);
+    EXPECT_EQ(texts[0]->txt, "-2 Iron");
+}
+
+// A second hit within the flash restarts it from where it is: the flash
+// never passes a quarter opacity, and fades out 0.4 s after the last hit.
+TEST_F(HudWidgetsTest, ADamageFlashRestartsInsteadOfStacking) {
+    engine::GameObject& object = scene().CreateObject("DamageFlash");
+    auto& image = object.AddComponent<engine::UIImage>();
+    image.color.a = 0.0f;
+    auto& indicator = object.AddComponent<PlayerTakesDamageIndicator>();
+    indicator.flash = &image;
+    float highest = 0.0f;
+    indicator.ShowFlash();
+    for (int frame = 0; frame < 4; ++frame) {
+        Frames(1);
+        highest = std::max(highest, image.color.a);
+    }
+    indicator.ShowFlash();
+    for (int frame = 0; frame < 23; ++frame) {
+        Frames(1);
+        highest = std::max(highest, image.color.a);
+    }
+    EXPECT_NEAR(highest, PlayerTakesDamageIndicator::kPeakAlpha, 1e-4);
+    EXPECT_GT(image.color.a, 0.0f);
+    Frames(3);
+    EXPECT_FLOAT_EQ(image.color.a, 0.0f);
+}
+
+// A panel that grows in takes no taps during its entrance.
+TEST_F(HudWidgetsTest, AGrowingPanelIsNotPressableUntilItHasGrown) {
+    engine::Canvas::SetScreenMetrics({{1920, 1080}, 0.0f, {}});
+    engine::Canvas& canvas = engine::UIBuilder::CreateCanvas(scene(), "Canvas");
+    engine::UIImage& panel = engine::UIBuilder::CreatePanel(canvas.gameObject(), "Window");
+    panel.gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {}, {600.0f, 400.0f});
+    engine::Button& button = engine::UIBuilder::CreateButton(panel.gameObject(), "Ok", "Ok");
+    panel.gameObject().SetActive(false);
+    panel.gameObject().AddComponent<AnimateCanvasGroupWhenShown>();
+
+    panel.gameObject().SetActive(true);
+    const auto* rect = panel.gameObject().GetComponent<engine::RectTransform>();
+    Frames(9);  // 0.15 s
+    EXPECT_FALSE(button.IsInteractable());
+    EXPECT_GT(rect->sizeDelta.x, 480.0f);
+    EXPECT_LT(rect->sizeDelta.x, 600.0f);
+    Frames(10);
+    EXPECT_TRUE(button.IsInteractable());
+    EXPECT_FLOAT_EQ(rect->sizeDelta.x, 600.0f);
+    EXPECT_FLOAT_EQ(panel.gameObject().GetComponent<engine::UIGroup>()->alpha, 1.0f);
+    engine::Canvas::ClearScreenMetrics();
+}
+
+}  // namespace
+}  // namespace game
