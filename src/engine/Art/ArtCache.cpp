@@ -59,14 +59,39 @@ const Texture& ArtCache::placeholder() {
 }
 
 const Texture& ArtCache::Get(std::string_view artPath, PixelSize size, bool flipX, bool flipY) {
-    return Find({std::string(artPath), size.width, size.height, (flipX ? 1 : 0) | (flipY ? 2 : 0), 0}, flipX, flipY,
+    return Find({std::string(artPath), size.width, size.height, (flipX ? 1 : 0) | (flipY ? 2 : 0), 0, 0}, flipX, flipY,
                 0.0f);
+}
+
+namespace {
+
+int Sixteenths(float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 16.0f)); }
+
+// A tint as four sixteenths, packed; 0 stands for no tint at all.
+int TintCode(Color tint) {
+    return 1 + (Sixteenths(tint.r) | Sixteenths(tint.g) << 5 | Sixteenths(tint.b) << 10 | Sixteenths(tint.a) << 15);
+}
+
+void ApplyTint(Image& image, int code) {
+    const int packed = code - 1;
+    const std::uint32_t r = packed & 31, g = (packed >> 5) & 31, b = (packed >> 10) & 31, a = (packed >> 15) & 31;
+    for (std::uint32_t& pixel : image.pixels) {
+        const std::uint32_t pa = (pixel >> 24) * a >> 4, pr = ((pixel >> 16) & 0xFF) * r >> 4;
+        const std::uint32_t pg = ((pixel >> 8) & 0xFF) * g >> 4, pb = (pixel & 0xFF) * b >> 4;
+        pixel = std::min(pa, 255u) << 24 | std::min(pr, 255u) << 16 | std::min(pg, 255u) << 8 | std::min(pb, 255u);
+    }
+}
+
+}  // namespace
+
+const Texture& ArtCache::GetTinted(std::string_view artPath, PixelSize size, Color tint, bool flipX) {
+    return Find({std::string(artPath), size.width, size.height, flipX ? 1 : 0, 0, TintCode(tint)}, flipX, false, 0.0f);
 }
 
 const Texture& ArtCache::GetTurned(std::string_view artPath, PixelSize size, float degrees, bool flipX) {
     const int hundredths = static_cast<int>(std::lround(degrees * 100.0f));
     if (hundredths == 0) return Get(artPath, size, flipX);
-    return Find({std::string(artPath), size.width, size.height, flipX ? 1 : 0, hundredths}, flipX, false,
+    return Find({std::string(artPath), size.width, size.height, flipX ? 1 : 0, hundredths, 0}, flipX, false,
                 static_cast<float>(hundredths) / 100.0f);
 }
 
@@ -79,6 +104,7 @@ const Texture& ArtCache::Find(Key key, bool flipX, bool flipY, float degrees) {
         std::optional<Image> image = degrees == 0.0f
                                          ? SvgLibrary::Get().Rasterize(artPath, width, height, flipX, flipY)
                                          : SvgLibrary::Get().RasterizeTurned(artPath, width, height, degrees, flipX);
+        if (image && std::get<5>(key) != 0) ApplyTint(*image, std::get<5>(key));
         if (image) entry.texture = MakeTexture(mRenderer, *image);
         entry.isPlaceholder = !entry.texture.valid();
         found = mEntries.emplace(std::move(key), std::move(entry)).first;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/Core/Math.h"
 #include "engine/Render/RenderTypes.h"
 #include "engine/Render/Texture.h"
 
@@ -28,6 +29,11 @@ public:
     // on screen into its SvgLibrary::TurnedBox. Callers round the angle to a
     // step (a few degrees), or every frame of a swing makes a new picture.
     const Texture& GetTurned(std::string_view artPath, PixelSize size, float degrees, bool flipX = false);
+    // The picture with a tint (colour and alpha) multiplied into its pixels,
+    // the tint rounded to sixteenths: a software renderer copies a tinted
+    // texture at a fraction of the cost of tinting while it copies. For
+    // tints that change seldom or in few steps (a glow fading with the night).
+    const Texture& GetTinted(std::string_view artPath, PixelSize size, Color tint, bool flipX = false);
     const Texture& placeholder();
     // Once per rendered frame: drops sizes unused for kKeepFrames frames.
     void EndFrame();
@@ -42,7 +48,8 @@ private:
         bool isPlaceholder = false;
         long lastUsed = 0;
     };
-    using Key = std::tuple<std::string, int, int, int, int>;  // path, width, height, flips, angle in 1/100 degree
+    // Path, width, height, flips, angle in 1/100 degree, tint in sixteenths (0: none).
+    using Key = std::tuple<std::string, int, int, int, int, int>;
     const Texture& Find(Key key, bool flipX, bool flipY, float degrees);
 
     SDL_Renderer* mRenderer;

@@ -60,6 +60,8 @@ BuildingView& BuildingView::Attach(engine::GameObject& building, const BuildingT
     light.sortingLayerName = "Default";
     light.sortingOrder = 60;  // after the figures are put back in front of the glows
     light.unlit = true;
+    light.inMirror = false;
+    smoke.inMirror = false;
     auto& view = building.AddComponent<BuildingView>();
     view.lit = &lit;
     view.glow = &glow;
@@ -157,7 +159,8 @@ void BuildingView::FillSmoke(float dt) {
         // Sizes in steps, so that the growing puffs share a few pictures.
         const float scale = 0.6f + std::round(life * 5.0f) * 0.2f;
         smoke->parts.push_back({.art = "world/Smoke.svg", .at = puff.at, .scale = scale,
-                                .color = {0.92f, 0.9f, 0.88f, 0.7f * (1.0f - life) * clip::Step(puff.age, 0.0f, 0.3f)}});
+                                .color = {0.92f, 0.9f, 0.88f, 0.7f * (1.0f - life) * clip::Step(puff.age, 0.0f, 0.3f)},
+                                .bakeTint = true});
     }
 }
 
@@ -202,13 +205,17 @@ void BuildingView::LateUpdate() {
     const float flicker = 0.88f + 0.07f * clip::Wave(time, 0.37f) + 0.05f * clip::Wave(time, 0.23f, 0.3f);
     float shine = fire ? flicker : clip::Step(night, 0.15f, 0.7f);
     if (mTuning->sparks && inUse) shine = std::max(shine, 0.65f * flicker);
-    if (mTuning->lightScale > 0.0f && shine > 0.01f && night > 0.05f) {
+    if (mTuning->lightScale > 0.0f && shine > 0.01f && night > 0.2f) {
+        // Eight steps of brightness: each is a picture of its own.
+        const float strength = std::round(8.0f * 0.6f * night * shine * appear) / 8.0f;
         light->parts.push_back({.art = "world/LightPool.svg", .at = at + mTuning->light, .scale = mTuning->lightScale,
-                               .color = {1.0f, 0.82f, 0.55f, 0.6f * night * shine * appear}, .additive = true});
+                                .color = {1.0f, 0.82f, 0.55f, strength}, .bakeTint = true});
     }
     if (!emissive.empty()) {
-        glow->parts.push_back({.art = ArtManifest::Get().Stable(emissive), .at = at,
-                               .color = {1.0f, 1.0f, 1.0f, shine * appear}});
+        // Fires flicker as copies; windows fade in eight steps, each baked.
+        const float alpha = fire ? shine * appear : std::round(8.0f * shine * appear) / 8.0f;
+        glow->parts.push_back({.art = ArtManifest::Get().Stable(emissive), .at = at, .color = {1.0f, 1.0f, 1.0f, alpha},
+                               .bakeTint = !fire});
     }
 }
 

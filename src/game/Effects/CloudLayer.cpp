@@ -7,6 +7,7 @@
 #include "engine/Render/Material.h"
 #include "engine/Render/Renderer.h"
 #include "game/Effects/DayLight.h"
+#include "game/Effects/PartListRenderer.h"
 #include "game/Effects/PartPainter.h"
 #include "game/Effects/SkyGradient.h"
 
@@ -34,6 +35,7 @@ void CloudLayer::Scatter(int count, float low, float high, unsigned seed) {
 
 void CloudLayer::Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) {
     static constexpr const char* kShapes[] = {"world/Cloud_1.svg", "world/Cloud_2.svg", "world/Cloud_3.svg"};
+    if (IntoTexture(renderer)) return;
     const engine::WorldRect view = camera.visibleWorld();
     const float centre = (view.left + view.right) * 0.5f;
     const float time = static_cast<float>(engine::Time::time());
@@ -46,7 +48,8 @@ void CloudLayer::Draw(engine::Renderer& renderer, const engine::CameraMapping& c
         const float base = cloud.x + centre * (1.0f - parallax) + time * speed * cloud.drift;
         float x = base + std::floor((view.left - 2.0f - base) / period) * period;
         for (; x < view.right + 2.0f; x += period) {
-            PartPainter::Paint(renderer, camera, {.art = kShapes[cloud.shape], .at = {x, cloud.y}, .color = tint});
+            PartPainter::Paint(renderer, camera,
+                               {.art = kShapes[cloud.shape], .at = {x, cloud.y}, .color = tint, .bakeTint = true});
         }
     }
 }

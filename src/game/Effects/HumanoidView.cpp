@@ -204,8 +204,8 @@ void HumanoidView::LateUpdate() {
         pool.art = Art("world/LightPool.svg");
         pool.at = HumanoidRig::FrontHand(mPose, placement);
         pool.scale = 0.45f * placement.scale;
-        pool.color = {1.0f, 0.85f, 0.6f, 0.55f * night};
-        pool.additive = true;
+        pool.color = {1.0f, 0.85f, 0.6f, std::round(8.0f * 0.45f * night) / 8.0f};
+        pool.bakeTint = true;
         glow->parts.insert(glow->parts.begin(), pool);
     }
 }

@@ -1,10 +1,18 @@
 #include "game/Effects/PartListRenderer.h"
 
+#include "engine/Render/Camera.h"
+#include "engine/Render/Renderer.h"
 #include "game/Effects/GlowOcclusion.h"
 
 namespace game {
 
+bool IntoTexture(const engine::Renderer& renderer) {
+    const engine::Camera* camera = renderer.drawingCamera();
+    return camera != nullptr && static_cast<bool>(camera->targetTexture);
+}
+
 void PartListRenderer::Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) {
+    if (!inMirror && IntoTexture(renderer)) return;
     if (role == Role::Figure) drawn.clear();
     for (const PartDraw& part : parts) {
         const engine::ScreenRect where = PartPainter::Paint(renderer, camera, part);

@@ -23,10 +23,16 @@ public:
 
     std::vector<PartDraw> parts;
     Role role = Role::Plain;
+    // Left out of render textures (the water's mirror): light pools and
+    // smoke cost more there than they show.
+    bool inMirror = true;
     // Where each part landed on the screen in the last draw (figures only).
     std::vector<engine::ScreenRect> drawn;
 
     void Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) override;
 };
+
+// Whether the picture being drawn is a camera's render texture.
+bool IntoTexture(const engine::Renderer& renderer);
 
 }  // namespace game

@@ -40,9 +40,12 @@ engine::ScreenRect PartPainter::Paint(engine::Renderer& renderer, const engine::
     const float pivotX = (part.mirror ? 1.0f - info.pivot.x : info.pivot.x) * static_cast<float>(width);
     const float pivotY = (1.0f - info.pivot.y) * static_cast<float>(height);
     const float degrees = RoundAngle(part.degrees);
-    const engine::Texture& texture = degrees == 0.0f
-                                         ? renderer.art().Get(part.art, {width, height}, part.mirror)
-                                         : renderer.art().GetTurned(part.art, {width, height}, degrees, part.mirror);
+    const bool baked = part.bakeTint && degrees == 0.0f;
+    const engine::Texture& texture =
+        baked ? renderer.art().GetTinted(part.art, {width, height}, part.color, part.mirror)
+        : degrees == 0.0f ? renderer.art().Get(part.art, {width, height}, part.mirror)
+                          : renderer.art().GetTurned(part.art, {width, height}, degrees, part.mirror);
+    const engine::Color tint = baked ? engine::Color{} : part.color;
     // Where the pivot lies in the turned box: the box is centred on the
     // picture's centre, and the pivot turns with the picture about it.
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
@@ -53,7 +56,7 @@ engine::ScreenRect PartPainter::Paint(engine::Renderer& renderer, const engine::
     const float left = std::round(anchor.x - boxPivotX), top = std::round(anchor.y - boxPivotY);
     if (part.additive) {
         const SDL_FRect dst{left, top, static_cast<float>(texture.width()), static_cast<float>(texture.height())};
-        renderer.DrawTextureEx(texture, dst, 0.0, {}, false, false, part.color, true);
+        renderer.DrawTextureEx(texture, dst, 0.0, {}, false, false, tint, true);
         return {dst.x, dst.y, dst.w, dst.h};
     }
     // Only the part of the picture that holds anything is copied: turned
@@ -62,7 +65,7 @@ engine::ScreenRect PartPainter::Paint(engine::Renderer& renderer, const engine::
     const engine::ScreenRect source{static_cast<float>(content.x), static_cast<float>(content.y),
                                     static_cast<float>(content.w), static_cast<float>(content.h)};
     const engine::ScreenRect target{left + source.x, top + source.y, source.w, source.h};
-    renderer.DrawTexture(texture, source, target, part.color);
+    renderer.DrawTexture(texture, source, target, tint);
     return target;
 }
 

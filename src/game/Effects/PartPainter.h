@@ -29,6 +29,11 @@ struct PartDraw {
     float scale = 1.0f;               // times the manifest's size
     engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
     bool additive = false;
+    // The colour is multiplied into a picture of its own (rounded to
+    // sixteenths) instead of into every copy: for big or many pictures whose
+    // tint changes seldom. Copies with a tint cost a software renderer
+    // several times a plain copy.
+    bool bakeTint = false;
 };
 
 class PartPainter {

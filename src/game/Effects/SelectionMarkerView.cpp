@@ -22,7 +22,7 @@ void SelectionMarkerView::Draw(engine::Renderer& renderer, const engine::CameraM
     const float pulse = 0.5f + 0.5f * clip::Wave(time, 1.2f);
     PartPainter::Paint(renderer, camera,
                        {.art = "characters/SelectionRing.svg", .at = {feet.x, feet.y - 0.05f},
-                        .color = {1.0f, 1.0f, 1.0f, 0.65f + 0.35f * pulse}});
+                        .color = {1.0f, 1.0f, 1.0f, 0.65f + 0.35f * pulse}, .bakeTint = true});
     PartPainter::Paint(renderer, camera,
                        {.art = "characters/SelectionMarker.svg",
                         .at = {marker.x, marker.y + 0.08f * std::abs(clip::Wave(time, 1.6f))}});

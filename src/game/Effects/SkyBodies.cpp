@@ -29,15 +29,18 @@ void SkyBodies::LateUpdate() {
     const float sunUp = clip::Step(Elevation(sun), 0.12f, 0.45f);
     const float moonUp = clip::Step(Elevation(moon), 0.3f, 0.6f);
     if (Elevation(sun) > -0.2f) {
-        glow->parts.push_back({.art = "world/SunGlow.svg", .at = sun, .color = {1.0f, 0.95f, 0.8f, 0.55f * sunUp},
-                               .additive = true});
+        glow->parts.push_back({.art = "world/SunGlow.svg", .at = sun,
+                               .color = {1.0f, 0.95f, 0.8f, std::round(8.0f * 0.55f * sunUp) / 8.0f}, .additive = true,
+                               .bakeTint = true});
         lit->parts.push_back({.art = "world/Sun.svg", .at = sun});
     }
     if (moonUp > 0.0f) {
         glow->parts.push_back({.art = "world/MoonGlow.svg", .at = moon,
-                               .color = {0.85f, 0.9f, 1.0f, 0.45f * moonUp * night}, .additive = true});
+                               .color = {0.85f, 0.9f, 1.0f, std::round(8.0f * 0.45f * moonUp * night) / 8.0f},
+                               .additive = true, .bakeTint = true});
         // A pale moon by day, a bright one by night.
-        glow->parts.push_back({.art = "world/Moon.svg", .at = moon, .color = {1.0f, 1.0f, 1.0f, moonUp * (0.3f + 0.7f * night)}});
+        glow->parts.push_back({.art = "world/Moon.svg", .at = moon,
+                               .color = {1.0f, 1.0f, 1.0f, moonUp * (0.3f + 0.7f * night)}, .bakeTint = true});
     }
 }
 

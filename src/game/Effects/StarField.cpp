@@ -6,6 +6,7 @@
 #include "engine/Render/CameraMapping.h"
 #include "game/Effects/ClipMath.h"
 #include "game/Effects/DayLight.h"
+#include "game/Effects/PartListRenderer.h"
 #include "game/Effects/PartPainter.h"
 
 namespace game {
@@ -35,6 +36,7 @@ void StarField::Scatter(int count, float low, float high, unsigned seed) {
 }
 
 void StarField::Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) {
+    if (IntoTexture(renderer)) return;
     const float night = DayLight::Night();
     const float shown = clip::Step(night, 0.35f, 0.9f);
     if (shown <= 0.0f) return;
@@ -51,7 +53,7 @@ void StarField::Draw(engine::Renderer& renderer, const engine::CameraMapping& ca
             const float twinkle = 0.65f + 0.35f * clip::Wave(time, star.rate, star.phase);
             PartPainter::Paint(renderer, camera,
                                {.art = star.big ? "world/Star_1.svg" : "world/Star_2.svg", .at = {x, star.y},
-                                .color = {1.0f, 1.0f, 1.0f, shown * twinkle}});
+                                .color = {1.0f, 1.0f, 1.0f, shown * twinkle}, .bakeTint = true});
         }
     }
 }

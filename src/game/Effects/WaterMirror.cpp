@@ -1,5 +1,7 @@
 #include "game/Effects/WaterMirror.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -47,6 +49,8 @@ void WaterMirror::LateUpdate() {
     const int width = std::max(16, static_cast<int>(std::lround(static_cast<float>(mLastOutput.width) * resolution)));
     const int height = std::max(8, static_cast<int>(std::lround(static_cast<float>(width) * mirrorHeight / viewWidth)));
     picture->SetSize({width, height});
+    // The water moves slowly: a new mirror picture every few frames is enough.
+    mirrorCamera->SetEnabled(refreshEvery <= 1 || engine::Time::frameCount() % refreshEvery == 0 || !picture->texture());
 }
 
 void WaterMirror::Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) {
@@ -65,6 +69,10 @@ void WaterMirror::Draw(engine::Renderer& renderer, const engine::CameraMapping& 
         const float rows = std::max(kBandRows, std::round(kBandRows * static_cast<float>(mLastOutput.height) / 720.0f));
         const float firstRow = std::round(camera.WorldToScreen({0.0f, waterTop}).y);
         const float squash = mirrorHeight / depth;  // mirrored units per unit of water
+        // The mirror is opaque (its sky fills it): copied without blending,
+        // the cheapest copy there is; the ripple strip over it gives the
+        // water its colour.
+        SDL_SetTextureBlendMode(texture->sdl(), SDL_BLENDMODE_NONE);
         for (float y = firstRow; y < static_cast<float>(mLastOutput.height); y += rows) {
             const float below = std::clamp((waterTop - camera.ScreenToWorld({0.0f, y + rows * 0.5f}).y) / depth, 0.0f, 1.0f);
             const float height = mirrorBase + below * mirrorHeight;
@@ -73,8 +81,9 @@ void WaterMirror::Draw(engine::Renderer& renderer, const engine::CameraMapping& 
             const engine::ScreenRect source{(view.left + ripple - band.left) * bandPpu, (band.top - height) * bandPpu,
                                             (view.right - view.left) * bandPpu, rows / ppu * squash * bandPpu};
             const engine::ScreenRect target{0.0f, y, static_cast<float>(mLastOutput.width), rows};
-            renderer.DrawTexture(*texture, source, target, {0.86f, 0.93f, 1.0f, alpha * (1.0f - 0.45f * below)});
+            renderer.DrawTexture(*texture, source, target);
         }
+        SDL_SetTextureBlendMode(texture->sdl(), SDL_BLENDMODE_BLEND);
     }
     DrawStrip(renderer, camera, time);
 }
@@ -85,7 +94,8 @@ void WaterMirror::DrawStrip(engine::Renderer& renderer, const engine::CameraMapp
     const float drift = std::fmod(time * 0.15f, kStripTile);
     for (float x = std::floor((view.left - drift) / kStripTile) * kStripTile + drift; x < view.right; x += kStripTile) {
         PartPainter::Paint(renderer, camera,
-                           {.art = "areas/Water_strip.svg", .at = {x, waterTop}, .color = {1.0f, 1.0f, 1.0f, stripAlpha}});
+                           {.art = "areas/Water_strip.svg", .at = {x, waterTop}, .color = {1.0f, 1.0f, 1.0f, stripAlpha},
+                            .bakeTint = true});
     }
 }
 
