@@ -93,7 +93,7 @@ void BM_VillageFrame(benchmark::State& state) {
     const bool night = state.range(2) != 0;
     Village village;
     village.Enter();
-    village.RunTo(night ? game::DayPhase::Night : game::DayPhase::Day, 12.0f);
+    village.RunTo(night ? game::DayPhase::Night : game::DayPhase::Day, night ? 3.0f : 12.0f);
     auto renderer = engine::Renderer::CreateOffscreen(size);
     // Five seconds of play first: every picture in view is rasterized, and so
     // is every turn of every limb through the loops of the clips, as after
@@ -110,6 +110,9 @@ void BM_VillageFrame(benchmark::State& state) {
     }
     state.counters["villagers"] = 40;
     state.counters["monsters"] = 15;
+    if (const game::DayNightController* clock = game::DayNightController::GetInstance()) {
+        state.counters["phase"] = static_cast<double>(clock->GetCurrentDayPhase());
+    }
     for (game::GlowOcclusion* occlusion : village.engine().scenes().FindObjectsOfType<game::GlowOcclusion>()) {
         state.counters["redrawn"] = occlusion->redrawn();
     }

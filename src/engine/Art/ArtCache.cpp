@@ -59,8 +59,7 @@ const Texture& ArtCache::placeholder() {
 }
 
 const Texture& ArtCache::Get(std::string_view artPath, PixelSize size, bool flipX, bool flipY) {
-    return Find({std::string(artPath), size.width, size.height, (flipX ? 1 : 0) | (flipY ? 2 : 0), 0, 0}, flipX, flipY,
-                0.0f);
+    return Find({artPath, size.width, size.height, (flipX ? 1 : 0) | (flipY ? 2 : 0), 0, 0}, flipX, flipY, 0.0f);
 }
 
 namespace {
@@ -85,21 +84,21 @@ void ApplyTint(Image& image, int code) {
 }  // namespace
 
 const Texture& ArtCache::GetTinted(std::string_view artPath, PixelSize size, Color tint, bool flipX) {
-    return Find({std::string(artPath), size.width, size.height, flipX ? 1 : 0, 0, TintCode(tint)}, flipX, false, 0.0f);
+    return Find({artPath, size.width, size.height, flipX ? 1 : 0, 0, TintCode(tint)}, flipX, false, 0.0f);
 }
 
 const Texture& ArtCache::GetTurned(std::string_view artPath, PixelSize size, float degrees, bool flipX) {
     const int hundredths = static_cast<int>(std::lround(degrees * 100.0f));
     if (hundredths == 0) return Get(artPath, size, flipX);
-    return Find({std::string(artPath), size.width, size.height, flipX ? 1 : 0, hundredths, 0}, flipX, false,
+    return Find({artPath, size.width, size.height, flipX ? 1 : 0, hundredths, 0}, flipX, false,
                 static_cast<float>(hundredths) / 100.0f);
 }
 
-const Texture& ArtCache::Find(Key key, bool flipX, bool flipY, float degrees) {
+const Texture& ArtCache::Find(const KeyView& key, bool flipX, bool flipY, float degrees) {
     auto found = mEntries.find(key);
     if (found == mEntries.end()) {
         Entry entry;
-        const std::string& artPath = std::get<0>(key);
+        const std::string artPath(std::get<0>(key));
         const int width = std::get<1>(key), height = std::get<2>(key);
         std::optional<Image> image = degrees == 0.0f
                                          ? SvgLibrary::Get().Rasterize(artPath, width, height, flipX, flipY)
@@ -107,7 +106,8 @@ const Texture& ArtCache::Find(Key key, bool flipX, bool flipY, float degrees) {
         if (image && std::get<5>(key) != 0) ApplyTint(*image, std::get<5>(key));
         if (image) entry.texture = MakeTexture(mRenderer, *image);
         entry.isPlaceholder = !entry.texture.valid();
-        found = mEntries.emplace(std::move(key), std::move(entry)).first;
+        Key stored{artPath, std::get<1>(key), std::get<2>(key), std::get<3>(key), std::get<4>(key), std::get<5>(key)};
+        found = mEntries.emplace(std::move(stored), std::move(entry)).first;
     }
     found->second.lastUsed = mFrame;
     return found->second.isPlaceholder ? placeholder() : found->second.texture;

@@ -50,10 +50,12 @@ private:
     };
     // Path, width, height, flips, angle in 1/100 degree, tint in sixteenths (0: none).
     using Key = std::tuple<std::string, int, int, int, int, int>;
-    const Texture& Find(Key key, bool flipX, bool flipY, float degrees);
+    // The same, for looking up without making a string.
+    using KeyView = std::tuple<std::string_view, int, int, int, int, int>;
+    const Texture& Find(const KeyView& key, bool flipX, bool flipY, float degrees);
 
     SDL_Renderer* mRenderer;
-    std::map<Key, Entry> mEntries;
+    std::map<Key, Entry, std::less<>> mEntries;
     Texture mPlaceholder;
     long mFrame = 0;
 };

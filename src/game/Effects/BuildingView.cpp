@@ -214,7 +214,10 @@ void BuildingView::LateUpdate() {
     if (!emissive.empty()) {
         // Fires flicker as copies; windows fade in eight steps, each baked.
         const float alpha = fire ? shine * appear : std::round(8.0f * shine * appear) / 8.0f;
-        glow->parts.push_back({.art = ArtManifest::Get().Stable(emissive), .at = at, .color = {1.0f, 1.0f, 1.0f, alpha},
+        // In daylight a flame needs no lifting over the ambient light: drawn
+        // with the building it stays behind whoever stands before it.
+        PartListRenderer* list = fire && night < 0.35f ? lit : glow;
+        list->parts.push_back({.art = ArtManifest::Get().Stable(emissive), .at = at, .color = {1.0f, 1.0f, 1.0f, alpha},
                                .bakeTint = !fire});
     }
 }

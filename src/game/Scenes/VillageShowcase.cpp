@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Animation/Animator.h"
+#include "engine/Physics/TriggerBox2D.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "game/Characters/AI.h"
@@ -12,6 +13,10 @@
 #include "game/Characters/CharacterOutfits.h"
 #include "game/Characters/CharacterResources.h"
 #include "game/Characters/EnemyAI.h"
+#include "game/Characters/EnemyManager.h"
+#include "game/Characters/NPCManager.h"
+#include "game/Characters/PlayerStateManager.h"
+#include "game/Characters/WorkerManager.h"
 #include "game/Scenes/MonsterTemplates.h"
 #include "game/Scenes/VillagerTemplate.h"
 #include "game/UI/Village/BuildingClick.h"
@@ -66,6 +71,7 @@ engine::GameObject& Villager(engine::Scene& scene, float x, int index) {
     AI& brain = CreateVillager(scene, {x, 0.0f, 0.0f});
     brain.mName = "Showcase" + std::to_string(index);
     brain.SetEnabled(false);
+    if (auto* area = brain.gameObject().GetComponent<engine::TriggerBox2D>()) area->SetEnabled(false);
     engine::GameObject& villager = brain.gameObject();
     if (auto* outfits = villager.GetComponent<CharacterOutfits>()) {
         outfits->SetOutfits(index % 4, (index / 2 + index) % 4, (index * 3 + 1) % 4);
@@ -93,16 +99,32 @@ engine::GameObject& Villager(engine::Scene& scene, float x, int index) {
 engine::GameObject& Monster(engine::Scene& scene, EnemyType kind, float x, int index) {
     EnemyAI& brain = CreateMonster(scene, kind, {x, 0.0f, 0.0f});
     brain.SetEnabled(false);
+    // Touches still reach a switched-off brain: no bodies touch here.
+    if (auto* area = brain.gameObject().GetComponent<engine::TriggerBox2D>()) area->SetEnabled(false);
     if (brain.eye != nullptr) brain.eye->SetActive(true);
     auto* body = brain.gameObject().GetComponent<Character>();
     if (body != nullptr) body->SetAnimation(index % 3 == 0 ? "Attack" : "Walk");
     return brain.gameObject();
 }
 
+// The showcase's people are the only ones: no arrivals, no night waves, and
+// the player character stands by as the others do.
+void StillTheVillage(engine::Scene& scene) {
+    for (WorkerManager* workers : scene.FindObjectsOfType<WorkerManager>(true)) workers->SetEnabled(false);
+    for (EnemyManager* enemies : scene.FindObjectsOfType<EnemyManager>(true)) enemies->SetEnabled(false);
+    for (NPCManager* visitors : scene.FindObjectsOfType<NPCManager>(true)) visitors->SetEnabled(false);
+    for (PlayerStateManager* player : scene.FindObjectsOfType<PlayerStateManager>(true)) {
+        player->SetEnabled(false);
+        if (auto* area = player->gameObject().GetComponent<engine::TriggerBox2D>()) area->SetEnabled(false);
+        if (auto* body = player->gameObject().GetComponent<Character>()) body->SetAnimation("Idle");
+    }
+}
+
 }  // namespace
 
 Showcase PopulateVillageShowcase(engine::Scene& scene, const ShowcaseOptions& options) {
     Showcase showcase;
+    StillTheVillage(scene);
     SetBuildings(scene, options.everythingBuilt);
     if (GameAreas* areas = GameAreas::GetInstance(); areas != nullptr && options.everythingBuilt) {
         for (GameArea area : AllMembers<GameArea>()) {

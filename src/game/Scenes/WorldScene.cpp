@@ -132,10 +132,8 @@ void ConfigureClock(DayNightController& clock, const ClockTuning& tuning, engine
 // these receivers are filled in as their own parts of the game arrive.
 void BuildReceivers(engine::Scene& scene) {
     engine::GameObject& interface = scene.CreateObject("VillageInterface");
+    // The message line is shared with the HUD; the panels come with the HUD.
     interface.AddComponent<MessagesUI>();
-    interface.AddComponent<TasksUI>();
-    interface.AddComponent<BuildUI>();
-    interface.AddComponent<ItemUI>();
     engine::GameObject& population = scene.CreateObject("Population");
     population.AddComponent<WorkerManager>();
     population.AddComponent<EnemyManager>();

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "engine/Render/GradientRenderer.h"
+#include "engine/Core/Time.h"
 #include "engine/Render/RenderSettings.h"
+#include "game/Effects/GlowOcclusion.h"
 #include "game/Effects/VillageLookSupport.h"
 
 namespace game {
@@ -27,6 +29,27 @@ TEST_F(VillageLook, TheVillageAtEachTimeOfDay) {
                                std::to_string(size.height));
         }
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The benchmark's busiest village, to look at and to check that figures
+// before lit windows are put back in front of them at night.
+TEST_F(VillageLook, TheBusiestVillageAtNightKeepsItsFiguresBeforeTheLights) {
+    Enter({.villagers = 40, .monsters = 15, .everythingBuilt = true, .left = -11.0f, .right = 10.0f,
+           .monstersAmongThem = true});
+    RunTo(DayPhase::Night, 12.0f);
+    ASSERT_EQ(DayNightController::GetInstance()->GetCurrentDayPhase(), DayPhase::Night)
+        << "time scale " << engine::Time::timeScale() << ", cycle " << DayNightController::GetInstance()->currentCycleTime;
+    const auto picture = Draw({1280, 720});
+    Keep(*picture, "busiest-night");
+    int redrawn = 0;
+    for (GlowOcclusion* occlusion : scene().FindObjectsOfType<GlowOcclusion>()) redrawn += occlusion->redrawn();
+    EXPECT_GT(redrawn, 0);
 }
 
 }  // namespace
