@@ -75,6 +75,11 @@ public:
     }
     void RunTo(game::DayPhase phase, float seconds) {
         game::DayNightController* clock = game::DayNightController::GetInstance();
+        // Until the clock enters the phase (a village opens in the Night
+        // that it leaves for the Dawn at once).
+        for (int guard = 0; clock != nullptr && guard < 20000 && clock->GetCurrentDayPhase() == phase; ++guard) {
+            mEngine.Frame(1.0f / 30.0f);
+        }
         for (int guard = 0; clock != nullptr && guard < 20000 && clock->GetCurrentDayPhase() != phase; ++guard) {
             mEngine.Frame(1.0f / 30.0f);
         }

@@ -75,6 +75,20 @@ bool ActorViews::AttachRemains(engine::GameObject& remains) {
     return true;
 }
 
+bool ActorViews::AttachShip(engine::GameObject& ship) {
+    engine::GameObject* picture = ship.Find("Ship_sea");
+    if (picture == nullptr || picture->GetComponent<engine::SpriteRenderer>() != nullptr) return false;
+    const std::string art = "world/Ship_sea.svg";
+    const ArtInfo& info = ArtManifest::Get().Info(art);
+    auto& sprite = picture->AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = art;
+    sprite.size = info.size;
+    sprite.pivot = info.pivot;
+    sprite.sortingLayerName = "Default";
+    sprite.sortingOrder = 1;
+    return true;
+}
+
 void ActorViews::LateUpdate() {
     // Actors arrive as new objects (templates); pooled ones keep their look.
     if (scene().objectCount() == mSeenObjects) return;
@@ -86,6 +100,7 @@ void ActorViews::Refresh() {
     for (Character* body : scene().FindObjectsOfType<Character>(/*includeInactive=*/true)) Attach(body->gameObject());
     for (engine::GameObject* root : scene().roots()) {
         if (root->CompareTag("Remains")) AttachRemains(*root);
+        if (root->name() == "Ship") AttachShip(*root);
     }
 }
 

@@ -51,10 +51,12 @@ protected:
         return showcase;
     }
 
-    // Runs the clock until it has entered the phase and then some seconds more.
+    // Runs the clock until it enters the phase, and then some seconds more.
     void RunTo(game::DayPhase phase, float seconds) {
         game::DayNightController* clock = game::DayNightController::GetInstance();
         ASSERT_NE(clock, nullptr);
+        // Entered, not just in it: a village opens in the Night that it leaves for the Dawn at once.
+        for (int guard = 0; guard < 20000 && clock->GetCurrentDayPhase() == phase; ++guard) mEngine.Frame(kStep);
         for (int guard = 0; guard < 20000 && clock->GetCurrentDayPhase() != phase; ++guard) mEngine.Frame(kStep);
         for (float t = 0.0f; t < seconds; t += kStep) mEngine.Frame(kStep);
     }
