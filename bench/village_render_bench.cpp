@@ -2,8 +2,10 @@
 // building standing, 40 villagers at work, 15 monsters among them, the sky,
 // the water's mirror) in the off-screen software renderer at 1280x720 and
 // 2400x1080, by day and by night (the night adds the ambient multiply and
-// the lights); and entering the village: building the scene, then its
-// first frame, which rasterizes every picture in view.
+// the lights), and of a village as it mostly is (ten villagers, a wolf,
+// buildings in their three looks); where the busiest frame's time goes; and
+// entering the village: building the scene, then its first frame, which
+// rasterizes every picture in view.
 //
 //   village_render_bench --benchmark_repetitions=5
 
@@ -68,9 +70,9 @@ public:
         std::filesystem::remove_all(mDir);
     }
 
-    void Enter() {
+    void Enter(const game::ShowcaseOptions& options = Busiest()) {
         mEngine.scenes().LoadSceneNow("world");
-        game::PopulateVillageShowcase(*mEngine.scenes().active(), Busiest());
+        game::PopulateVillageShowcase(*mEngine.scenes().active(), options);
         mEngine.Frame(kFrame);
     }
     void RunTo(game::DayPhase phase, float seconds) {
@@ -96,8 +98,9 @@ private:
 void BM_VillageFrame(benchmark::State& state) {
     const engine::PixelSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     const bool night = state.range(2) != 0;
+    const bool busiest = state.range(3) != 0;
     Village village;
-    village.Enter();
+    village.Enter(busiest ? Busiest() : game::ShowcaseOptions{});
     village.RunTo(night ? game::DayPhase::Night : game::DayPhase::Day, night ? 3.0f : 12.0f);
     auto renderer = engine::Renderer::CreateOffscreen(size);
     // Five seconds of play first: every picture in view is rasterized, and so
@@ -113,8 +116,8 @@ void BM_VillageFrame(benchmark::State& state) {
         renderer->RenderFrame(village.engine().scenes());
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    state.counters["villagers"] = 40;
-    state.counters["monsters"] = 15;
+    state.counters["villagers"] = busiest ? 40 : game::ShowcaseOptions{}.villagers;
+    state.counters["monsters"] = busiest ? 15 : game::ShowcaseOptions{}.monsters;
     if (const game::DayNightController* clock = game::DayNightController::GetInstance()) {
         state.counters["phase"] = static_cast<double>(clock->GetCurrentDayPhase());
     }
@@ -123,11 +126,13 @@ void BM_VillageFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_VillageFrame)
-    ->ArgNames({"w", "h", "night"})
-    ->Args({1280, 720, 0})
-    ->Args({1280, 720, 1})
-    ->Args({2400, 1080, 0})
-    ->Args({2400, 1080, 1})
+    ->ArgNames({"w", "h", "night", "busiest"})
+    ->Args({1280, 720, 0, 1})
+    ->Args({1280, 720, 1, 1})
+    ->Args({2400, 1080, 0, 1})
+    ->Args({2400, 1080, 1, 1})
+    ->Args({1280, 720, 0, 0})
+    ->Args({1280, 720, 1, 0})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

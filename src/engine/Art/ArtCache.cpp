@@ -58,10 +58,6 @@ const Texture& ArtCache::placeholder() {
     return mPlaceholder;
 }
 
-const Texture& ArtCache::Get(std::string_view artPath, PixelSize size, bool flipX, bool flipY) {
-    return Find({artPath, size.width, size.height, (flipX ? 1 : 0) | (flipY ? 2 : 0), 0, 0}, flipX, flipY, 0.0f);
-}
-
 namespace {
 
 int Sixteenths(float channel) { return static_cast<int>(std::lround(std::clamp(channel, 0.0f, 1.0f) * 16.0f)); }
@@ -83,14 +79,20 @@ void ApplyTint(Image& image, int code) {
 
 }  // namespace
 
+const Texture& ArtCache::Get(std::string_view artPath, PixelSize size, bool flipX, bool flipY) {
+    return Find({artPath, size.width, size.height, (flipX ? 1 : 0) | (flipY ? 2 : 0), 0, 0}, flipX, flipY, 0.0f);
+}
+
 const Texture& ArtCache::GetTinted(std::string_view artPath, PixelSize size, Color tint, bool flipX) {
     return Find({artPath, size.width, size.height, flipX ? 1 : 0, 0, TintCode(tint)}, flipX, false, 0.0f);
 }
 
-const Texture& ArtCache::GetTurned(std::string_view artPath, PixelSize size, float degrees, bool flipX) {
+const Texture& ArtCache::GetTurned(std::string_view artPath, PixelSize size, float degrees, bool flipX,
+                                   const Color* tint) {
     const int hundredths = static_cast<int>(std::lround(degrees * 100.0f));
-    if (hundredths == 0) return Get(artPath, size, flipX);
-    return Find({artPath, size.width, size.height, flipX ? 1 : 0, hundredths, 0}, flipX, false,
+    const int tintCode = tint != nullptr ? TintCode(*tint) : 0;
+    if (hundredths == 0 && tintCode == 0) return Get(artPath, size, flipX);
+    return Find({artPath, size.width, size.height, flipX ? 1 : 0, hundredths, tintCode}, flipX, false,
                 static_cast<float>(hundredths) / 100.0f);
 }
 
@@ -115,6 +117,8 @@ const Texture& ArtCache::Find(const KeyView& key, bool flipX, bool flipY, float 
 
 void ArtCache::EndFrame() {
     ++mFrame;
+    // A sweep walks every entry; once in a while is as good as every frame.
+    if (mFrame % kSweepEvery != 0) return;
     std::erase_if(mEntries, [this](const auto& item) { return mFrame - item.second.lastUsed > kKeepFrames; });
 }
 

@@ -28,7 +28,9 @@ public:
     // The picture at size, mirrored when flipX, turned by degrees clockwise
     // on screen into its SvgLibrary::TurnedBox. Callers round the angle to a
     // step (a few degrees), or every frame of a swing makes a new picture.
-    const Texture& GetTurned(std::string_view artPath, PixelSize size, float degrees, bool flipX = false);
+    // With a tint, the tint is multiplied in as GetTinted does.
+    const Texture& GetTurned(std::string_view artPath, PixelSize size, float degrees, bool flipX = false,
+                             const Color* tint = nullptr);
     // The picture with a tint (colour and alpha) multiplied into its pixels,
     // the tint rounded to sixteenths: a software renderer copies a tinted
     // texture at a fraction of the cost of tinting while it copies. For
@@ -41,6 +43,7 @@ public:
     std::size_t size() const { return mEntries.size(); }
 
     static constexpr long kKeepFrames = 120;
+    static constexpr long kSweepEvery = 30;
 
 private:
     struct Entry {

@@ -279,6 +279,14 @@ SDL_Surface* Renderer::RenderToSurface(const SceneManager& scenes, PixelSize siz
             SDL_FreeSurface(surface);
             surface = nullptr;
         }
+        // The screen is opaque, whatever SDL's blending left in the alpha
+        // channel of the picture drawn into (soft edges, translucent glows).
+        if (surface != nullptr) {
+            for (int y = 0; y < surface->h; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+                for (int x = 0; x < surface->w; ++x) row[x] |= 0xFF000000u;
+            }
+        }
     }
     SDL_SetRenderTarget(mSdl, previous);
     SDL_DestroyTexture(target);

@@ -1,6 +1,7 @@
 #include "game/Effects/GlowOcclusion.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Render/Camera.h"
 #include "engine/Render/CameraMapping.h"
@@ -44,19 +45,25 @@ void GlowOcclusion::Forget() {
 void GlowOcclusion::Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) {
     if (!OnScreen(renderer)) return;
     mRedrawn = 0;
-    const engine::Color ambient = AmbientFor(renderer);
-    // Only the pictures a glow fell on are drawn again, in the figure's own
-    // order: those it did not touch are still as the lit pass left them.
+    // The figure is drawn again whole, in one tint: a figure half in the
+    // exact light and half in the rounded one would show the seam. The tint
+    // is baked into its pictures in eighths of the light, so that the night
+    // makes new ones only every few seconds.
+    engine::Color light = AmbientFor(renderer);
+    auto eighths = [](float channel) { return std::round(channel * 8.0f) / 8.0f; };
+    light = {eighths(light.r), eighths(light.g), eighths(light.b), 1.0f};
     for (PartListRenderer* figure : sFigures) {
         const std::size_t count = std::min(figure->parts.size(), figure->drawn.size());
-        for (std::size_t i = 0; i < count; ++i) {
+        bool covered = false;
+        for (std::size_t i = 0; i < count && !covered; ++i) {
             const engine::ScreenRect& where = figure->drawn[i];
-            if (where.w <= 0.0f) continue;
-            if (!std::any_of(sGlows.begin(), sGlows.end(), [&](const engine::ScreenRect& glow) { return Overlap(glow, where); })) {
-                continue;
-            }
-            PartDraw part = figure->parts[i];
-            part.color = {part.color.r * ambient.r, part.color.g * ambient.g, part.color.b * ambient.b, part.color.a};
+            covered = where.w > 0.0f && std::any_of(sGlows.begin(), sGlows.end(),
+                                                     [&](const engine::ScreenRect& glow) { return Overlap(glow, where); });
+        }
+        if (!covered) continue;
+        for (PartDraw part : figure->parts) {
+            part.color = {part.color.r * light.r, part.color.g * light.g, part.color.b * light.b, part.color.a};
+            part.bakeTint = true;
             PartPainter::Paint(renderer, camera, part);
             ++mRedrawn;
         }

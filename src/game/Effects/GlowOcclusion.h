@@ -5,7 +5,9 @@
 // villager standing before it. This renderable comes after the buildings'
 // glows and before the light pools: it draws again, tinted by the ambient
 // light as the multiply would have, each figure that overlaps a glow drawn
-// this frame. The light pools come after it and fall on the figures too.
+// this frame (baked in eighths of the light: a software renderer tints while
+// copying at several times the cost of a plain copy). The light pools come
+// after it and fall on the figures too.
 //
 // The figures and glows are noted while they are drawn (lit pass first,
 // then the glows); a picture drawn into a render texture (the water's

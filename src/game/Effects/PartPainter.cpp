@@ -40,9 +40,9 @@ engine::ScreenRect PartPainter::Paint(engine::Renderer& renderer, const engine::
     const float pivotX = (part.mirror ? 1.0f - info.pivot.x : info.pivot.x) * static_cast<float>(width);
     const float pivotY = (1.0f - info.pivot.y) * static_cast<float>(height);
     const float degrees = RoundAngle(part.degrees);
-    const bool baked = part.bakeTint && degrees == 0.0f;
+    const bool baked = part.bakeTint;
     const engine::Texture& texture =
-        baked ? renderer.art().GetTinted(part.art, {width, height}, part.color, part.mirror)
+        baked ? renderer.art().GetTurned(part.art, {width, height}, degrees, part.mirror, &part.color)
         : degrees == 0.0f ? renderer.art().Get(part.art, {width, height}, part.mirror)
                           : renderer.art().GetTurned(part.art, {width, height}, degrees, part.mirror);
     const engine::Color tint = baked ? engine::Color{} : part.color;

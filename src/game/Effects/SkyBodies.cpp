@@ -20,8 +20,8 @@ void SkyBodies::LateUpdate() {
     if (lit == nullptr || glow == nullptr) return;
     lit->parts.clear();
     glow->parts.clear();
-    const engine::Camera* camera = engine::Camera::main();
-    const float cameraX = camera != nullptr ? camera->transform().position().x : 0.0f;
+    const engine::Camera* view = camera != nullptr ? camera : engine::Camera::main();
+    const float cameraX = view != nullptr ? view->transform().position().x : 0.0f;
     const float turn = turned != nullptr ? turned->transform().localRotation : 0.0f;
     const engine::Vector2 sun = SunAt(turn, cameraX);
     const engine::Vector2 moon = SunAt(turn + 180.0f, cameraX);

@@ -10,8 +10,9 @@
 #include "engine/Scene/Component.h"
 
 namespace engine {
+class Camera;
 class GameObject;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -20,6 +21,7 @@ class PartListRenderer;
 class SkyBodies : public engine::Component {
 public:
     engine::GameObject* turned = nullptr;  // the clock's sky object
+    const engine::Camera* camera = nullptr;  // the one it follows; the main camera when unset
     PartListRenderer* lit = nullptr;       // the sun
     PartListRenderer* glow = nullptr;      // the moon and the glows
     float centreY = 1.6f;

@@ -37,7 +37,7 @@ void WaterMirror::Build() {
 }
 
 void WaterMirror::LateUpdate() {
-    const engine::Camera* main = engine::Camera::main();
+    const engine::Camera* main = mainCamera != nullptr ? mainCamera : engine::Camera::main();
     if (main == nullptr || mirrorCamera == nullptr || !picture) return;
     const engine::Vector3 at = main->transform().position();
     mirrorCamera->transform().localPosition = {at.x, mirrorBase + mirrorHeight * 0.5f, at.z};

@@ -25,6 +25,7 @@ public:
     WaterMirror();
 
     engine::Camera* mirrorCamera = nullptr;  // made by Build
+    const engine::Camera* mainCamera = nullptr;  // the one it follows; the main camera when unset
     std::shared_ptr<engine::RenderTexture> picture;
     float waterTop = -2.0f;      // the water line, world y
     float mirrorBase = 0.0f;     // the walking line: the bottom of what is mirrored

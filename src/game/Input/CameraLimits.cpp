@@ -39,8 +39,7 @@ CameraLimits::Provider CameraLimits::LandEnds(PerMember<GameArea, Land> land, st
     };
 }
 
-float CameraLimits::MainHalfView() {
-    const engine::Camera* camera = engine::Camera::main();
+float CameraLimits::HalfView(const engine::Camera* camera) {
     const engine::Renderer* renderer = engine::Renderer::Current();
     if (camera == nullptr) return 0.0f;
     const engine::PixelSize output = renderer != nullptr ? renderer->outputSize() : engine::PixelSize{16, 9};

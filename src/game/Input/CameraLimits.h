@@ -14,6 +14,10 @@
 #include "game/World/EnumNames.h"
 #include "game/World/GameArea.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace game {
 
 struct CameraRange {
@@ -33,8 +37,8 @@ public:
     };
     // halfView answers half the width the main camera shows, in world units.
     static Provider LandEnds(PerMember<GameArea, Land> land, std::function<float()> halfView);
-    // Half the visible width of the main camera on the output drawn last.
-    static float MainHalfView();
+    // Half the visible width of the camera on the output drawn last.
+    static float HalfView(const engine::Camera* camera);
 };
 
 }  // namespace game

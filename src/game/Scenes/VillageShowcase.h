@@ -26,7 +26,7 @@ struct ShowcaseOptions {
     int monsters = 1;
     bool everythingBuilt = false;  // else a mix of the three looks
     float left = -9.0f;            // where the villagers spread along the strip
-    float right = 8.0f;
+    float right = 6.5f;
     bool monstersAmongThem = false;  // else they come in from the right of the villagers
 };
 

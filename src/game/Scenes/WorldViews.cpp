@@ -50,7 +50,7 @@ engine::GameObject& Indicator(engine::Scene& scene, engine::GameObject& parent, 
     return object;
 }
 
-void BuildCamera(engine::Scene& scene, const WorldLayout& layout, const ViewTuning& tuning) {
+engine::Camera& BuildCamera(engine::Scene& scene, const WorldLayout& layout, const ViewTuning& tuning) {
     engine::GameObject& object = scene.CreateObject("MainCamera");
     const float startX = At(layout.areas, GameArea::Shelter).position;
     object.transform().localPosition = {startX, layout.groundY + tuning.camera.y, -10.0f};
@@ -61,7 +61,9 @@ void BuildCamera(engine::Scene& scene, const WorldLayout& layout, const ViewTuni
 
     PerMember<GameArea, CameraLimits::Land> land{};
     for (GameArea area : AllMembers<GameArea>()) At(land, area) = {At(layout.areas, area).left, At(layout.areas, area).right};
-    const CameraLimits::Provider limits = CameraLimits::LandEnds(land, &CameraLimits::MainHalfView);
+    // The controllers live on the camera's own object and go with it.
+    const CameraLimits::Provider limits =
+        CameraLimits::LandEnds(land, [view = &camera] { return CameraLimits::HalfView(view); });
 
     auto& drag = object.AddComponent<DragCamera>();
     drag.leftButton = &left;
@@ -77,9 +79,10 @@ void BuildCamera(engine::Scene& scene, const WorldLayout& layout, const ViewTuni
     input.swipeMovement = &drag;
     input.controllerMovement = &axis;
     input.ChooseCameraController();
+    return camera;
 }
 
-void BuildSky(engine::Scene& scene, const ViewTuning& tuning, DayNightController* clock) {
+void BuildSky(engine::Scene& scene, const ViewTuning& tuning, DayNightController* clock, const engine::Camera& camera) {
     engine::GameObject& sky = scene.CreateObject("SkyView");
     auto& gradient = sky.AddComponent<SkyGradient>();
     gradient.low = tuning.sky.bottom;
@@ -102,6 +105,7 @@ void BuildSky(engine::Scene& scene, const ViewTuning& tuning, DayNightController
     bodies.radius = {tuning.sky.arcRadiusX, tuning.sky.arcRadiusY};
     bodies.sunAngle = tuning.sky.sunAngle;
     bodies.parallax = tuning.sky.bodiesParallax;
+    bodies.camera = &camera;
     if (clock == nullptr) return;
     // The clock fades its own gradient's material; this view shows it.
     if (clock->skyRenderer != nullptr) {
@@ -116,7 +120,7 @@ void BuildSky(engine::Scene& scene, const ViewTuning& tuning, DayNightController
     }
 }
 
-void BuildWater(engine::Scene& scene, const ViewTuning& tuning, DayNightController* clock) {
+void BuildWater(engine::Scene& scene, const ViewTuning& tuning, DayNightController* clock, const engine::Camera& camera) {
     engine::GameObject& water = scene.CreateObject("WaterView");
     auto& gradient = water.AddComponent<SkyGradient>();
     gradient.sortingLayerName = "Background";
@@ -135,6 +139,7 @@ void BuildWater(engine::Scene& scene, const ViewTuning& tuning, DayNightControll
     mirror.alpha = tuning.water.mirrorAlpha;
     mirror.wobble = tuning.water.wobble;
     mirror.stripAlpha = tuning.water.stripAlpha;
+    mirror.mainCamera = &camera;
     mirror.Build();
 }
 
@@ -160,9 +165,9 @@ void AttachWorldViews(engine::Scene& scene, const WorldLayout& layout) {
     const ViewTuning& tuning = ViewTuning::Get();
     const std::vector<DayNightController*> clocks = scene.FindObjectsOfType<DayNightController>(true);
     DayNightController* clock = clocks.empty() ? nullptr : clocks.front();
-    BuildCamera(scene, layout, tuning);
-    BuildSky(scene, tuning, clock);
-    BuildWater(scene, tuning, clock);
+    const engine::Camera& camera = BuildCamera(scene, layout, tuning);
+    BuildSky(scene, tuning, clock, camera);
+    BuildWater(scene, tuning, clock, camera);
     BuildLand(scene, layout, tuning);
     for (BuildingClick* building : scene.FindObjectsOfType<BuildingClick>(true)) {
         BuildingView::Attach(building->gameObject(), At(tuning.buildings, building->assignedBuilding));

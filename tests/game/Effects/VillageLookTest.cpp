@@ -18,10 +18,15 @@ using looktest::VillageLook;
 // the busy village at the four times of day in the three screen shapes.
 TEST_F(VillageLook, TheVillageAtEachTimeOfDay) {
     Enter({});
-    const DayPhase phases[] = {DayPhase::Dawn, DayPhase::Day, DayPhase::Dusk, DayPhase::Night};
+    // Each phase where its light is most its own: the night is darkest as it
+    // begins, the dawn and the dusk glow half-way through.
+    const struct {
+        DayPhase phase;
+        float into;
+    } moments[] = {{DayPhase::Dawn, 15.0f}, {DayPhase::Day, 8.0f}, {DayPhase::Dusk, 16.0f}, {DayPhase::Night, 3.0f}};
     const engine::PixelSize sizes[] = {{1280, 720}, {2400, 1080}, {2048, 1536}};
-    for (DayPhase phase : phases) {
-        RunTo(phase, 14.0f);
+    for (const auto& [phase, into] : moments) {
+        RunTo(phase, into);
         for (engine::PixelSize size : sizes) {
             const auto picture = Draw(size);
             ASSERT_NE(picture->surface, nullptr);
