@@ -63,6 +63,7 @@ void RegisterAllCommands(CommandRegistry& registry) {
     RegisterHudCommands(registry);
     RegisterPanelCommands(registry);
     RegisterWorkersCommands(registry);
+    RegisterCameraCommands(registry);
 }
 
 }  // namespace app

@@ -30,6 +30,8 @@ void RegisterPanelCommands(CommandRegistry& registry);
 
 // The workers tab: assign_job, equip, unequip, and the snapshot's workersTab.
 void RegisterWorkersCommands(CommandRegistry& registry);
+// The village camera: the snapshot's camera.
+void RegisterCameraCommands(CommandRegistry& registry);
 
 void RegisterAllCommands(CommandRegistry& registry);
 

@@ -66,7 +66,10 @@ void DragCamera::Release() {
     currentInputState = InputState::UpThisFrame;
     endTime = static_cast<float>(engine::Time::time());
     deltaTime = endTime - startTime;
-    OnRelease(deltaPos / deltaTime);
+    // A tap whose press and release arrive in one frame took no time: it has
+    // no speed to glide at (dividing would leave the glide waiting forever
+    // for a speed that is not a number to fade to zero).
+    OnRelease(deltaTime > 0.0f ? deltaPos / deltaTime : 0.0f);
     deltaPos = 0.0f;
 }
 

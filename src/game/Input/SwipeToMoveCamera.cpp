@@ -82,7 +82,7 @@ bool SwipeToMoveCamera::TrackTouch() {
     if (ended && currentState == PageState::Dragging) {
         endTime = now;
         deltaTime = endTime - startTime;
-        OnRelease(deltaPos / deltaTime);
+        OnRelease(deltaTime > 0.0f ? deltaPos / deltaTime : 0.0f);  // a tap within one frame has no speed
         deltaPos = 0.0f;
     }
     return true;

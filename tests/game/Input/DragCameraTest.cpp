@@ -100,14 +100,20 @@ TEST_F(DragCameraTest, AReleaseAtRestHasNoSpeedAndATouchOfNoTimeKeepsThePlace) {
     EXPECT_EQ(drag->currentState, PageState::Stable);
     EXPECT_FLOAT_EQ(X(), rested);
 
-    // Down and up within one frame: no game time passed, the speed is not a number.
+    // Down and up within one frame (a quick tap): no time passed, so no
+    // speed, and the camera is at rest again at once, its limits and
+    // indicators refreshed as before (a speed that is not a number would
+    // keep it gliding for ever, deaf to areas unlocked later).
     engine::Input::PointerDown({600.0f, 300.0f});
     engine::Input::PointerUp({600.0f, 300.0f});
     Frames(1);
-    EXPECT_TRUE(std::isnan(drag->moveSpeed));
-    Frames(30);
-    EXPECT_EQ(drag->currentState, PageState::JumpingToNewPos);
+    EXPECT_FLOAT_EQ(drag->moveSpeed, 0.0f);
+    Frames(2);
+    EXPECT_EQ(drag->currentState, PageState::Stable);
     EXPECT_FLOAT_EQ(X(), rested);
+    Unlock(GameArea::River);
+    Frames(1);
+    EXPECT_FLOAT_EQ(drag->leftMostX, -40.0f) << "the limits follow an unlock after the tap";
 }
 
 TEST_F(DragCameraTest, AnAreaUnlockedWhileAtRestOpensTheWayAtOnce) {
