@@ -80,7 +80,8 @@ engine::GameObject& ActorTemplateParts::Child(engine::Scene& scene, engine::Game
 }
 
 Character& ActorTemplateParts::BuildBody(engine::Scene& scene, const ActorSettings& settings,
-                                         engine::Vector3 position, engine::GameObject* parent) {
+                                         engine::Vector3 position, engine::GameObject* parent,
+                                         const Dressing& dress) {
     engine::GameObject& actor = scene.CreateObject(settings.name, parent);
     actor.transform().SetPosition(position);
     engine::GameObject& root = Child(scene, actor, "Root");
@@ -103,6 +104,7 @@ Character& ActorTemplateParts::BuildBody(engine::Scene& scene, const ActorSettin
     for (Resource type : AllMembers<Resource>()) {
         At(resources.resourceObjects, type) = &Child(scene, loads, std::string(EnumName(type)), 0.0f, false);
     }
+    if (dress) dress(actor, root);
     CharacterItems& items = actor.AddComponent<CharacterItems>();
     for (Item type : AllMembers<Item>()) {
         At(items.itemObjects, type) = &Child(scene, itemModels, std::string(EnumName(type)), 0.0f, false);

@@ -1,5 +1,5 @@
 #pragma once
-// What the actor templates other than the villager's share: the body's tuning
+// What the actor templates share: the body's tuning
 // values and sounds as an asset file gives them (checked as they are read),
 // and the pieces every actor object is made of. A template builds, in this
 // order, so that each component finds the ones before it:
@@ -14,6 +14,7 @@
 // Models, loads and parts are named after their members, like their pictures;
 // the art layer hangs the pictures under these objects and finds them by name.
 
+#include <functional>
 #include <string>
 
 #include "engine/Core/Math.h"
@@ -64,10 +65,15 @@ public:
     // damage range must hold at least one value (max > min).
     static void Read(JsonReader& reader, ActorSettings& settings);
 
+    // A template's own pieces, added while the body is built: after the
+    // body's resources and before its items, so that what it adds (a
+    // villager's outfits) is there when CharacterItems looks for it.
+    using Dressing = std::function<void(engine::GameObject& actor, engine::GameObject& root)>;
+
     // The actor's root object with its body area, animator, body and the
     // Root, Items, Loads and HealthBar children; the brain is the caller's.
     static Character& BuildBody(engine::Scene& scene, const ActorSettings& settings, engine::Vector3 position,
-                                engine::GameObject* parent = nullptr);
+                                engine::GameObject* parent = nullptr, const Dressing& dress = nullptr);
     static void ApplySounds(const ActorSounds& from, CharacterAudio& to);
 
     static engine::GameObject& Child(engine::Scene& scene, engine::GameObject& parent, const std::string& name,

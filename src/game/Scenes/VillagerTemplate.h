@@ -1,15 +1,16 @@
 #pragma once
 // The villager's spawn template: one call builds one villager, its body
 // components and brain on a root object, from the tuning values of
-// assets/scenes/villager.json (read once):
+// assets/scenes/villager.json (read once), on the body every actor template
+// shares (ActorTemplateParts):
 //
 //   Villager            TriggerBox2D, Animator, Character, CharacterResources,
 //                       CharacterOutfits, CharacterItems, CharacterAudio, AI
 //     Root              the visual root (flipped to face, hidden inside buildings)
-//       Outfit/<name>   the hat, body and shoulder variants (named after their
-//                       pictures in art/characters)
 //       Items/<Item>    one model per item, shown while held
 //       Loads/<Resource> one load per resource, shown while carried
+//       Outfit/<name>   the hat, body and shoulder variants (named after their
+//                       pictures in art/characters)
 //     HealthBar         a 0..1 bar, shown after a hit
 //     SelectionMarker   shown while the worker panel selects the villager
 //
