@@ -7,7 +7,8 @@ language by language: every key of English, then every key of French, and so
 on. The keys and languages are read from the game's own headers, so this tool
 can never disagree with the game about their order.
 
-    localization_table.py check                   validate every table (exit 1 on errors)
+    localization_table.py check                   validate every table (exit 1 on errors); also runs
+                                                  the game's checker, localization_check, when it is built
     localization_table.py export LANGUAGE [FILE]  one language as {table: {key: text}}
     localization_table.py import LANGUAGE FILE    write such a file into LANGUAGE's column
     localization_table.py add-language NAME       append a column (a copy of English)
@@ -16,7 +17,9 @@ See docs/localization.md for the workflow of translators.
 """
 
 import json
+import os
 import re
+import subprocess
 import sys
 from pathlib import Path
 
@@ -84,7 +87,29 @@ def save(asset, table, field):
     (TABLE_DIR / f"{asset}.json").write_text("\n".join(lines), encoding="utf-8")
 
 
+def checker_binary():
+    """The built localization_check: $HEARTHGLOW_LOCALIZATION_CHECK, else the newest under build*/."""
+    named = os.environ.get("HEARTHGLOW_LOCALIZATION_CHECK")
+    if named:
+        return Path(named)
+    built = sorted(ROOT.glob("build*/tools/localization_check/localization_check"), key=lambda p: p.stat().st_mtime)
+    return built[-1] if built else None
+
+
 def check():
+    status = check_layout()
+    # The scripts, marks and fonts are checked by the game's own code, so that
+    # the verdict is exactly what the game shows.
+    binary = checker_binary()
+    if binary is None:
+        print("note: localization_check is not built (cmake --build <build dir> --target localization_check);"
+              " only the layout and the marks were checked, not scripts and fonts")
+        return status
+    print(f"running {binary}")
+    return max(status, subprocess.run([str(binary), "--tables", str(TABLE_DIR)]).returncode)
+
+
+def check_layout():
     langs = languages()
     errors, warnings = [], []
     for asset, field, enum, header in TABLES:
