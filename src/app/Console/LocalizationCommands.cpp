@@ -1,16 +1,19 @@
 // The language console commands: `text` (a localized text as the game shows
-// it), `language` (the player's choice of language) and the snapshot field
-// `language`.
+// it), `language` (the player's choice of language, as the options' list
+// makes it) and the snapshot field `language`.
 
 #include <array>
 #include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/Console/CommandRegistry.h"
 #include "app/Console/ConsoleCommands.h"
+#include "engine/Engine.h"
 #include "game/Localization/LocalizationController.h"
+#include "game/UI/Menu/LaguageSelect.h"
 
 namespace app {
 namespace {
@@ -67,14 +70,22 @@ CommandOutcome Text(CommandArgs& args, ConsoleSession&) {
     return CommandOutcome::Ok({{"text", domain->lookup(*controller, static_cast<std::size_t>(index))}});
 }
 
-// What the language list does with a choice; the list itself comes with the
-// options screen and will take this over (it also refreshes the labels).
+// A choice as the options' language list makes it: where the scene has the
+// list (the main menu), through it, so every label refreshes at once;
+// elsewhere the choice is stored and the next scene is built in it.
 CommandOutcome Language(CommandArgs& args, ConsoleSession&) {
     const int index = args.EnumIndex("language", game::EnumNames<game::Languages>());
     if (!args.ok()) return CommandOutcome::Fail(args.error());
     LocalizationController* controller = LocalizationController::GetInstance();
     if (controller == nullptr) return CommandOutcome::Fail(kNoController);
-    controller->SetCurrentLanguage(game::MemberAt<game::Languages>(static_cast<std::size_t>(index)));
+    const std::vector<game::LaguageSelect*> lists =
+        engine::Engine::Exists() ? engine::Engine::Get().scenes().FindObjectsOfType<game::LaguageSelect>(true)
+                                 : std::vector<game::LaguageSelect*>{};
+    if (!lists.empty()) {
+        lists.front()->SelectLanguage(index);
+    } else {
+        controller->SetCurrentLanguage(game::MemberAt<game::Languages>(static_cast<std::size_t>(index)));
+    }
     return CommandOutcome::Ok({{"language", std::string(game::EnumName(controller->GetCurrentLanguage()))}});
 }
 

@@ -12,7 +12,9 @@
 #include "engine/UI/UIGroup.h"
 #include "engine/UI/UIImage.h"
 #include "engine/UI/UIText.h"
+#include "game/Localization/ChangeAlignment.h"
 #include "game/UI/Menu/AchievementsUI.h"
+#include "game/UI/Menu/LanguageList.h"
 #include "game/UI/Menu/LeaderboardUI.h"
 #include "game/UI/Menu/MainMenu.h"
 #include "game/UI/Menu/MenuScreenInput.h"
@@ -36,6 +38,16 @@ void TakeButtons(const MenuWidgets::Dialog& dialog, engine::Button& first, std::
     input.canvas = dialog.group;
     input.defaultSelected = [&first] { return &first; };
     input.bEvent = std::move(back);
+}
+
+// The label's anchor in every language but Persian, and in Persian.
+void Align(engine::UIText& label, engine::TextAnchor others, engine::TextAnchor persian) {
+    auto& alignment = label.gameObject().AddComponent<ChangeAlignment>();
+    alignment.myText = &label;
+    alignment.customAlignmentReqForPersian = true;
+    alignment.customAlignmentPersian = persian;
+    alignment.customAllignmentForOtherLanguages = others;
+    alignment.AlignSentence();
 }
 
 engine::UIText& Title(GameObject& panel, InterfaceElements key, float y = 44.0f) {
@@ -98,8 +110,9 @@ void ModeChoice(GameObject& canvas, MainMenu& menu) {
     menu.selectGameMode = dialog.root;
 }
 
-// The options screen: the controls (key and gamepad button per action) and
-// the autosave note, until its settings screens arrive.
+// The options screen: the controls (key and gamepad button per action), the
+// autosave note, and the way to the language list. Persian reads each row
+// from the right: the action's name at the right end, its keys at the left.
 void Options(GameObject& canvas, MainMenu& menu) {
     const engine::Theme& theme = engine::Theme::Get();
     const MenuWidgets::Dialog dialog = MenuWidgets::MakeDialog(canvas, "Options", {1180.0f, 800.0f});
@@ -121,18 +134,23 @@ void Options(GameObject& canvas, MainMenu& menu) {
         GameObject& row = engine::UIBuilder::CreatePanel(controls, std::string(EnumName(bindings[i].action)), "row").gameObject();
         row.GetComponent<engine::UIImage>()->raycastTarget = false;
         MenuWidgets::Place(row, {0.0f, 0.0f}, {0.0f, i * 66.0f}, {1000.0f, 58.0f});
+        // Both span the row, so that each can take either end of it.
         engine::UIText& action = MenuWidgets::Label(row, "Action", bindings[i].action, "body", engine::TextAnchor::MiddleLeft);
-        action.gameObject().GetComponent<engine::RectTransform>()->Stretch({28.0f, 0.0f, 420.0f, 0.0f});
-        action.shrinkToFit = true;
+        action.gameObject().GetComponent<engine::RectTransform>()->Stretch({28.0f, 0.0f, 28.0f, 0.0f});
+        Align(action, engine::TextAnchor::MiddleLeft, engine::TextAnchor::MiddleRight);
         engine::UIText& keys = engine::UIBuilder::CreateText(row, "Keys", bindings[i].keys, "body", engine::TextAnchor::MiddleRight);
-        keys.gameObject().GetComponent<engine::RectTransform>()->Stretch({600.0f, 0.0f, 28.0f, 0.0f});
+        keys.gameObject().GetComponent<engine::RectTransform>()->Stretch({28.0f, 0.0f, 28.0f, 0.0f});
         keys.color = theme.color("title");
+        Align(keys, engine::TextAnchor::MiddleRight, engine::TextAnchor::MiddleLeft);
     }
     engine::UIText& note = MenuWidgets::Label(*dialog.panel, "AutoSave", InterfaceElements::AutoSave, "small");
     note.color = theme.color("textMuted");
     MenuWidgets::Place(note.gameObject(), {0.5f, 0.0f}, {0.0f, 560.0f}, {1000.0f, 50.0f});
+    engine::Button& language = MenuWidgets::KeyButton(*dialog.panel, "Language", InterfaceElements::LANGUAGE);
+    MenuWidgets::Place(language.gameObject(), {0.5f, 1.0f}, {-170.0f, -44.0f}, kChoiceButton);
+    OnClick(menu, language, [&menu] { menu.ShowLanguage(true); });
     engine::Button& back = MenuWidgets::KeyButton(*dialog.panel, "Back", InterfaceElements::BACK);
-    MenuWidgets::Place(back.gameObject(), {0.5f, 1.0f}, {0.0f, -44.0f}, kChoiceButton);
+    MenuWidgets::Place(back.gameObject(), {0.5f, 1.0f}, {170.0f, -44.0f}, kChoiceButton);
     OnClick(menu, back, [&menu] { menu.CloseOptions(); });
     TakeButtons(dialog, back, [&menu] { menu.CloseOptions(); });
     menu.options = dialog.root;
@@ -167,6 +185,7 @@ void MenuPopups::Build(GameObject& canvas, MainMenu& menu) {
     Question(canvas, menu, "QuitConfirm", "quit.svg", InterfaceElements::Quit, "QuitYes", "QuitNo", &MainMenu::Quit,
              &MainMenu::CancelQuit, menu.quit);
     Options(canvas, menu);
+    LanguageList::Build(canvas, menu);
     ServiceScreen<AchievementsUI>(canvas, menu, "AchievementsScreen", InterfaceElements::ACHIEVEMENTS, {1660.0f, 930.0f},
                                   {1560.0f, 6.0f * 96.0f + 5.0f * 10.0f});
     ServiceScreen<LeaderboardUI>(canvas, menu, "LeaderboardScreen", InterfaceElements::LEADERBOARDS, {900.0f, 930.0f},

@@ -14,7 +14,10 @@
 #include "engine/UI/UIGroup.h"
 #include "engine/UI/UIImage.h"
 #include "engine/UI/UIText.h"
+#include "game/Localization/ChangeFont.h"
+#include "game/Localization/ChangeTitleLanguage.h"
 #include "game/Localization/LocalizationController.h"
+#include "game/UI/Menu/LaguageSelect.h"
 #include "game/UI/Menu/MainMenu.h"
 #include "game/UI/Menu/MenuInputRouter.h"
 #include "game/UI/Menu/MenuPopups.h"
@@ -39,6 +42,9 @@ constexpr float kMenuButtonGap = 18.0f;
 constexpr Vector2 kCard{540.0f, 640.0f};
 constexpr float kCardGap = 44.0f;
 constexpr float kIcon = 60.0f;
+// The title pictures, assets/ui/menu/.
+constexpr const char* kTitlePicture = "title.svg";
+constexpr const char* kPersianTitlePicture = "titlePersian.svg";
 
 // The screen's bindings to the menu, kept by the menu.
 void OnClick(MainMenu& menu, engine::Button& button, std::function<void()> action) {
@@ -51,7 +57,14 @@ struct FirstScreen {
     RectTransform* logo = nullptr;
     RectTransform* buttons = nullptr;
     RectTransform* services = nullptr;
+    engine::UIText* tagline = nullptr;
 };
+
+// The story's call under the title, a line of the opening story.
+std::string Tagline() {
+    const LocalizationController* localization = LocalizationController::GetInstance();
+    return localization ? localization->GetLocalizedCutscene(CutsceneTextParts::LightHearthglow) : std::string{};
+}
 
 FirstScreen BuildFirstScreen(GameObject& safe, MainMenu& menu) {
     const engine::Theme& theme = engine::Theme::Get();
@@ -62,22 +75,20 @@ FirstScreen BuildFirstScreen(GameObject& safe, MainMenu& menu) {
     screen.group = &root.AddComponent<engine::UIGroup>();
     menu.mainMenu = screen.group;
 
-    // The game's name is its logo, the same in every language: warm gold
-    // letters over a soft dark shadow, the story's call beneath.
+    // The game's name is its logo, a picture: warm gold letters over a soft
+    // dark shadow, in Persian script for Persian readers, the story's call
+    // beneath.
     GameObject& title = engine::UIBuilder::CreateElement(root, "Title").gameObject();
     screen.logo = &MenuWidgets::Place(title, {0.0f, 0.0f}, {kMargin - 6.0f, 70.0f}, {1200.0f, 290.0f});
-    for (const char* name : {"Shadow", "Logo"}) {
-        const bool shadow = name[0] == 'S';
-        engine::UIText& logo = engine::UIBuilder::CreateText(title, name, "Hearthglow", "title", engine::TextAnchor::MiddleLeft);
-        logo.style.fontSize = 156.0f;
-        logo.style.richText = false;
-        if (shadow) logo.color = {0.1f, 0.05f, 0.08f, 0.55f};
-        MenuWidgets::Place(logo.gameObject(), {0.0f, 0.0f}, shadow ? Vector2{6.0f, 9.0f} : Vector2{}, {1200.0f, 200.0f});
-    }
-    const LocalizationController* localization = LocalizationController::GetInstance();
-    engine::UIText& tagline = MenuWidgets::Text(
-        title, "Tagline", localization ? localization->GetLocalizedCutscene(CutsceneTextParts::LightHearthglow) : std::string{},
-        "body", engine::TextAnchor::UpperLeft);
+    engine::UIImage& logo = MenuWidgets::Icon(title, "Logo", kTitlePicture);
+    MenuWidgets::Place(logo.gameObject(), {0.0f, 0.0f}, {}, {1200.0f, 200.0f});
+    auto& titleLanguage = logo.gameObject().AddComponent<ChangeTitleLanguage>();
+    titleLanguage.titleComponent = &logo;
+    titleLanguage.defaultSprite = engine::Theme::UiArtPath(std::string("menu/") + kTitlePicture);
+    titleLanguage.persianSprite = engine::Theme::UiArtPath(std::string("menu/") + kPersianTitlePicture);
+    titleLanguage.ChangeLanguage();
+    engine::UIText& tagline = MenuWidgets::Text(title, "Tagline", Tagline(), "body", engine::TextAnchor::UpperLeft);
+    screen.tagline = &tagline;
     tagline.style.fontSize = 38.0f;
     tagline.color = theme.color("text");
     MenuWidgets::Place(tagline.gameObject(), {0.0f, 0.0f}, {12.0f, 214.0f}, {1200.0f, 60.0f});
@@ -320,6 +331,8 @@ MainMenu& MenuScreens::Build(engine::Scene& scene, const MenuTuning& tuning) {
     GameObject& root = canvas.gameObject();
     root.AddComponent<MenuInputRouter>();
     auto& menu = root.AddComponent<MainMenu>();
+    // Every text of the menu in the language's font, from the scene's load on.
+    root.AddComponent<ChangeFont>();
     menu.startSound = tuning.startSound;
     menu.buttonClick = tuning.buttonClick;
 
@@ -330,6 +343,10 @@ MainMenu& MenuScreens::Build(engine::Scene& scene, const MenuTuning& tuning) {
     const SlotScreen slots = BuildSlotScreen(safe.gameObject(), menu, tuning);
     MenuPopups::Build(root, menu);
     BuildTimelines(root, menu, first, slots, tuning);
+    // The tagline is no table label: it follows a choice of language itself.
+    if (auto* list = menu.langauge ? menu.langauge->GetComponent<LaguageSelect>() : nullptr) {
+        menu.Keep(list->onLanguageChanged.Subscribe([tagline = first.tagline] { tagline->SetText(Tagline()); }));
+    }
     return menu;
 }
 

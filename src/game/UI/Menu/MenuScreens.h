@@ -11,7 +11,8 @@
 //   MenuCanvas/ModeChoice/Panel/{Normal, Hardcore, Cancel}
 //   MenuCanvas/DeleteConfirm/Panel/{DeleteYes, DeleteNo}
 //   MenuCanvas/QuitConfirm/Panel/{QuitYes, QuitNo}
-//   MenuCanvas/Options/Panel/Back
+//   MenuCanvas/Options/Panel/{Language, Back}
+//   MenuCanvas/Language/Panel/Languages/{English, French, ..., BahasaIndonesian}, MenuCanvas/Language/Panel/Back
 //   MenuCanvas/AchievementsScreen/Panel/Back, MenuCanvas/LeaderboardScreen/Panel/Back
 //
 // The tuning values come from assets/scenes/mainmenu.json.
