@@ -18,14 +18,14 @@ void Animator::ResetTrigger(const std::string& name) {
     if (!mFired.empty() && mFired.back() == name) mFired.pop_back();
 }
 
-bool Animator::GetBool(const std::string& name) const {
-    auto found = mBools.find(name);
-    return found != mBools.end() && found->second;
+bool Animator::GetBool(AnimatorParameter name) const {
+    const Parameter<bool>* found = Find(mBools, name);
+    return found != nullptr && found->value;
 }
 
-float Animator::GetFloat(const std::string& name) const {
-    auto found = mFloats.find(name);
-    return found == mFloats.end() ? 0.0f : found->second;
+float Animator::GetFloat(AnimatorParameter name) const {
+    const Parameter<float>* found = Find(mFloats, name);
+    return found == nullptr ? 0.0f : found->value;
 }
 
 const std::string& Animator::lastTrigger() const {

@@ -1,6 +1,7 @@
 #include "engine/Physics/TriggerSystem.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 #include "engine/Physics/TriggerBox2D.h"
@@ -24,6 +25,7 @@ void TriggerSystem::Add(TriggerBox2D& box) {
     const std::uint32_t id = mNextId++;
     mIds[&box] = id;
     mBoxes[id] = &box;
+    mSweepStale = true;
 }
 
 void TriggerSystem::Remove(TriggerBox2D& box) {
@@ -41,6 +43,7 @@ void TriggerSystem::Remove(TriggerBox2D& box) {
     std::sort(partners.begin(), partners.end());
     // Forget the box before notifying, so callbacks see it gone.
     mIds.erase(found);
+    mSweepStale = true;
     for (std::uint32_t partner : partners) {
         auto other = mBoxes.find(partner);
         if (other == mBoxes.end()) continue;
@@ -74,28 +77,78 @@ void TriggerSystem::Notify(std::uint32_t a, std::uint32_t b, bool enter) {
     }
 }
 
-void TriggerSystem::Step() {
-    if (mBoxes.empty() && mOverlaps.empty()) return;
-    // Sweep along x: sort the boxes by their left edge and test each against
-    // the following ones until their left edge passes its right edge.
-    mSweep.clear();
-    for (const auto& [id, box] : mBoxes) {
-        const Rect bounds = box->WorldBounds();
-        mSweep.push_back({bounds.minX, bounds.minY, bounds.maxX, bounds.maxY, id, &box->gameObject()});
+void TriggerSystem::RefreshSweep() {
+    if (mSweepStale) {
+        mSweep.clear();
+        mIdOrder.clear();
+        for (const auto& [id, box] : mBoxes) {
+            mSweep.push_back({0.0f, 0.0f, 0.0f, 0.0f, id, 0, nullptr, box});
+            mIdOrder.push_back(id);
+        }
+        std::sort(mIdOrder.begin(), mIdOrder.end());
+        for (SweepEntry& entry : mSweep) {
+            entry.rank = static_cast<std::uint32_t>(std::lower_bound(mIdOrder.begin(), mIdOrder.end(), entry.id) -
+                                                    mIdOrder.begin());
+        }
+        mSweepStale = false;
     }
-    std::sort(mSweep.begin(), mSweep.end(), [](const SweepEntry& a, const SweepEntry& b) {
-        return a.minX != b.minX ? a.minX < b.minX : a.id < b.id;
-    });
-    mCurrent.clear();
+    for (SweepEntry& entry : mSweep) {
+        const Rect bounds = entry.box->WorldBounds();
+        entry.minX = bounds.minX;
+        entry.minY = bounds.minY;
+        entry.maxX = bounds.maxX;
+        entry.maxY = bounds.maxY;
+        entry.object = &entry.box->gameObject();
+    }
+    // Insertion sort while the order is nearly right; a frame that shuffled
+    // many boxes (a rebuild, a crowd teleported) is finished by std::sort.
+    // Ties go by id, so either way the order is the one and only sorted one.
+    const std::size_t shiftBudget = 4 * mSweep.size() + 16;
+    std::size_t shifts = 0;
+    for (std::size_t i = 1; i < mSweep.size() && shifts <= shiftBudget; ++i) {
+        const SweepEntry entry = mSweep[i];
+        std::size_t j = i;
+        for (; j > 0 && SweepsBefore(entry, mSweep[j - 1]); --j) mSweep[j] = mSweep[j - 1];
+        mSweep[j] = entry;
+        shifts += i - j;
+    }
+    if (shifts > shiftBudget) std::sort(mSweep.begin(), mSweep.end(), SweepsBefore);
+}
+
+// Sweep along x: each box is tested against the following ones until their
+// left edge passes its right edge. A crowd has thousands of pairs, so rather
+// than sorting them all, they are bucketed by the rank of their lower id
+// (a counting sort) and only each bucket, a box's few partners, is sorted.
+void TriggerSystem::FindOverlaps() {
+    mFound.clear();
     for (std::size_t i = 0; i < mSweep.size(); ++i) {
         const SweepEntry& first = mSweep[i];
         for (std::size_t j = i + 1; j < mSweep.size() && mSweep[j].minX <= first.maxX; ++j) {
             const SweepEntry& second = mSweep[j];
             if (first.object == second.object) continue;
-            if (first.minY <= second.maxY && second.minY <= first.maxY) mCurrent.push_back(Key(first.id, second.id));
+            if (first.minY <= second.maxY && second.minY <= first.maxY) {
+                mFound.push_back({first.id < second.id ? first.rank : second.rank, Key(first.id, second.id)});
+            }
         }
     }
-    std::sort(mCurrent.begin(), mCurrent.end());
+    mBucketEnds.assign(mSweep.size() + 1, 0);
+    for (const FoundPair& pair : mFound) ++mBucketEnds[pair.lowerRank + 1];
+    for (std::size_t rank = 1; rank < mBucketEnds.size(); ++rank) mBucketEnds[rank] += mBucketEnds[rank - 1];
+    mCurrent.resize(mFound.size());
+    // mBucketEnds[r] walks from the start of bucket r to its end (the start of r + 1).
+    for (const FoundPair& pair : mFound) mCurrent[mBucketEnds[pair.lowerRank]++] = pair.key;
+    std::size_t begin = 0;
+    for (std::size_t rank = 0; rank < mSweep.size(); ++rank) {
+        const std::size_t end = mBucketEnds[rank];
+        std::sort(mCurrent.begin() + static_cast<std::ptrdiff_t>(begin), mCurrent.begin() + static_cast<std::ptrdiff_t>(end));
+        begin = end;
+    }
+}
+
+void TriggerSystem::Step() {
+    if (mBoxes.empty() && mOverlaps.empty()) return;
+    RefreshSweep();
+    FindOverlaps();
 
     // Notifications go out in a fixed order (by pair key) so replays match.
     // mOverlaps holds exactly the pairs whose enter has gone out and whose

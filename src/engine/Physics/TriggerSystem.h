@@ -41,8 +41,20 @@ private:
     struct SweepEntry {
         float minX, minY, maxX, maxY;  // world bounds
         std::uint32_t id;
+        std::uint32_t rank;  // of its id among the ids of all boxes
         const void* object;  // boxes on one object never trigger each other
+        const TriggerBox2D* box;
     };
+    struct FoundPair {
+        std::uint32_t lowerRank;
+        PairKey key;
+    };
+    static bool SweepsBefore(const SweepEntry& a, const SweepEntry& b) {
+        return a.minX != b.minX ? a.minX < b.minX : a.id < b.id;
+    }
+    // Brings mSweep to this frame's bounds, sorted by left edge.
+    void RefreshSweep();
+    void FindOverlaps();
 
     static inline TriggerSystem* sCurrent = nullptr;
     std::uint32_t mNextId = 1;
@@ -52,8 +64,16 @@ private:
     // vectors rather than hash sets: a frame diffs them in one pass and
     // allocates nothing.
     std::vector<PairKey> mOverlaps;
-    // Step's working lists, kept between frames for their capacity.
+    // The boxes sorted by left edge, kept from frame to frame: boxes move a
+    // little per frame, so last frame's order is nearly this frame's and an
+    // insertion sort restores it in about one pass. Rebuilt when boxes come
+    // or go.
     std::vector<SweepEntry> mSweep;
+    bool mSweepStale = true;
+    std::vector<std::uint32_t> mIdOrder;  // the boxes' ids, sorted: ranks
+    // Step's working lists, kept between frames for their capacity.
+    std::vector<FoundPair> mFound;
+    std::vector<std::size_t> mBucketEnds;
     std::vector<PairKey> mCurrent;
     std::vector<PairKey> mExits;
     std::vector<PairKey> mEnters;

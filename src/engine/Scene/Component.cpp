@@ -3,6 +3,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Routines/RoutineScheduler.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ void Component::RefreshLive() {
     const bool live = isActiveAndEnabled();
     if (live == mLive) return;
     mLive = live;
+    mGameObject->scene().SyncPhases(*this);
     if (live) {
         OnEnable();
     } else {

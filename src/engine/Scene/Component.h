@@ -8,7 +8,12 @@
 //   OnDestroy  when its object is destroyed (at the end of the frame).
 // Within a frame, components run in creation order. A component hosts timed
 // routines; deactivating its object or destroying it stops them.
+//
+// The default Update and LateUpdate do nothing but note that they are the
+// default, so that the scene stops calling them; an override must therefore
+// never call Component::Update or Component::LateUpdate.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/Routines/Routine.h"
@@ -48,8 +53,8 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void Update() { mHasOwnUpdate = false; }
+    virtual void LateUpdate() { mHasOwnLateUpdate = false; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter2D(TriggerBox2D& /*other*/) {}
@@ -67,6 +72,9 @@ private:
     bool mLive = false;  // OnEnable was called and OnDisable not since
     bool mStarted = false;
     bool mDestroyed = false;
+    bool mHasOwnUpdate = true;      // until the default Update runs
+    bool mHasOwnLateUpdate = true;  // until the default LateUpdate runs
+    std::uint64_t mSerial = 0;      // its place in its scene's creation order
     std::shared_ptr<int> mAlive = std::make_shared<int>(0);
 };
 

@@ -38,31 +38,54 @@ GameObject* Scene::Find(std::string_view path) const {
     return nullptr;
 }
 
-void Scene::RunStarts() {
-    const std::size_t count = mComponents.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = mComponents[i];
-        if (component != nullptr && !component->mStarted && component->isActiveAndEnabled()) {
-            component->mStarted = true;
-            component->Start();
-        }
+void Scene::Register(Component& component) {
+    component.mSerial = mNextSerial++;
+    mComponents.push_back(&component);
+    mByType.Add(&component);
+}
+
+void Scene::SyncPhases(Component& component) {
+    const bool live = component.mLive;
+    const bool started = component.mStarted;
+    Place(mUnstarted, component, live && !started);
+    Place(mUpdaters, component, live && started && component.mHasOwnUpdate);
+    Place(mLateUpdaters, component, live && started && component.mHasOwnLateUpdate);
+}
+
+void Scene::Place(PhaseList& list, Component& component, bool member) {
+    if (member) {
+        list.Insert(component.mSerial, &component);
+    } else {
+        list.Remove(component.mSerial);
     }
+}
+
+void Scene::LeavePhases(const Component& component) {
+    mUnstarted.Remove(component.mSerial);
+    mUpdaters.Remove(component.mSerial);
+    mLateUpdaters.Remove(component.mSerial);
+}
+
+void Scene::RunStarts() {
+    mUnstarted.Run(mNextSerial, [this](Component& component) {
+        component.mStarted = true;
+        SyncPhases(component);
+        component.Start();
+    });
 }
 
 void Scene::RunUpdates() {
-    const std::size_t count = mComponents.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = mComponents[i];
-        if (component != nullptr && component->mStarted && component->isActiveAndEnabled()) component->Update();
-    }
+    mUpdaters.Run(mNextSerial, [this](Component& component) {
+        component.Update();
+        if (!component.mHasOwnUpdate) SyncPhases(component);
+    });
 }
 
 void Scene::RunLateUpdates() {
-    const std::size_t count = mComponents.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* component = mComponents[i];
-        if (component != nullptr && component->mStarted && component->isActiveAndEnabled()) component->LateUpdate();
-    }
+    mLateUpdaters.Run(mNextSerial, [this](Component& component) {
+        component.LateUpdate();
+        if (!component.mHasOwnLateUpdate) SyncPhases(component);
+    });
 }
 
 void Scene::FlushDestroyed() {
@@ -86,6 +109,7 @@ void Scene::FlushDestroyed() {
             component->mDestroyed = true;
             if (component->mLive) {
                 component->mLive = false;
+                SyncPhases(*component);
                 component->OnDisable();
             }
         }
@@ -96,6 +120,7 @@ void Scene::FlushDestroyed() {
 
     std::erase_if(mComponents, [](Component* component) { return component == nullptr || component->mDestroyed; });
     mHasVacancies = false;
+    mByType.Remove([](const Component& component) { return component.mDestroyed; });
     for (const auto& object : mObjects) {
         GameObject* parent = object->parent();
         if (object->pendingDestroy() && parent != nullptr && !parent->pendingDestroy()) {
@@ -134,11 +159,17 @@ void Scene::TransferRoot(GameObject& root, Scene& target) {
     std::erase_if(mObjects, [](const auto& object) { return object == nullptr; });
     for (Component*& component : mComponents) {
         if (component != nullptr && subtree.contains(&component->gameObject())) {
+            // It takes its place in the target's creation order at the end.
             target.mComponents.push_back(component);
+            LeavePhases(*component);
+            component->mSerial = target.mNextSerial++;
+            target.SyncPhases(*component);
             component = nullptr;
             mHasVacancies = true;
         }
     }
+    mByType.Invalidate();
+    target.mByType.Invalidate();
     if (root.pendingDestroy()) target.mHasPendingDestroy = true;
 }
 

@@ -2,6 +2,12 @@
 // A scene: the objects of one level ("MainMenu", "world"...) and their
 // components in creation order. The engine drives its frame phases; the
 // SceneManager creates and replaces scenes.
+//
+// Each phase runs over its own list (PhaseList), a subsequence of the
+// creation order that holds only the components with work in that phase:
+// a component joins and leaves the lists as it becomes live or not (OnEnable,
+// OnDisable), starts, or turns out to have only the empty default Update or
+// LateUpdate. So a frame's cost follows the components at work.
 
 #include <cstdint>
 #include <memory>
@@ -9,7 +15,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Scene/ComponentsByType.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/Scene/PhaseList.h"
 
 namespace engine {
 
@@ -35,10 +43,10 @@ public:
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> found;
-        for (Component* component : mComponents) {
-            if (component == nullptr || component->mDestroyed) continue;
-            if (!includeInactive && !component->gameObject().activeInHierarchy()) continue;
-            if (auto* typed = dynamic_cast<T*>(component)) found.push_back(typed);
+        for (const ComponentsByType::Match& match : mByType.Of<T>(mComponents)) {
+            if (match.component->mDestroyed) continue;
+            if (!includeInactive && !match.component->gameObject().activeInHierarchy()) continue;
+            found.push_back(static_cast<T*>(match.typed));
         }
         return found;
     }
@@ -53,10 +61,16 @@ public:
     void DestroyAll();
 
 private:
+    friend class Component;
     friend class GameObject;
     friend class SceneManager;
 
-    void Register(Component& component) { mComponents.push_back(&component); }
+    void Register(Component& component);
+    // Brings the component's membership of the phase lists in line with its
+    // flags (live, started, own Update and LateUpdate).
+    void SyncPhases(Component& component);
+    static void Place(PhaseList& list, Component& component, bool member);
+    void LeavePhases(const Component& component);
     void NotePendingDestroy() { mHasPendingDestroy = true; }
     // Moves a root object and its subtree into another scene.
     void TransferRoot(GameObject& root, Scene& target);
@@ -64,10 +78,16 @@ private:
     std::string mName;
     std::int64_t mLoadedOnFrame = 0;
     std::vector<std::unique_ptr<GameObject>> mObjects;
-    // Creation order. A component moved to another scene leaves a null
-    // behind, so that a phase loop running over this list at that moment
-    // neither skips nor repeats anyone; FlushDestroyed compacts.
+    // Every component, in creation order. A component moved to another
+    // scene leaves a null behind, so that a loop running over this list at
+    // that moment (FlushDestroyed's) neither skips nor repeats anyone;
+    // FlushDestroyed compacts.
     std::vector<Component*> mComponents;
+    std::uint64_t mNextSerial = 1;  // a component's place in the creation order
+    PhaseList mUnstarted;           // live, not started
+    PhaseList mUpdaters;            // live, started, with an Update of its own
+    PhaseList mLateUpdaters;        // live, started, with a LateUpdate of its own
+    mutable ComponentsByType mByType;
     bool mHasPendingDestroy = false;
     bool mHasVacancies = false;
 };

@@ -30,10 +30,16 @@ void Character::OnDisable() {
 
 void Character::Start() { GetOriginalScale(); }
 
+// Only this component writes "Snow" and "HasCart", so it sends them when they
+// change (or the animator does) rather than every frame.
 void Character::Update() {
     if (mAnimator == nullptr) return;
+    if (mAnimator == mFlagsSentTo && walkSlow == mSentSnow && hasCart == mSentHasCart) return;
     mAnimator->SetBool("Snow", walkSlow);
     mAnimator->SetBool("HasCart", hasCart);
+    mFlagsSentTo = mAnimator;
+    mSentSnow = walkSlow;
+    mSentHasCart = hasCart;
 }
 
 void Character::SetStats(Traits myTrait) {

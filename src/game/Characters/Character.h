@@ -100,6 +100,10 @@ private:
     float maxRightX = 0.0f;
     bool walkSlow = false;
     bool hasCart = false;
+    // What Update last sent to the animator, and to which one.
+    engine::Animator* mFlagsSentTo = nullptr;
+    bool mSentSnow = false;
+    bool mSentHasCart = false;
     engine::Vector2 originalScale{1.0f, 1.0f};
     bool mOriginalScaleKnown = false;
     engine::Subscription mRainStart;

@@ -1,7 +1,12 @@
 #include "engine/Physics/TriggerSystem.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
+#include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/EngineTestSupport.h"
 #include "engine/Physics/TriggerBox2D.h"
@@ -160,6 +165,70 @@ TEST_F(TriggerTest, ABoxDisabledByAnExitStillSendsItsOtherExits) {
         EXPECT_EQ(Count(mJournal, entry), 1) << entry;
     }
     EXPECT_EQ(mJournal.size(), 4u);
+}
+
+// A crowd of boxes walking at different speeds, so that they pass each other
+// and the order by left edge changes from frame to frame; some come and go,
+// and once the whole crowd is scattered at random. Every frame the enters and
+// exits must be exactly the changes in the set of overlapping pairs that a
+// test of every pair against every other finds.
+TEST_F(TriggerTest, ACrowdPassingEachOtherEntersAndExitsAsEveryPairTestedAgainstEveryOther) {
+    std::vector<engine::TriggerBox2D*> crowd;
+    std::vector<float> speeds;
+    for (int i = 0; i < 40; ++i) {
+        const float size = i % 9 == 0 ? 6.0f : 0.5f + 0.1f * static_cast<float>(i % 4);
+        crowd.push_back(&MakeBox("Box" + std::to_string(i), 0.7f * static_cast<float>(i), size));
+        crowd.back()->transform().localPosition.y = 0.3f * static_cast<float>(i % 3);
+        speeds.push_back(static_cast<float>((i * 7) % 11) - 5.0f);
+    }
+    using Pairs = std::set<std::pair<std::string, std::string>>;
+    const auto overlapping = [&] {
+        Pairs pairs;
+        for (engine::TriggerBox2D* a : crowd) {
+            for (engine::TriggerBox2D* b : crowd) {
+                if (a == b || !a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
+                if (a->WorldBounds().Overlaps(b->WorldBounds())) pairs.insert({a->gameObject().name(), b->gameObject().name()});
+            }
+        }
+        return pairs;
+    };
+    const auto journalled = [&](const char* what) {
+        Pairs pairs;
+        for (const std::string& line : mJournal) {
+            const std::size_t first = line.find(' ');
+            const std::size_t second = line.find(' ', first + 1);
+            if (line.substr(first + 1, second - first - 1) == what) {
+                pairs.insert({line.substr(0, first), line.substr(second + 1)});
+            }
+        }
+        return pairs;
+    };
+    Pairs before;
+    int changes = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        mJournal.clear();  // a box disabled below sends its exits at once
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            crowd[i]->transform().localPosition.x += speeds[i] * enginetest::kFrame * 3.0f;
+        }
+        if (frame % 17 == 5) crowd[static_cast<std::size_t>(frame) % crowd.size()]->SetEnabled(false);
+        if (frame % 17 == 11) crowd[static_cast<std::size_t>(frame - 6) % crowd.size()]->SetEnabled(true);
+        if (frame == 90) {
+            for (std::size_t i = 0; i < crowd.size(); ++i) {
+                crowd[i]->transform().localPosition.x = static_cast<float>((i * 37) % 23) - 11.0f;
+            }
+        }
+        Frames(1);
+        const Pairs now = overlapping();
+        Pairs entered, exited;
+        std::set_difference(now.begin(), now.end(), before.begin(), before.end(), std::inserter(entered, entered.end()));
+        std::set_difference(before.begin(), before.end(), now.begin(), now.end(), std::inserter(exited, exited.end()));
+        ASSERT_EQ(journalled("enter"), entered) << "frame " << frame;
+        ASSERT_EQ(journalled("exit"), exited) << "frame " << frame;
+        ASSERT_EQ(mEngine.triggers().OverlapCount(), now.size() / 2) << "frame " << frame;
+        changes += static_cast<int>(entered.size() + exited.size());
+        before = now;
+    }
+    EXPECT_GT(changes, 200) << "the crowd should meet and part often";
 }
 
 }  // namespace

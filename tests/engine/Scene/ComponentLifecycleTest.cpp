@@ -171,4 +171,136 @@ TEST_F(LifecycleTest, MovingAnObjectToThePersistentSceneMidFrameSkipsNoComponent
     EXPECT_EQ(mEngine.scenes().persistent().objectCount(), 1u);
 }
 
+// Only a LateUpdate of its own: it must keep getting LateUpdate although its
+// Update, the empty default, leaves the Update pass.
+class LateOnly : public engine::Component {
+public:
+    explicit LateOnly(Journal& journal) : mJournal(journal) {}
+    void LateUpdate() override { mJournal.push_back("L.LateUpdate"); }
+
+private:
+    Journal& mJournal;
+};
+
+// The phases visit only the components with work in them, yet in creation
+// order: one made inactive, one never active until later, one with nothing
+// but a LateUpdate and one with nothing at all sit among the recorders, and
+// each keeps its place when it comes (back) to life.
+TEST_F(LifecycleTest, PhasesSkipComponentsWithoutWorkButKeepCreationOrderForTheRest) {
+    engine::GameObject& late = scene().CreateObject("Late");
+    late.SetActive(false);
+    late.AddComponent<Recorder>(mJournal, "H");  // made first, started last
+    scene().CreateObject("Plain").AddComponent<engine::Component>();
+    engine::GameObject& a = scene().CreateObject("A");
+    a.AddComponent<Recorder>(mJournal, "A");
+    scene().CreateObject("LateOnly").AddComponent<LateOnly>(mJournal);
+    engine::GameObject& b = scene().CreateObject("B");
+    auto& recorderB = b.AddComponent<Recorder>(mJournal, "B");
+    Frames(3);
+
+    mJournal.clear();
+    b.SetActive(false);
+    Frames(2);
+    recorderB.SetEnabled(true);  // already enabled: no change
+    EXPECT_EQ(mJournal, (Journal{"B.OnDisable", "A.Update", "A.LateUpdate", "L.LateUpdate", "A.Update", "A.LateUpdate",
+                                "L.LateUpdate"}));
+
+    mJournal.clear();
+    b.SetActive(true);
+    late.SetActive(true);
+    Frames(1);
+    EXPECT_EQ(mJournal, (Journal{"B.OnEnable", "H.OnEnable", "H.Start", "H.Update", "A.Update", "B.Update",
+                                "H.LateUpdate", "A.LateUpdate", "L.LateUpdate", "B.LateUpdate"}));
+
+    // Disabled and enabled again within one frame by a newer component: on
+    // the next frame it still runs before that newer one.
+    auto& toggler = scene().CreateObject("Toggler").AddComponent<OnUpdate>();
+    Frames(1);
+    toggler.action = [&] {
+        recorderB.SetEnabled(false);
+        recorderB.SetEnabled(true);
+    };
+    Frames(1);
+    mJournal.clear();
+    toggler.action = [&] { mJournal.push_back("T.Update"); };
+    Frames(1);
+    EXPECT_EQ(mJournal, (Journal{"H.Update", "A.Update", "B.Update", "T.Update", "H.LateUpdate", "A.LateUpdate",
+                                "L.LateUpdate", "B.LateUpdate"}));
+}
+
+// Switched on and off by another component during a pass, a component is
+// treated as a loop over the whole creation order would treat it: one that
+// comes later in that order is visited in the same pass once switched on and
+// skipped once switched off; one that comes earlier has had its turn.
+TEST_F(LifecycleTest, AComponentSwitchedDuringAPassIsVisitedByItsPlaceInCreationOrder) {
+    auto& early = scene().CreateObject("Early").AddComponent<Recorder>(mJournal, "E");
+    auto& switcher = scene().CreateObject("Switcher").AddComponent<OnUpdate>();
+    engine::GameObject& later = scene().CreateObject("Later");
+    later.AddComponent<Recorder>(mJournal, "L");
+    engine::GameObject& fresh = scene().CreateObject("Fresh");
+    fresh.SetActive(false);
+    fresh.AddComponent<Recorder>(mJournal, "F");  // never started yet
+    Frames(1);
+
+    mJournal.clear();
+    switcher.action = [&] {
+        early.SetEnabled(false);
+        later.SetActive(false);
+    };
+    Frames(1);
+    EXPECT_EQ(mJournal, (Journal{"E.Update", "E.OnDisable", "L.OnDisable"}));
+
+    mJournal.clear();
+    switcher.action = [&] {
+        early.SetEnabled(true);
+        later.SetActive(true);
+        fresh.SetActive(true);  // starts on the next frame, as a new component would
+    };
+    Frames(1);
+    EXPECT_EQ(mJournal, (Journal{"E.OnEnable", "L.OnEnable", "F.OnEnable", "L.Update", "E.LateUpdate", "L.LateUpdate"}));
+
+    mJournal.clear();
+    Frames(1);
+    EXPECT_EQ(mJournal, (Journal{"F.Start", "E.Update", "L.Update", "F.Update", "E.LateUpdate", "L.LateUpdate",
+                                "F.LateUpdate"}));
+}
+
+// FindObjectsOfType answers from lists kept per type: they must follow every
+// change of the scene's components, in creation order, and the activity of
+// their objects.
+TEST_F(LifecycleTest, FindObjectsOfTypeFollowsComponentsAddedDestroyedMovedAndDeactivated) {
+    const auto labels = [](const std::vector<Recorder*>& found) {
+        Journal names;
+        for (const Recorder* recorder : found) names.push_back(recorder->label());
+        return names;
+    };
+    engine::GameObject& first = scene().CreateObject("First");
+    first.AddComponent<Recorder>(mJournal, "A");
+    first.AddComponent<OnUpdate>();
+    engine::GameObject& second = scene().CreateObject("Second");
+    second.AddComponent<Recorder>(mJournal, "B");
+    EXPECT_EQ(labels(scene().FindObjectsOfType<Recorder>()), (Journal{"A", "B"}));
+    EXPECT_EQ(scene().FindObjectsOfType<OnUpdate>().size(), 1u);
+    EXPECT_EQ(scene().FindObjectsOfType<engine::Component>().size(), 3u);
+
+    first.AddComponent<Recorder>(mJournal, "C");
+    EXPECT_EQ(labels(scene().FindObjectsOfType<Recorder>()), (Journal{"A", "B", "C"}));
+
+    first.SetActive(false);
+    EXPECT_EQ(labels(scene().FindObjectsOfType<Recorder>()), (Journal{"B"}));
+    EXPECT_EQ(labels(scene().FindObjectsOfType<Recorder>(true)), (Journal{"A", "B", "C"}));
+    first.SetActive(true);
+
+    second.Destroy();
+    EXPECT_EQ(labels(scene().FindObjectsOfType<Recorder>()), (Journal{"A", "B", "C"})) << "until the end of the frame";
+    Frames(1);
+    EXPECT_EQ(labels(scene().FindObjectsOfType<Recorder>(true)), (Journal{"A", "C"}));
+
+    mEngine.scenes().DontDestroyOnLoad(first);
+    EXPECT_TRUE(scene().FindObjectsOfType<Recorder>(true).empty());
+    EXPECT_EQ(labels(mEngine.scenes().persistent().FindObjectsOfType<Recorder>()), (Journal{"A", "C"}));
+    scene().CreateObject("Third").AddComponent<Recorder>(mJournal, "D");
+    EXPECT_EQ(labels(mEngine.scenes().FindObjectsOfType<Recorder>()), (Journal{"A", "C", "D"}));
+}
+
 }  // namespace
