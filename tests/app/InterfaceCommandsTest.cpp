@@ -22,6 +22,8 @@
 #include "engine/UI/UIGroup.h"
 #include "engine/UI/UIImage.h"
 #include "engine/UI/UIText.h"
+#include "game/Localization/InterfaceTextLocalization.h"
+#include "game/UI/Village/DynamicText.h"
 
 namespace app {
 namespace {
@@ -51,7 +53,9 @@ GameObject& Area(GameObject& parent, const std::string& name, engine::UIRect at)
 //   Screen/Ok, Screen/Greyed (not interactable), Left/Save and Right/Save,
 //   Popup (a group that is not interactable) with Popup/Yes, Hidden/Secret,
 //   Covered under the blocking Curtain, a Label, a Volume slider, a Lamp
-//   toggle, and a List of 20 rows, 0..19, of which the first few show.
+//   toggle, and a List of 20 rows, 0..19, of which the first few show;
+//   Title (keyed BUILD), Count (written by code) and Agree (a button whose
+//   label is keyed YES).
 void BuildScreen(engine::Scene& scene, Clicks& clicks) {
     GameObject& canvas = UIBuilder::CreateCanvas(scene, "Canvas").gameObject();
     GameObject& screen = Area(canvas, "Screen", {0, 0, 1920, 1080});
@@ -80,6 +84,15 @@ void BuildScreen(engine::Scene& scene, Clicks& clicks) {
         engine::Button& entry = UIBuilder::CreateButton(list.content->gameObject(), name, "Row " + name, "row");
         clicks.subscriptions.push_back(entry.onClick.Subscribe([&clicks, name] { ++clicks.byName["Rows/" + name]; }));
     }
+
+    engine::UIText& title = UIBuilder::CreateText(screen, "Title", "");
+    title.gameObject().GetComponent<engine::RectTransform>()->SetLayoutRect({100, 660, 300, 50});
+    title.gameObject().AddComponent<game::InterfaceTextLocalization>().myType = game::InterfaceElements::BUILD;
+    engine::UIText& count = UIBuilder::CreateText(screen, "Count", "12");
+    count.gameObject().GetComponent<engine::RectTransform>()->SetLayoutRect({100, 720, 300, 50});
+    count.gameObject().AddComponent<game::DynamicText>("ResourceUI");
+    engine::Button& agree = CountedButton(screen, "Agree", {100, 780, 300, 96}, clicks);
+    agree.gameObject().Find("Label")->AddComponent<game::InterfaceTextLocalization>().myType = game::InterfaceElements::YES;
 
     GameObject& popup = Area(canvas, "Popup", {600, 700, 700, 300});
     popup.AddComponent<engine::UIGroup>().interactable = false;
@@ -198,6 +211,22 @@ TEST_F(InterfaceCommandsTest, UiListsWhatIsShownAsItIsDisplayed) {
     EXPECT_EQ(Control("Canvas/Screen/Volume")["kind"], "Slider");
     EXPECT_EQ(Control("Canvas/Screen/Lamp")["kind"], "Toggle");
     EXPECT_EQ(Control("Canvas/Screen/List")["kind"], "ScrollView");
+}
+
+// Each label tells where its text comes from: a text element its component
+// and key (or the code that writes it), a control one entry per label;
+// a label that names nothing answers null, so a walk can find it.
+TEST_F(InterfaceCommandsTest, UiReportsTheLocalizationOfEveryLabel) {
+    const nlohmann::json keyed = {{"component", "InterfaceTextLocalization"}, {"key", "BUILD"}};
+    EXPECT_EQ(Control("Canvas/Screen/Title")["localization"], keyed);
+    EXPECT_EQ(Control("Canvas/Screen/Count")["localization"],
+              (nlohmann::json{{"component", "DynamicText"}, {"writtenBy", "ResourceUI"}}));
+    EXPECT_TRUE(Control("Canvas/Screen/Label")["localization"].is_null());
+    const nlohmann::json agree = Control("Canvas/Screen/Agree");
+    ASSERT_EQ(agree["localization"].size(), 1u) << agree.dump();
+    EXPECT_EQ(agree["localization"][0], (nlohmann::json{{"component", "InterfaceTextLocalization"}, {"key", "YES"}}));
+    EXPECT_EQ(Control("Canvas/Screen/Ok")["localization"], nlohmann::json::array({nullptr}));
+    EXPECT_TRUE(Control("Canvas/Screen/List")["localization"].is_null());
 }
 
 }  // namespace

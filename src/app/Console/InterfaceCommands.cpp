@@ -2,10 +2,46 @@
 #include "app/Console/ConsoleCommands.h"
 #include "engine/Input/Input.h"
 #include "engine/UI/EventSystem.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/UI/Selectable.h"
 #include "engine/UI/UIInspector.h"
+#include "engine/UI/UIText.h"
+#include "game/UI/Village/LabelSource.h"
 
 namespace app {
 namespace {
+
+// Where a label's text comes from: its localization component and key, or
+// the component that writes it (DynamicText); null when it names neither.
+nlohmann::ordered_json SourceJson(const engine::GameObject& label) {
+    const std::optional<game::LabelSource> source = game::LabelSource::Of(label);
+    if (!source) return nullptr;
+    if (source->component == "DynamicText") {
+        return {{"component", source->component}, {"writtenBy", source->writtenBy}};
+    }
+    return {{"component", source->component}, {"key", source->key}};
+}
+
+// The sources of a control's shown labels, in the order of its text's lines
+// (a control inside it speaks for itself).
+void CollectLabelSources(const engine::GameObject& object, bool isControlRoot, nlohmann::ordered_json& sources) {
+    if (!object.activeInHierarchy()) return;
+    if (!isControlRoot && object.GetComponent<engine::Selectable>() != nullptr) return;
+    if (const auto* text = object.GetComponent<engine::UIText>(); text != nullptr && text->enabled()) {
+        sources.push_back(SourceJson(object));
+    }
+    for (const engine::GameObject* child : object.children()) CollectLabelSources(*child, false, sources);
+}
+
+// A text element answers one source; a control one per label it shows.
+nlohmann::ordered_json LocalizationJson(const engine::UIControlInfo& control) {
+    if (control.object == nullptr) return nullptr;
+    if (control.kind == "Text") return SourceJson(*control.object);
+    if (control.selectable == nullptr) return nullptr;
+    nlohmann::ordered_json sources = nlohmann::ordered_json::array();
+    CollectLabelSources(*control.object, true, sources);
+    return sources;
+}
 
 nlohmann::ordered_json ControlJson(const engine::UIControlInfo& control) {
     nlohmann::ordered_json value = nullptr;
@@ -17,7 +53,8 @@ nlohmann::ordered_json ControlJson(const engine::UIControlInfo& control) {
             {"visible", control.visible},
             {"interactable", control.interactable},
             {"selected", control.selected},
-            {"value", value}};
+            {"value", value},
+            {"localization", LocalizationJson(control)}};
 }
 
 CommandOutcome ListInterface(CommandArgs&, ConsoleSession&) {

@@ -20,6 +20,7 @@
 #include "game/Scenes/StageArt.h"
 #include "game/Scenes/StoryPanels.h"
 #include "game/UI/Menu/MenuWidgets.h"
+#include "game/UI/Village/DynamicText.h"
 #include "game/World/JsonReader.h"
 #include "game/World/LoadLevelAfterDelay.h"
 #include "game/World/WorldLayout.h"
@@ -102,6 +103,8 @@ void BuildLoader(engine::Scene& scene, engine::GameObject& canvas, const nlohman
     }
     // The skip control, shown for a while after a tap.
     engine::Button& skip = MenuWidgets::IconButton(canvas, "Skip", "skip.svg", 56.0f);
+    // The control is its icon: its label stays blank in every language.
+    if (engine::GameObject* label = skip.gameObject().Find("Label")) label->AddComponent<DynamicText>("nothing: an icon-only control");
     MenuWidgets::Place(skip.gameObject(), {1.0f, 0.0f}, {-60.0f, 50.0f}, {140.0f, 100.0f});
     skip.gameObject().AddComponent<SkipBinding>().binding = skip.onClick.Subscribe([&loader] { loader.SkipCutscene(); });
     skip.gameObject().SetActive(false);

@@ -22,6 +22,7 @@
 #include "game/Scenes/HudLayout.h"
 #include "game/UI/Village/AnimateTextWhenShown.h"
 #include "game/UI/Village/BuildUI.h"
+#include "game/UI/Village/ComposedText.h"
 #include "game/UI/Village/CustomToggle.h"
 #include "game/UI/Village/FloatingText.h"
 #include "game/UI/Village/FloatingTextManager.h"
@@ -37,6 +38,7 @@
 #include "game/UI/Village/ShowHardcoreUI.h"
 #include "game/UI/Village/ShowSurvivedForDays.h"
 #include "game/UI/Village/TasksUI.h"
+#include "game/UI/Village/VillageLabels.h"
 #include "game/UI/Village/VillagePanels.h"
 #include "game/UI/Village/WorkerUI.h"
 #include "game/UI/Village/WorkersPanel.h"
@@ -60,11 +62,6 @@ private:
     std::vector<engine::Subscription> mKept;
 };
 
-std::string Interface(InterfaceElements key) {
-    const LocalizationController* localization = LocalizationController::GetInstance();
-    return localization ? localization->GetLocalizedInterface(key) : std::string(EnumName(key));
-}
-
 // Labels draw in the font and line spacing of the player's language.
 engine::UIText& InLanguage(engine::UIText& text) {
     if (const LocalizationController* localization = LocalizationController::GetInstance()) {
@@ -73,6 +70,8 @@ engine::UIText& InLanguage(engine::UIText& text) {
     }
     return text;
 }
+
+using Labels = VillageLabels;
 
 engine::UIText& LabelOf(engine::Button& button) {
     return *button.gameObject().Find("Label")->GetComponent<engine::UIText>();
@@ -111,6 +110,12 @@ Tabs BuildTabs(GameObject& bottomMenu, const HudLayout& layout) {
         engine::Button& tab = UIBuilder::CreateTab(strip, std::string(EnumName(state)), HudUI::TabLabel(state));
         RectOf(tab.gameObject()).sizeDelta = {layout.tabWidth, layout.tabHeight};
         engine::UIText& label = InLanguage(LabelOf(tab));
+        // The HUD types the labels out; the workers label carries its figures.
+        if (state == BottomUIState::Workers) {
+            Labels::Written(label, "HudUI");
+        } else {
+            Labels::Keyed(label, HudUI::TabKey(state));
+        }
         label.style.fontSize = layout.tabFontSize;
         At(tabs.labels, state) = &label;
         At(tabs.buttons, state) = &tab.gameObject();
@@ -135,21 +140,29 @@ ResourceUI& BuildResourceBar(GameObject& parent, const HudLayout& layout) {
     bar.spacing = layout.barSpacing;
     bar.padding = layout.barPadding;
     const ResourceManager* resources = ResourceManager::GetInstance();
+    // In Persian the pairs read from the right: the icon stands right of its
+    // figure, and the first resource at the right end of the bar.
+    const bool fromRight = ComposedText::RightToLeft();
+    bar.rightToLeft = fromRight;
     for (Resource resource : AllMembers<Resource>()) {
         GameObject& entry = UIBuilder::CreateElement(barObject, std::string(EnumName(resource))).gameObject();
         RectOf(entry).sizeDelta = bar.entrySize;
         GameObject& icon = UIBuilder::CreateElement(entry, "Icon").gameObject();
-        RectOf(icon).Place({0.0f, 0.5f}, {0.0f, 0.0f}, {layout.iconSize, layout.iconSize});
+        RectOf(icon).Place({fromRight ? 1.0f : 0.0f, 0.5f}, {0.0f, 0.0f}, {layout.iconSize, layout.iconSize});
         auto& picture = icon.AddComponent<engine::UIImage>();
         picture.sprite = resources ? resources->GetIcon(resource) : std::string{};
         picture.preserveAspect = true;
         picture.raycastTarget = false;
-        const engine::Insets beside{layout.iconSize + layout.barSpacing, 0.0f, 0.0f, 0.0f};
-        engine::UIText& figure = UIBuilder::CreateText(entry, "Quantity", "0", "body");
+        const float room = layout.iconSize + layout.barSpacing;
+        const engine::Insets beside{fromRight ? 0.0f : room, 0.0f, fromRight ? room : 0.0f, 0.0f};
+        engine::UIText& figure = Labels::Written(UIBuilder::CreateText(entry, "Quantity", "0", "body"), "ResourceUI");
+        Labels::Aligned(figure, engine::TextAnchor::MiddleLeft, engine::TextAnchor::MiddleRight);
         RectOf(figure.gameObject()).Stretch(beside);
         figure.style.fontSize = layout.barFontSize;
         figure.shrinkToFit = true;
         engine::UIText& name = InLanguage(UIBuilder::CreateText(entry, "Name", "", "small"));
+        Labels::Keyed(name, resource);
+        Labels::Aligned(name, engine::TextAnchor::MiddleLeft, engine::TextAnchor::MiddleRight);
         RectOf(name.gameObject()).Stretch(beside);
         name.style.fontSize = layout.nameFontSize;
         name.shrinkToFit = true;
@@ -186,10 +199,9 @@ void BuildTop(GameObject& safe, const HudLayout& layout, MessagesUI& messages) {
     RectOf(line.gameObject()).sizeDelta = {layout.messageMaxWidth, layout.messageHeight};
     // The line grows from its reading start: from the left, or in Persian
     // (revealed from its end) from the right, so typed letters never shift.
-    const LocalizationController* localization = LocalizationController::GetInstance();
-    const bool persian = localization != nullptr && localization->GetCurrentLanguage() == Languages::Persian;
-    engine::UIText& text = InLanguage(UIBuilder::CreateText(
-        line.gameObject(), "Text", "", "body", persian ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft));
+    engine::UIText& text =
+        Labels::Written(InLanguage(UIBuilder::CreateText(line.gameObject(), "Text", "", "body")), "MessagesUI");
+    Labels::Aligned(text, engine::TextAnchor::MiddleLeft, engine::TextAnchor::MiddleRight);
     RectOf(text.gameObject()).Stretch({layout.margin, 0.0f, layout.margin, 0.0f});
     text.style.fontSize = layout.messageFontSize;
     text.shrinkToFit = true;
@@ -201,6 +213,7 @@ void BuildTop(GameObject& safe, const HudLayout& layout, MessagesUI& messages) {
 
 void BuildCorner(GameObject& safe, const HudLayout& layout, GameUI& screens, ButtonBindings& bind) {
     engine::Button& pause = UIBuilder::CreateButton(safe, "Pause", "II");
+    Labels::Written(LabelOf(pause), "a symbol, the same in every language");
     RectOf(pause.gameObject()).Place({1.0f, 0.0f}, {-layout.margin, layout.margin}, {layout.pauseSize, layout.pauseSize});
     bind.Bind(pause, [&screens] { screens.Pause(); });
 
@@ -262,20 +275,20 @@ GameObject& Window(GameObject& screen, const HudLayout& layout) {
     return window;
 }
 
-engine::UIText& WindowText(GameObject& window, std::string name, std::string text, float size, const HudLayout& layout,
+engine::UIText& WindowText(GameObject& window, std::string name, float size, const HudLayout& layout,
                            std::string_view role = "body") {
     engine::UIText& label =
-        InLanguage(UIBuilder::CreateText(window, std::move(name), std::move(text), role, engine::TextAnchor::MiddleCenter));
+        InLanguage(UIBuilder::CreateText(window, std::move(name), "", role, engine::TextAnchor::MiddleCenter));
     label.style.fontSize = size;
     label.shrinkToFit = true;
     RectOf(label.gameObject()).sizeDelta = {layout.menuWidth - 80.0f, size * 1.6f};
     return label;
 }
 
-engine::Button& WindowButton(GameObject& window, std::string name, std::string label, const HudLayout& layout) {
-    engine::Button& button = UIBuilder::CreateButton(window, std::move(name), std::move(label));
+engine::Button& WindowButton(GameObject& window, std::string name, InterfaceElements key, const HudLayout& layout) {
+    engine::Button& button = UIBuilder::CreateButton(window, std::move(name), "");
     RectOf(button.gameObject()).sizeDelta.x = layout.menuButtonWidth;
-    InLanguage(LabelOf(button));
+    Labels::Keyed(InLanguage(LabelOf(button)), key);
     return button;
 }
 
@@ -283,17 +296,21 @@ GameObject& BuildPauseMenu(GameObject& root, const HudLayout& layout, GameUI& sc
     GameObject& screen = Layer(root, "PauseMenu", "shade");
     screen.GetComponent<engine::UIImage>()->color.a = 0.0f;  // the shade below dims; this only catches presses
     GameObject& window = Window(screen, layout);
-    WindowText(window, "Title", Interface(InterfaceElements::PAUSED), layout.menuTitleSize, layout, "title");
-    engine::UIText& day = WindowText(window, "Day", "", layout.menuTextSize, layout);
+    Labels::Keyed(WindowText(window, "Title", layout.menuTitleSize, layout, "title"), InterfaceElements::PAUSED);
+    engine::UIText& day = Labels::Written(WindowText(window, "Day", layout.menuTextSize, layout), "ShowGameDays");
     day.gameObject().AddComponent<ShowGameDays>().days = &day;
-    bind.Bind(WindowButton(window, "Resume", Interface(InterfaceElements::Resume), layout), [&screens] { screens.Resume(); });
-    engine::Button& restart = WindowButton(window, "Restart", Interface(InterfaceElements::ReloadDay), layout);
+    bind.Bind(WindowButton(window, "Resume", InterfaceElements::Resume, layout), [&screens] { screens.Resume(); });
+    engine::Button& restart = WindowButton(window, "Restart", InterfaceElements::ReloadDay, layout);
     bind.Bind(restart, [&screens] { screens.Restart(); });
     // A hardcore game has no stored dawn to go back to.
     window.AddComponent<ShowHardcoreUI>().reloadButton = &restart.gameObject();
-    bind.Bind(WindowButton(window, "Quit", Interface(InterfaceElements::Quit), layout), [&screens] { screens.OnQuit(); });
+    bind.Bind(WindowButton(window, "Quit", InterfaceElements::Quit, layout), [&screens] { screens.OnQuit(); });
     if (layout.ShowsDeveloperButton()) {
-        bind.Bind(WindowButton(window, "AddResources", "Add resources", layout), [&screens] { screens.AddResources(); });
+        // A developer's tool, never shown to players: it has no table text.
+        engine::Button& stock = UIBuilder::CreateButton(window, "AddResources", "Add resources");
+        RectOf(stock.gameObject()).sizeDelta.x = layout.menuButtonWidth;
+        Labels::Written(LabelOf(stock), "developer builds only, in English");
+        bind.Bind(stock, [&screens] { screens.AddResources(); });
     }
     return screen;
 }
@@ -301,9 +318,14 @@ GameObject& BuildPauseMenu(GameObject& root, const HudLayout& layout, GameUI& sc
 GameObject& BuildQuitConfirm(GameObject& root, const HudLayout& layout, GameUI& screens, ButtonBindings& bind) {
     GameObject& screen = Layer(root, "QuitConfirm", "shade");
     GameObject& window = Window(screen, layout);
-    WindowText(window, "Question", Interface(InterfaceElements::Quit) + "?", layout.menuTitleSize, layout, "title");
-    bind.Bind(WindowButton(window, "QuitYes", Interface(InterfaceElements::YES), layout), [&screens] { screens.OnQuitYes(); });
-    bind.Bind(WindowButton(window, "QuitNo", Interface(InterfaceElements::NO), layout), [&screens] { screens.OnQuitNo(); });
+    // The tables have no question of their own: the quit text is asked, with
+    // the question mark of the language's script.
+    engine::UIText& question =
+        Labels::Written(WindowText(window, "Question", layout.menuTitleSize, layout, "title"), "QuitConfirm");
+    ComposedText::Show(question, ComposedText::Interface(InterfaceElements::Quit) +
+                                     (ComposedText::RightToLeft() ? "\u061F" : "?"));
+    bind.Bind(WindowButton(window, "QuitYes", InterfaceElements::YES, layout), [&screens] { screens.OnQuitYes(); });
+    bind.Bind(WindowButton(window, "QuitNo", InterfaceElements::NO, layout), [&screens] { screens.OnQuitNo(); });
     return screen;
 }
 
@@ -312,20 +334,22 @@ GameObject& BuildGameOver(GameObject& root, const HudLayout& layout, GameUI& scr
     screen.GetComponent<engine::UIImage>()->color.a = 0.0f;
     GameObject& window = Window(screen, layout);
     engine::UIText& title =
-        WindowText(window, "Title", Interface(InterfaceElements::YOU_DIED), layout.menuTitleSize, layout, "title");
+        Labels::Keyed(WindowText(window, "Title", layout.menuTitleSize, layout, "title"), InterfaceElements::YOU_DIED);
+    // Typed out from the text its key wrote when enabled just before.
     auto& typed = title.gameObject().AddComponent<AnimateTextWhenShown>();
     typed.output = &title;
     typed.clock = EffectClock::Real;
-    engine::UIText& survived = WindowText(window, "Survived", "", layout.menuTextSize, layout);
+    engine::UIText& survived =
+        Labels::Written(WindowText(window, "Survived", layout.menuTextSize, layout), "ShowSurvivedForDays");
     survived.gameObject().AddComponent<ShowSurvivedForDays>().days = &survived;
-    engine::Button& retry = WindowButton(window, "Retry", Interface(InterfaceElements::Retry), layout);
+    engine::Button& retry = WindowButton(window, "Retry", InterfaceElements::Retry, layout);
     bind.Bind(retry, [&screens] { screens.Restart(); });
-    engine::UIText& noReload = WindowText(window, "NoReload", Interface(InterfaceElements::ReloadIsNotAvailableInHardcoreMode),
-                                          layout.menuTextSize, layout);
+    engine::UIText& noReload = Labels::Keyed(WindowText(window, "NoReload", layout.menuTextSize, layout),
+                                     InterfaceElements::ReloadIsNotAvailableInHardcoreMode);
     auto& hardcore = window.AddComponent<ShowHardcoreUI>();
     hardcore.reloadButton = &retry.gameObject();
     hardcore.noReload = &noReload.gameObject();
-    bind.Bind(WindowButton(window, "MainMenu", Interface(InterfaceElements::MainMenu), layout),
+    bind.Bind(WindowButton(window, "MainMenu", InterfaceElements::MainMenu, layout),
               [&screens] { screens.OnQuitYes(); });
     return screen;
 }

@@ -5,6 +5,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Theme.h"
 #include "engine/UI/UIText.h"
+#include "game/UI/Village/ComposedText.h"
 #include "game/UI/Village/WorkerUI.h"
 #include "game/World/JobManager.h"
 
@@ -30,10 +31,11 @@ void AssignWorkerButton::OnEnable() {
 std::string AssignWorkerButton::RequirementText(Job job) {
     const JobManager* jobs = JobManager::GetInstance();
     if (jobs == nullptr) return {};
-    const std::string prefix = workerpanel::InterfaceText(InterfaceElements::Requires) + " ";
+    // Composed of stored texts: Persian reads "Requires <item>" from the right.
+    const std::string prefix = ComposedText::Interface(InterfaceElements::Requires) + " ";
     switch (jobs->GetIsItemRequired(job)) {
-        case JobRequirement::Item: return prefix + workerpanel::ItemName(jobs->GetRequiredItem(job));
-        case JobRequirement::Resource: return prefix + workerpanel::ResourceName(jobs->GetRequiredResource(job));
+        case JobRequirement::Item: return prefix + ComposedText::ItemName(jobs->GetRequiredItem(job));
+        case JobRequirement::Resource: return prefix + ComposedText::ResourceName(jobs->GetRequiredResource(job));
         case JobRequirement::None: break;
     }
     return {};
@@ -45,7 +47,9 @@ void AssignWorkerButton::Refresh() {
     if (myButton != nullptr) myButton->SetInteractable(available);
     workerpanel::SetLabel(title, workerpanel::JobName(assignJob));
     const std::string text = RequirementText(assignJob);
-    workerpanel::SetLabel(requirement, available || text.empty() ? text : kShortfallOpen + text + kShortfallClose);
+    if (requirement != nullptr) {
+        ComposedText::Show(*requirement, available || text.empty() ? text : kShortfallOpen + text + kShortfallClose);
+    }
     if (requirementPlate != nullptr) requirementPlate->SetActive(!text.empty());
     // The card is greyed by its look and a muted title rather than by fading,
     // so the dark red of a missing requirement keeps its strength.

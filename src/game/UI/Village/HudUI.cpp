@@ -7,6 +7,7 @@
 #include "game/Characters/WorkerManager.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/UI/Village/BuildUI.h"
+#include "game/UI/Village/ComposedText.h"
 #include "game/UI/Village/CustomToggle.h"
 #include "game/UI/Village/ITabs.h"
 #include "game/UI/Village/ItemUI.h"
@@ -190,13 +191,19 @@ void HudUI::ActionEvent() {
     if (OnAction.SubscriberCount() > 0) OnAction.Raise();
 }
 
+InterfaceElements HudUI::TabKey(BottomUIState state) { return At(kLabelKeys, state); }
+
 std::string HudUI::TabLabel(BottomUIState state) {
-    std::string label = InterfaceText(At(kLabelKeys, state));
-    if (state != BottomUIState::Workers) return label;
+    if (state != BottomUIState::Workers) return InterfaceText(TabKey(state));
     const WorkerManager* workers = WorkerManager::GetInstance();
     const int total = workers ? workers->GetTotalWorkers() : 0;
     const int limit = workers ? workers->GetMaxWorkers() : 0;
-    return label + " (" + std::to_string(total) + "/" + std::to_string(limit) + ")";
+    return ComposedText::Interface(TabKey(state)) + " (" + std::to_string(total) + "/" + std::to_string(limit) + ")";
+}
+
+void HudUI::PrepareTabLabel(BottomUIState state, engine::UIText& label) {
+    // The workers label is composed around its figures; the others are fixed texts.
+    if (state == BottomUIState::Workers) ComposedText::Prepare(label);
 }
 
 void HudUI::updateText() {
@@ -205,6 +212,7 @@ void HudUI::updateText() {
         if (label == nullptr) continue;
         // A label being typed out would end on its old text: it jumps to the new one.
         StopRoutine(At(mLabelTyping, state));
+        PrepareTabLabel(state, *label);
         label->SetText(TabLabel(state));
     }
 }
@@ -213,6 +221,7 @@ void HudUI::TypeTabLabel(BottomUIState state) {
     engine::UIText* label = At(TabTexts, state);
     if (label == nullptr) return;
     StopRoutine(At(mLabelTyping, state));
+    PrepareTabLabel(state, *label);
     // The label's whole text, also when it is being typed out right now.
     At(mLabelTyping, state) = TypeLabel(*this, *label, TabLabel(state));
 }

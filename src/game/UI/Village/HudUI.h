@@ -17,6 +17,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
+#include "game/Localization/InterfaceElements.h"
 #include "game/UI/Village/BottomUIState.h"
 #include "game/World/Building.h"
 #include "game/World/DayPhase.h"
@@ -93,8 +94,10 @@ public:
 
     // Rewrites the five tab labels (the workers label with its figures).
     void updateText();
-    // The label text of a tab as updateText writes it.
+    // The label text of a tab as updateText writes it: the fixed text of its
+    // key, and for the workers tab a line composed around the figures.
     static std::string TabLabel(BottomUIState state);
+    static InterfaceElements TabKey(BottomUIState state);
 
     // The forward typewriter: empties output, then shows one more character
     // every 0.08 s of game time, ending with the last one.
@@ -110,6 +113,7 @@ private:
     ITabs* PanelOf(BottomUIState state) const;
     void ShowPanel(BottomUIState newState);
     void TypeTabLabel(BottomUIState state);
+    static void PrepareTabLabel(BottomUIState state, engine::UIText& label);
     engine::Routine RefreshLabelsLater();
 
     static inline HudUI* mInstance = nullptr;

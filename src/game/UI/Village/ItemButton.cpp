@@ -8,6 +8,7 @@
 #include "engine/UI/Slider.h"
 #include "engine/UI/UIText.h"
 #include "game/Localization/LocalizationController.h"
+#include "game/UI/Village/ComposedText.h"
 #include "game/UI/Village/GameUI.h"
 #include "game/UI/Village/HudUI.h"
 #include "game/UI/Village/VillagePanels.h"
@@ -47,9 +48,9 @@ void ItemButton::ShowEnabled(Item itm, bool value, int quantity, int numberOfRes
     if (!isCrafting && myButton != nullptr) myButton->SetInteractable(value);
     ShowCostLines(resourcesText, {icon1, icon2, icon3}, {{{r1, q1, rq1}, {r2, q2, rq2}, {r3, q3, rq3}}},
                   numberOfResources, true);
-    const LocalizationController* words = LocalizationController::GetInstance();
-    if (titleText != nullptr && words != nullptr) {
-        titleText->SetText(words->GetLocalizedItemName(itm) + "(" + std::to_string(quantity) + ")");
+    // The name and the count in stock, one composed line.
+    if (titleText != nullptr) {
+        ComposedText::Show(*titleText, ComposedText::ItemName(itm) + "(" + std::to_string(quantity) + ")");
     }
 }
 

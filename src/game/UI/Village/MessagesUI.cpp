@@ -5,6 +5,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/UIText.h"
 #include "game/Localization/LocalizationController.h"
+#include "game/UI/Village/AnimateStringInReverse.h"
 #include "game/UI/Village/Typewriter.h"
 #include "game/World/DayNightController.h"
 
@@ -23,6 +24,7 @@ void MessagesUI::OnDisable() {
     mDayPhase.Reset();
     // Deactivation stops the display routine; the next message starts a new one.
     StopRoutine(mDisplay);
+    StopRoutine(mReveal);
     isMessageShowing = false;
     mCurrent.reset();
 }
@@ -65,16 +67,22 @@ engine::Routine MessagesUI::DisplayMessages() {
         shownMessages.push_back(message);
 
         // Typing: a letter, its click, 0.06 s; then the whole line is held.
-        // Persian arrives in display order and is revealed from its end.
+        // Persian arrives in display order and is revealed from its end, by
+        // the reverse typewriter with the same timing.
         engine::Log::Info("message line: ", text);
         if (outputText != nullptr) outputText->SetText("");
         if (output != nullptr) output->SetActive(true);
+        if (persian) {
+            mReveal = StartRoutine(
+                AnimateStringInReverse::typewriterEffectReverse(text, outputText, sound, transform().position()));
+            const engine::WaitForRoutine revealed{mReveal};
+            co_await revealed;
+            continue;
+        }
         const std::vector<std::size_t> ends = CharacterEnds(text);
         const double start = engine::Time::time();
         for (std::size_t step = 0; step < ends.size(); ++step) {
-            if (outputText != nullptr) {
-                outputText->SetText(persian ? RevealedTail(text, ends, step) : text.substr(0, ends[step]));
-            }
+            if (outputText != nullptr) outputText->SetText(text.substr(0, ends[step]));
             if (!sound.empty()) engine::AudioSystem::Get().PlayOneShot(sound, transform().position());
             co_await UntilTime(start + kLetterSeconds * static_cast<double>(step + 1));
         }

@@ -69,6 +69,7 @@ private:
     static inline MessagesUI* mInstance = nullptr;
     std::optional<MessageNames> mCurrent;
     engine::RoutineHandle mDisplay;
+    engine::RoutineHandle mReveal;  // the reverse typewriter of a Persian line
     engine::Subscription mDayPhase;
 };
 

@@ -60,9 +60,10 @@ void ResourceUI::LayOutEntries() {
         if (auto* rect = entry->GetComponent<engine::RectTransform>()) {
             const int row = index / columns;
             const int column = index % columns;
-            rect->Place({0.0f, 0.0f},
-                        {padding + static_cast<float>(column) * (entrySize.x + spacing),
-                         padding + static_cast<float>(row) * (entrySize.y + spacing)},
+            // Right to left: the first entry at the right end of its row.
+            const float along = padding + static_cast<float>(column) * (entrySize.x + spacing);
+            rect->Place({rightToLeft ? 1.0f : 0.0f, 0.0f},
+                        {rightToLeft ? -along : along, padding + static_cast<float>(row) * (entrySize.y + spacing)},
                         entrySize);
         }
         ++index;

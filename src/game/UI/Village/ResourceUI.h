@@ -8,6 +8,7 @@
 // The bar lays its shown entries out itself, in rows as wide as maxWidth
 // allows, and sizes itself to them, so whatever stands below it (the message
 // line) moves down rather than being covered when a second row is needed.
+// In a right-to-left language the rows fill from the right.
 
 #include <vector>
 
@@ -38,6 +39,8 @@ public:
     float spacing = 8.0f;
     float padding = 10.0f;
     float maxWidth = 1600.0f;
+    // The entries read from the right (Persian): the first at the right end.
+    bool rightToLeft = false;
 
     void Start() override;
     void OnEnable() override;

@@ -1,14 +1,13 @@
 #include "game/UI/Village/ShowSurvivedForDays.h"
 
 #include "engine/UI/UIText.h"
-#include "game/Localization/LocalizationController.h"
+#include "game/UI/Village/ComposedText.h"
 #include "game/World/SaveLoadUtility.h"
 
 namespace game {
 
 std::string ShowSurvivedForDays::WithDays(InterfaceElements key) {
-    const LocalizationController* localization = LocalizationController::GetInstance();
-    std::string text = localization ? localization->GetLocalizedInterface(key) : std::string(EnumName(key));
+    std::string text = ComposedText::Interface(key);
     const SaveData* slot = SaveLoadUtility::CurrentSaveSlot();
     const std::string count = std::to_string(slot ? slot->gameDays : 0);
     const std::size_t at = text.find("...");
@@ -17,7 +16,7 @@ std::string ShowSurvivedForDays::WithDays(InterfaceElements key) {
 }
 
 void ShowSurvivedForDays::OnEnable() {
-    if (days != nullptr) days->SetText(WithDays(InterfaceElements::YourSettlementSurvivedFor));
+    if (days != nullptr) ComposedText::Show(*days, WithDays(InterfaceElements::YourSettlementSurvivedFor));
 }
 
 }  // namespace game

@@ -19,8 +19,9 @@ public:
 
     void OnEnable() override;
 
-    // The interface text with its placeholder "..." replaced by the save
-    // slot's day count (0 without a game).
+    // The stored interface text with its placeholder "..." replaced by the
+    // save slot's day count (0 without a game): a composed line, shown with
+    // ComposedText::Show so that Persian is ordered around the number.
     static std::string WithDays(InterfaceElements key);
 };
 

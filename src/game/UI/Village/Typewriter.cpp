@@ -51,7 +51,10 @@ engine::RoutineHandle TypeLabel(engine::Component& host, engine::UIText& label, 
     const LocalizationController* localization = LocalizationController::GetInstance();
     const bool persian = localization != nullptr && localization->GetCurrentLanguage() == Languages::Persian;
     const float step = HudUI::kTypewriterStepSeconds;
-    if (persian) return host.StartRoutine(RevealFromEnd(std::move(text), &label, step, clock));
+    // A composed line is logical text that the text system orders: its first
+    // characters are the ones read first, drawn at the right, so it types
+    // forward. Fixed Persian arrives in display order and reveals from its end.
+    if (persian && !label.style.rightToLeft) return host.StartRoutine(RevealFromEnd(std::move(text), &label, step, clock));
     return host.StartRoutine(TypeForward(std::move(text), &label, step, clock));
 }
 

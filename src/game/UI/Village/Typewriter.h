@@ -64,7 +64,8 @@ engine::Routine RevealFromEnd(std::string text, engine::UIText* output, float st
 // Types text into label on host, the way the current language reads: forward
 // (HudUI::typewriterEffect), or in Persian by the reverse reveal, one
 // character every 0.08 s. The text is expected ready for display (Persian
-// already fixed by the language tables).
+// already fixed by the language tables), unless the label reads right to
+// left itself (a composed line, see ComposedText): that one types forward.
 engine::RoutineHandle TypeLabel(engine::Component& host, engine::UIText& label, std::string text,
                                 EffectClock clock = EffectClock::Game);
 

@@ -26,10 +26,12 @@
 #include "game/Localization/LocalizationController.h"
 #include "game/UI/Village/BuildButton.h"
 #include "game/UI/Village/BuildUI.h"
+#include "game/UI/Village/ComposedText.h"
 #include "game/UI/Village/ItemButton.h"
 #include "game/UI/Village/ItemUI.h"
 #include "game/UI/Village/TaskButton.h"
 #include "game/UI/Village/TasksUI.h"
+#include "game/UI/Village/VillageLabels.h"
 #include "game/Localization/InterfaceElements.h"
 #include "game/World/Job.h"
 #include "game/World/JsonReader.h"
@@ -320,12 +322,17 @@ void PlaceCostIcons(engine::UIText& text, const std::array<engine::UIImage*, 3>&
     const float block = lines.height + static_cast<float>(shown - 1) * lines.advance;
     const float top = std::max(tuning.gap, (PlateHeight() - block) * 0.5f);
     const float size = lines.height;
+    // Right to left, each icon stands at the right, where its line begins.
+    const bool fromRight = ComposedText::RightToLeft();
     for (std::size_t i = 0; i < icons.size(); ++i) {
         if (icons[i] == nullptr) continue;
         auto& rect = *icons[i]->gameObject().GetComponent<RectTransform>();
-        rect.Place({0.0f, 0.0f}, {tuning.gap, top + static_cast<float>(i) * lines.advance}, {size, size});
+        rect.Place({fromRight ? 1.0f : 0.0f, 0.0f},
+                   {fromRight ? -tuning.gap : tuning.gap, top + static_cast<float>(i) * lines.advance}, {size, size});
     }
-    const Insets margins{tuning.gap + (showIcons ? size + tuning.gap : 0.0f), top, tuning.gap, tuning.gap};
+    const float iconRoom = showIcons ? size + tuning.gap : 0.0f;
+    const Insets margins{tuning.gap + (fromRight ? 0.0f : iconRoom), top, tuning.gap + (fromRight ? iconRoom : 0.0f),
+                         tuning.gap};
     text.gameObject().GetComponent<RectTransform>()->Stretch(margins);
 }
 
@@ -346,6 +353,7 @@ CostWidgets BuildCostPlate(engine::Button& card) {
         widgets.icons[i] = &image;
     }
     widgets.text = &PlateText(plate, "Costs", engine::TextAnchor::UpperLeft);
+    VillageLabels::Aligned(*widgets.text, engine::TextAnchor::UpperLeft, engine::TextAnchor::UpperRight);
     PlaceCostIcons(*widgets.text, widgets.icons, 1, true);
     return widgets;
 }
@@ -357,15 +365,27 @@ struct FigureRow {
     UIText* value = nullptr;
 };
 
+// Right to left (Persian) the row reads from the right: the caption stands
+// at the right end and its value (": 3", ordered by the text system) left
+// of it.
 FigureRow BuildFigureRow(GameObject& plate, const std::string& name, bool withValue) {
+    const bool fromRight = ComposedText::RightToLeft();
+    const engine::TextAnchor anchor = fromRight ? engine::TextAnchor::MiddleRight : engine::TextAnchor::MiddleLeft;
     GameObject& row = UIBuilder::CreateElement(plate, name).gameObject();
     auto& line = row.AddComponent<engine::HorizontalLayoutGroup>();
     line.controlChildWidth = true;
     line.controlChildHeight = true;
-    line.childAlignment = engine::TextAnchor::MiddleLeft;
+    line.childAlignment = anchor;
     FigureRow figures;
-    figures.caption = &PlateText(row, "Caption", engine::TextAnchor::MiddleLeft);
-    if (withValue) figures.value = &PlateText(row, "Value", engine::TextAnchor::MiddleLeft);
+    const auto value = [&] {
+        if (!withValue) return;
+        figures.value = &PlateText(row, "Value", anchor);
+        VillageLabels::Written(*figures.value, "TasksUI");
+        figures.value->style.rightToLeft = fromRight;
+    };
+    if (fromRight) value();
+    figures.caption = &PlateText(row, "Caption", anchor);
+    if (!fromRight) value();
     return figures;
 }
 
@@ -399,33 +419,28 @@ InterfaceElements LabelKey(Tasks task) {
     return InterfaceElements::ACTIONS;
 }
 
-PanelLabels::Lookup Interface(InterfaceElements key) {
-    return [key](const LocalizationController& words) { return words.GetLocalizedInterface(key); };
+// The panel keeps its fixed labels (filled by their keys' components) and
+// the ones its entries write in the language's font.
+template <typename Key>
+void Keyed(PanelLabels& labels, UIText& label, Key key) {
+    labels.Add(VillageLabels::Keyed(label, key));
 }
 
-PanelLabels::Lookup JobName(Job job) {
-    return [job](const LocalizationController& words) { return words.GetLocalizedJobName(job); };
-}
-
-PanelLabels::Lookup ResourceName(Resource resource) {
-    return [resource](const LocalizationController& words) { return words.GetLocalizedResourceName(resource); };
-}
-
-void AddLabel(PanelLabels& labels, UIText* label, PanelLabels::Lookup lookup = {}) {
-    if (label != nullptr) labels.Add(*label, std::move(lookup));
+void Written(PanelLabels& labels, UIText* label, std::string source) {
+    if (label != nullptr) labels.Add(VillageLabels::Written(*label, std::move(source)));
 }
 
 // The expedition's figures: its time window, the warriors (who must go)
 // and the alchemists (who may) in the village.
 void BuildExpeditionFigures(engine::Button& card, TasksUI& panel) {
     GameObject& plate = BuildFigurePlate(card);
-    AddLabel(panel.labels, BuildFigureRow(plate, "Window", false).caption, Interface(InterfaceElements::DuskToMidnight));
+    Keyed(panel.labels, *BuildFigureRow(plate, "Window", false).caption, InterfaceElements::DuskToMidnight);
     const FigureRow warriors = BuildFigureRow(plate, "Warriors", true);
-    AddLabel(panel.labels, warriors.caption, JobName(Job::Warrior));
-    AddLabel(panel.labels, warriors.value);
+    Keyed(panel.labels, *warriors.caption, Job::Warrior);
+    panel.labels.Add(*warriors.value);
     const FigureRow alchemists = BuildFigureRow(plate, "Alchemists", true);
-    AddLabel(panel.labels, alchemists.caption, JobName(Job::Alchemist));
-    AddLabel(panel.labels, alchemists.value);
+    Keyed(panel.labels, *alchemists.caption, Job::Alchemist);
+    panel.labels.Add(*alchemists.value);
     panel.warriorsText = warriors.caption;
     panel.warriorsAvailable = warriors.value;
     panel.alchemistsAvailable = alchemists.value;
@@ -435,11 +450,11 @@ void BuildExpeditionFigures(engine::Button& card, TasksUI& panel) {
 void BuildUpgradeFigures(engine::Button& card, TasksUI& panel, bool sword) {
     GameObject& plate = BuildFigurePlate(card);
     const FigureRow level = BuildFigureRow(plate, "Level", true);
-    AddLabel(panel.labels, level.caption, Interface(InterfaceElements::LEVEL));
-    AddLabel(panel.labels, level.value);
+    Keyed(panel.labels, *level.caption, InterfaceElements::LEVEL);
+    panel.labels.Add(*level.value);
     const FigureRow stones = BuildFigureRow(plate, "SunStones", true);
-    AddLabel(panel.labels, stones.caption, ResourceName(Resource::SunStone));
-    AddLabel(panel.labels, stones.value);
+    Keyed(panel.labels, *stones.caption, Resource::SunStone);
+    panel.labels.Add(*stones.value);
     (sword ? panel.TitanSwordLevel : panel.TitanArmorLevel) = level.value;
     (sword ? panel.SwordSunStoneText : panel.ArmorSunStoneText) = stones.caption;
     (sword ? panel.SwordSunStoneQuantity : panel.ArmorSunStoneQuantity) = stones.value;
@@ -448,7 +463,6 @@ void BuildUpgradeFigures(engine::Button& card, TasksUI& panel, bool sword) {
 }  // namespace
 
 std::string CostLinesText(const std::array<CostLine, 3>& lines, int count) {
-    const LocalizationController* words = LocalizationController::GetInstance();
     std::string text;
     const int shown = std::clamp(count, 0, 3);
     for (int i = 0; i < shown; ++i) {
@@ -456,7 +470,7 @@ std::string CostLinesText(const std::array<CostLine, 3>& lines, int count) {
         const bool isShort = line.stock < line.required;
         if (isShort) text += kShortOpen;
         if (i > 0) text += '\n';
-        text += words ? words->GetLocalizedResourceName(line.resource) : std::string(EnumName(line.resource));
+        text += ComposedText::ResourceName(line.resource);
         text += ' ';
         text += std::to_string(line.stock);
         text += '/';
@@ -469,7 +483,7 @@ std::string CostLinesText(const std::array<CostLine, 3>& lines, int count) {
 void ShowCostLines(engine::UIText* text, const std::array<engine::UIImage*, 3>& icons,
                    const std::array<CostLine, 3>& lines, int count, bool showIcons) {
     if (text != nullptr) {
-        text->SetText(CostLinesText(lines, count));
+        ComposedText::Show(*text, CostLinesText(lines, count));
         PlaceCostIcons(*text, icons, count, showIcons);
     }
     const ResourceManager* resources = ResourceManager::GetInstance();
@@ -486,14 +500,14 @@ void ShowCostLines(engine::UIText* text, const std::array<engine::UIImage*, 3>& 
     }
 }
 
-void PanelLabels::Add(engine::UIText& label, Lookup lookup) { mLabels.emplace_back(&label, std::move(lookup)); }
+void PanelLabels::Add(engine::UIText& label) { mLabels.push_back(&label); }
 
 void PanelLabels::Write() const {
     const LocalizationController* words = LocalizationController::GetInstance();
     if (words == nullptr) return;
-    for (const auto& [label, lookup] : mLabels) {
+    for (engine::UIText* label : mLabels) {
         label->style.font = words->GetAppropriateFont();
-        if (lookup) label->SetText(lookup(*words));
+        label->style.language = LocalizationController::TextLanguageOf(words->GetCurrentLanguage());
     }
 }
 
@@ -515,7 +529,7 @@ TasksUI& BuildTaskPanel(engine::GameObject& parent) {
         const bool upgrade = task == Tasks::ImproveTitanSword || task == Tasks::ImproveTitanArmor;
         engine::Button& card = BuildCard(*strip.row, std::string(EnumName(task)), tuning.taskWidth,
                                          !expedition && !upgrade);
-        AddLabel(panel.labels, card.gameObject().Find("Label")->GetComponent<UIText>(), Interface(LabelKey(task)));
+        Keyed(panel.labels, *card.gameObject().Find("Label")->GetComponent<UIText>(), LabelKey(task));
         if (expedition) BuildExpeditionFigures(card, panel);
         if (upgrade) BuildUpgradeFigures(card, panel, task == Tasks::ImproveTitanSword);
         auto& button = card.gameObject().AddComponent<TaskButton>();
@@ -546,8 +560,9 @@ BuildUI& BuildBuildPanel(engine::GameObject& parent) {
         button.icon2 = costs.icons[1];
         button.icon3 = costs.icons[2];
         button.progressBar = &BuildBar(card);
-        AddLabel(panel.labels, button.buildText);
-        AddLabel(panel.labels, button.resourcesText);
+        // The building's name: the tables have no label component for buildings.
+        Written(panel.labels, button.buildText, "BuildButton");
+        Written(panel.labels, button.resourcesText, "BuildButton");
         // Shown by the first refresh when it can be built.
         card.gameObject().SetActive(false);
         At(panel.BuildButtons, building) = &button;
@@ -572,8 +587,8 @@ ItemUI& BuildCraftingPanel(engine::GameObject& parent) {
         button.icon2 = costs.icons[1];
         button.icon3 = costs.icons[2];
         button.progressBar = &BuildBar(card);
-        AddLabel(panel.labels, button.titleText);
-        AddLabel(panel.labels, button.resourcesText);
+        Written(panel.labels, button.titleText, "ItemButton");  // the name and the count in stock
+        Written(panel.labels, button.resourcesText, "ItemButton");
         // Shown by the first refresh when its workshop stands.
         card.gameObject().SetActive(false);
         At(panel.CraftButtons, item) = &button;

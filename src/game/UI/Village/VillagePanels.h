@@ -11,10 +11,9 @@
 // assets/scenes/panels.json.
 //
 // Below the builders, two pieces the panels share: the cost lines of the
-// build and crafting entries, and the labels that show fixed names.
+// build and crafting entries, and the labels that follow the language.
 
 #include <array>
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,7 +31,6 @@ namespace game {
 class TasksUI;
 class BuildUI;
 class ItemUI;
-class LocalizationController;
 
 TasksUI& BuildTaskPanel(engine::GameObject& parent);
 BuildUI& BuildBuildPanel(engine::GameObject& parent);
@@ -49,27 +47,27 @@ struct CostLine {
 // One line per resource, "<name> <stock>/<required>", lines after the first
 // beginning with "\n"; a line whose stock falls short is wrapped in the
 // shortfall colour tags, the opening tag before its line break. `count`
-// beyond 0..3 is clamped.
+// beyond 0..3 is clamped. The names are the stored texts: the lines are
+// composed (see ComposedText), and in Persian read "<name> 3/5" from the right.
 std::string CostLinesText(const std::array<CostLine, 3>& lines, int count);
 
 // Writes the cost lines into `text` and puts each line's resource icon
-// beside it (hiding the unused icons, and all of them unless showIcons).
+// beside it, at the side where the line begins (the right in Persian),
+// hiding the unused icons, and all of them unless showIcons.
 void ShowCostLines(engine::UIText* text, const std::array<engine::UIImage*, 3>& icons,
                    const std::array<CostLine, 3>& lines, int count, bool showIcons);
 
-// Labels that show a fixed name in the player's language (a task, a
-// caption). A panel writes them when it starts and whenever it is shown, so
-// a change of language is seen at the next opening; labels added without a
-// lookup only follow the language's font and line spacing.
+// The labels of a panel, kept in the language's font. Their texts come from
+// the localization components on them (fixed names and captions) or from
+// the panel's entries (figures, cost lines), which carry DynamicText. A
+// panel writes the font when it starts and whenever it is shown.
 class PanelLabels {
 public:
-    using Lookup = std::function<std::string(const LocalizationController&)>;
-
-    void Add(engine::UIText& label, Lookup lookup = {});
+    void Add(engine::UIText& label);
     void Write() const;
 
 private:
-    std::vector<std::pair<engine::UIText*, Lookup>> mLabels;
+    std::vector<engine::UIText*> mLabels;
 };
 
 }  // namespace game

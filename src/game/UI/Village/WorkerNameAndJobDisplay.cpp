@@ -1,7 +1,7 @@
 #include "game/UI/Village/WorkerNameAndJobDisplay.h"
 
 #include "game/Characters/AI.h"
-#include "game/UI/Village/WorkerPanelText.h"
+#include "game/UI/Village/ComposedText.h"
 #include "game/UI/Village/WorkerUI.h"
 
 namespace game {
@@ -10,8 +10,11 @@ void WorkerNameAndJobDisplay::OnEnable() {
     const WorkerUI* panel = WorkerUI::GetInstance();
     const AI* worker = panel != nullptr ? panel->GetCurrentAI() : nullptr;
     if (worker == nullptr) return;
-    workerpanel::SetLabel(output, worker->mName + ", " + workerpanel::TraitName(worker->characterTrait) + " " +
-                                      workerpanel::JobName(worker->myType));
+    if (output == nullptr) return;
+    // The whole line is prepared once, from the stored texts: parts fixed for
+    // display one by one would read in the wrong order in Persian.
+    ComposedText::Show(*output, worker->mName + ", " + ComposedText::TraitName(worker->characterTrait) + " " +
+                                    ComposedText::JobName(worker->myType));
 }
 
 }  // namespace game

@@ -30,22 +30,29 @@ std::string InterfaceText(InterfaceElements key) {
     return Localized(key, &LocalizationController::GetLocalizedInterface);
 }
 
-std::string SlotCaption(ItemSlot slot) {
+InterfaceElements SlotKey(ItemSlot slot) {
     switch (slot) {
-        case ItemSlot::RightHand: return InterfaceText(InterfaceElements::RightHand);
-        case ItemSlot::LeftHand: return InterfaceText(InterfaceElements::LeftHand);
-        case ItemSlot::CarryItem: return InterfaceText(InterfaceElements::CarryItem);
-        case ItemSlot::Armor: return InterfaceText(InterfaceElements::Armor);
+        case ItemSlot::RightHand: return InterfaceElements::RightHand;
+        case ItemSlot::LeftHand: return InterfaceElements::LeftHand;
+        case ItemSlot::CarryItem: return InterfaceElements::CarryItem;
+        case ItemSlot::Armor: return InterfaceElements::Armor;
     }
-    return std::string(EnumName(slot));
+    return InterfaceElements::RightHand;
 }
+
+std::string SlotCaption(ItemSlot slot) { return InterfaceText(SlotKey(slot)); }
 
 void SetLabel(engine::UIText* label, std::string text) {
     if (label == nullptr) return;
-    if (const LocalizationController* texts = LocalizationController::GetInstance()) {
-        label->style.font = texts->GetAppropriateFont();
-    }
+    UseLanguageFont(*label);
     if (label->text() != text) label->SetText(std::move(text));
+}
+
+void UseLanguageFont(engine::UIText& label) {
+    if (const LocalizationController* texts = LocalizationController::GetInstance()) {
+        label.style.font = texts->GetAppropriateFont();
+        label.style.language = LocalizationController::TextLanguageOf(texts->GetCurrentLanguage());
+    }
 }
 
 void PlayButtonSound() {

@@ -32,11 +32,14 @@ std::string EnergyName(Energy energy);
 std::string ItemName(Item item);
 std::string ResourceName(Resource resource);
 std::string InterfaceText(InterfaceElements key);
-// The caption of a slot: "Right Hand", "Left Hand", "Carry", "Armor".
+// The caption of a slot: "Right Hand", "Left Hand", "Carry", "Armor", and its key.
 std::string SlotCaption(ItemSlot slot);
+InterfaceElements SlotKey(ItemSlot slot);
 
 // Sets the text (and the language's font) only when the text differs.
 void SetLabel(engine::UIText* label, std::string text);
+// Gives the label the font and face of the player's language.
+void UseLanguageFont(engine::UIText& label);
 
 void PlayButtonSound();
 

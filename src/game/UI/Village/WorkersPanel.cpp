@@ -19,6 +19,7 @@
 #include "game/UI/Village/JobsUI.h"
 #include "game/UI/Village/UpgradeItemButton.h"
 #include "game/UI/Village/UpgradeItemUI.h"
+#include "game/UI/Village/VillageLabels.h"
 #include "game/UI/Village/WorkerButton.h"
 #include "game/UI/Village/WorkerDataDisplay.h"
 #include "game/UI/Village/WorkerListUI.h"
@@ -47,6 +48,8 @@ float CardHeight() {
 }
 
 RectTransform& RectOf(const GameObject& object) { return *object.GetComponent<RectTransform>(); }
+
+using Labels = VillageLabels;
 
 // A band across the parent's width, `top` units from its top, `height` tall.
 void PlaceBand(RectTransform& rect, float top, float height, float inset) {
@@ -94,7 +97,8 @@ Screen BuildScreen(GameObject& panel, const std::string& name, const std::string
         stack.controlChildWidth = true;
         stack.childForceExpandWidth = true;
         stack.controlChildHeight = true;
-        screen.back = &UIBuilder::CreateButton(nav, "Back", workerpanel::InterfaceText(InterfaceElements::BACK));
+        screen.back = &UIBuilder::CreateButton(nav, "Back", "");
+        Labels::Keyed(*screen.back->gameObject().Find("Label")->GetComponent<UIText>(), InterfaceElements::BACK);
         auto* backSize = screen.back->gameObject().GetComponent<engine::LayoutElement>();
         backSize->preferredHeight = backSize->minHeight = tuning.backHeight;
         screen.nav = &nav;
@@ -129,9 +133,10 @@ Screen BuildScreen(GameObject& panel, const std::string& name, const std::string
     return screen;
 }
 
-// A heading in the column under the way back.
+// A heading in the column under the way back (hanging from the right in Persian).
 UIText& NavText(const Screen& screen, const std::string& name, float size, const std::string& colour) {
     UIText& text = UIBuilder::CreateText(*screen.nav, name, "", "heading", TextAnchor::UpperLeft);
+    Labels::Aligned(text, TextAnchor::UpperLeft, TextAnchor::UpperRight);
     text.style.fontSize = size;
     text.style.wrap = true;
     text.color = engine::Theme::Get().color(colour);
@@ -213,10 +218,11 @@ GameObject& BuildOverview(GameObject& panel) {
     for (Job job : tuning.overviewJobs) {
         engine::Button& card = Card(*screen.row, std::string(EnumName(job)), tuning.jobWidth, titleHeight);
         GameObject& plate = Plate(card, tuning.cardPadding + titleHeight + tuning.gap, tuning.cardPadding);
-        UIText& number = Ink(plate, "Number", tuning.numberSize, TextAnchor::MiddleCenter);
+        UIText& number =
+            Labels::Written(Ink(plate, "Number", tuning.numberSize, TextAnchor::MiddleCenter), "WorkerTypeButton");
         RectOf(number.gameObject()).Stretch();
         auto& button = card.gameObject().AddComponent<WorkerTypeButton>();
-        button.title = &CardTitle(card);
+        button.title = &Labels::Keyed(CardTitle(card), job);
         button.number = &number;
         button.myButton = &card;
         button.assignedJob = job;
@@ -233,14 +239,15 @@ WorkerButton& BuildWorkerRow(GameObject& row, int index) {
     engine::Button& card = Card(row, std::to_string(index), tuning.workerWidth, tuning.titleHeight);
     auto& button = card.gameObject().AddComponent<WorkerButton>();
     button.myButton = &card;
-    button.myName = &CardTitle(card);
+    button.myName = &Labels::Written(CardTitle(card), "WorkerButton");
     const float iconsTop = CardHeight() - tuning.cardPadding - tuning.slotIcon;
     GameObject& plate = Plate(card, PlateTop(), tuning.cardPadding + tuning.slotIcon + tuning.gap);
     const float lineHeight = (iconsTop - tuning.gap - PlateTop() - 2.0f * tuning.gap) / 3.0f;
     UIText* lines[3] = {};
     const char* names[3] = {"Trait", "Hunger", "Energy"};
     for (int i = 0; i < 3; ++i) {
-        lines[i] = &Ink(plate, names[i], tuning.lineSize, TextAnchor::MiddleLeft);
+        lines[i] = &Labels::Written(Ink(plate, names[i], tuning.lineSize, TextAnchor::MiddleLeft), "WorkerButton");
+        Labels::Aligned(*lines[i], TextAnchor::MiddleLeft, TextAnchor::MiddleRight);
         PlaceBand(RectOf(lines[i]->gameObject()), tuning.gap + static_cast<float>(i) * lineHeight, lineHeight,
                   tuning.gap * 1.5f);
     }
@@ -277,7 +284,7 @@ WorkerButton& BuildWorkerRow(GameObject& row, int index) {
 GameObject& BuildWorkersList(GameObject& panel) {
     Screen screen = BuildScreen(panel, "JobWorkers", "WorkerList", true);
     auto& list = screen.root->AddComponent<WorkerListUI>();
-    list.title = &NavText(screen, "Title", Tuning().headingSize, "title");
+    list.title = &Labels::Written(NavText(screen, "Title", Tuning().headingSize, "title"), "WorkerListUI");
     list.buttonParent = screen.row;
     list.buttonTemplate = [](GameObject& parent, int index) -> WorkerButton& { return BuildWorkerRow(parent, index); };
     list.buttonPrototype = &BuildWorkerRow(*screen.row, 0);
@@ -293,16 +300,16 @@ GameObject& BuildWorkerMenu(GameObject& panel) {
     const WorkersPanelTuning& tuning = Tuning();
     Screen screen = BuildScreen(panel, "WorkerDetail", "WorkerMenu", true);
     auto& display = screen.root->AddComponent<WorkerDataDisplay>();
-    display.displayText = &NavText(screen, "Name", tuning.headingSize, "title");
+    display.displayText = &Labels::Written(NavText(screen, "Name", tuning.headingSize, "title"), "WorkerDataDisplay");
     display.backButton = screen.back;
 
     engine::Button& job = Card(*screen.row, "ChangeJob", tuning.changeJobWidth, tuning.titleHeight * 1.6f);
     display.workButton = &job;
-    display.workButtonText = &CardTitle(job);
+    display.workButtonText = &Labels::Written(CardTitle(job), "WorkerDataDisplay");
     GameObject& caption = Plate(job, tuning.cardPadding + tuning.titleHeight * 1.6f + tuning.gap, tuning.cardPadding);
-    UIText& change = Ink(caption, "Caption", tuning.titleSize, TextAnchor::MiddleCenter);
+    UIText& change =
+        Labels::Keyed(Ink(caption, "Caption", tuning.titleSize, TextAnchor::MiddleCenter), InterfaceElements::CHANGE_JOB);
     RectOf(change.gameObject()).Stretch(Insets::All(tuning.gap));
-    workerpanel::SetLabel(&change, workerpanel::InterfaceText(InterfaceElements::CHANGE_JOB));
 
     GameObject& slots = UIBuilder::CreateElement(*screen.row, "Slots").gameObject();
     auto& spread = slots.AddComponent<engine::HorizontalLayoutGroup>();
@@ -314,13 +321,13 @@ GameObject& BuildWorkerMenu(GameObject& panel) {
         auto& button = card.gameObject().AddComponent<ItemSlotButton>();
         button.assignedSlot = slot;
         button.myButton = &card;
-        button.caption = &CardTitle(card);
+        button.caption = &Labels::Keyed(CardTitle(card), workerpanel::SlotKey(slot));
         button.mDisplay = &display;
         GameObject& plate = Plate(card, PlateTop(), tuning.cardPadding);
         engine::UIImage& icon = Icon(Socket(plate), "Icon");
         RectOf(icon.gameObject()).Stretch(Insets::All(tuning.gap));
         button.icon = &icon;
-        UIText& name = Ink(plate, "Item", tuning.lineSize, TextAnchor::MiddleCenter);
+        UIText& name = Labels::Written(Ink(plate, "Item", tuning.lineSize, TextAnchor::MiddleCenter), "ItemSlotButton");
         const float nameTop = tuning.gap * 2.0f + tuning.largeIcon;
         const float plateHeight = CardHeight() - PlateTop() - tuning.cardPadding;
         PlaceBand(RectOf(name.gameObject()), nameTop, plateHeight - nameTop - tuning.gap, tuning.gap);
@@ -336,11 +343,12 @@ GameObject& BuildEquipment(GameObject& panel) {
     const WorkersPanelTuning& tuning = Tuning();
     Screen screen = BuildScreen(panel, "UpgradeItems", "Equipment", true);
     auto& choice = screen.root->AddComponent<UpgradeItemUI>();
-    choice.characterName = &NavText(screen, "Name", tuning.headingSize, "title");
-    choice.slot = &NavText(screen, "Slot", tuning.titleSize, "textMuted");
+    choice.characterName = &Labels::Written(NavText(screen, "Name", tuning.headingSize, "title"), "UpgradeItemUI");
+    choice.slot = &Labels::Written(NavText(screen, "Slot", tuning.titleSize, "textMuted"), "UpgradeItemUI");
     choice.backButton = screen.back;
     for (Item item : AllMembers<Item>()) {
         engine::Button& card = Card(*screen.row, std::string(EnumName(item)), tuning.itemWidth, 0.0f);
+        Labels::Written(CardTitle(card), "nothing: blank, the name stands on the plate");
         auto& button = card.gameObject().AddComponent<UpgradeItemButton>();
         button.assignedItem = item;
         button.myButton = &card;
@@ -351,7 +359,7 @@ GameObject& BuildEquipment(GameObject& panel) {
         RectOf(icon.gameObject()).Stretch(Insets::All(tuning.gap));
         icon.gameObject().SetActive(true);
         button.icon = &icon;
-        UIText& name = Ink(plate, "Item", tuning.lineSize, TextAnchor::MiddleCenter);
+        UIText& name = Labels::Written(Ink(plate, "Item", tuning.lineSize, TextAnchor::MiddleCenter), "UpgradeItemButton");
         const float nameTop = tuning.gap * 2.0f + tuning.largeIcon;
         PlaceBand(RectOf(name.gameObject()), nameTop, CardHeight() - 2.0f * tuning.cardPadding - nameTop - tuning.gap,
                   tuning.gap);
@@ -361,7 +369,7 @@ GameObject& BuildEquipment(GameObject& panel) {
     }
     engine::Button& unequip = Card(*screen.row, "Unequip", tuning.unequipWidth, CardHeight() - 2.0f * tuning.cardPadding);
     CardTitle(unequip).style.anchor = TextAnchor::MiddleCenter;
-    workerpanel::SetLabel(&CardTitle(unequip), workerpanel::InterfaceText(InterfaceElements::UnequipItem));
+    Labels::Keyed(CardTitle(unequip), InterfaceElements::UnequipItem);
     choice.unequipButton = &unequip.gameObject();
     unequip.gameObject().SetActive(false);
     return *screen.root;
@@ -374,7 +382,7 @@ GameObject& BuildJobChoice(GameObject& panel) {
     Screen screen = BuildScreen(panel, "JobsList", "Jobs", true);
     auto& choice = screen.root->AddComponent<JobsUI>();
     choice.backButton = screen.back;
-    UIText& who = NavText(screen, "Worker", tuning.titleSize, "text");
+    UIText& who = Labels::Written(NavText(screen, "Worker", tuning.titleSize, "text"), "WorkerNameAndJobDisplay");
     screen.root->AddComponent<WorkerNameAndJobDisplay>().output = &who;
     const float titleHeight = tuning.titleHeight * 1.6f;
     for (Job job : tuning.choiceJobs) {
@@ -384,7 +392,7 @@ GameObject& BuildJobChoice(GameObject& panel) {
         auto& button = card.gameObject().AddComponent<AssignWorkerButton>();
         button.assignJob = job;
         button.myButton = &card;
-        button.title = &CardTitle(card);
+        button.title = &Labels::Keyed(CardTitle(card), job);
         // The title above the requirement's plate, or alone in the middle of
         // the card for a job that takes nothing.
         auto& stack = card.gameObject().AddComponent<engine::VerticalLayoutGroup>();
@@ -396,7 +404,8 @@ GameObject& BuildJobChoice(GameObject& panel) {
         button.title->gameObject().AddComponent<engine::LayoutElement>().preferredHeight = titleHeight;
         GameObject& plate = Plate(card, 0.0f, 0.0f);
         plate.AddComponent<engine::LayoutElement>().flexibleHeight = 1.0f;
-        UIText& requirement = Ink(plate, "Requirement", tuning.lineSize, TextAnchor::MiddleCenter);
+        UIText& requirement =
+            Labels::Written(Ink(plate, "Requirement", tuning.lineSize, TextAnchor::MiddleCenter), "AssignWorkerButton");
         RectOf(requirement.gameObject()).Stretch(Insets::All(tuning.gap));
         button.requirement = &requirement;
         button.requirementPlate = &plate;

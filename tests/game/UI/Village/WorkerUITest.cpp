@@ -11,6 +11,10 @@
 #include "game/UI/Village/WorkerButton.h"
 #include "game/UI/Village/WorkerListUI.h"
 #include "game/UI/Village/WorkersTabTestScene.h"
+#include "engine/Text/RtlFix.h"
+#include "engine/Text/TextLayout.h"
+#include "engine/Text/Utf8.h"
+#include "game/Localization/LocalizationController.h"
 
 namespace workerstest {
 namespace {
@@ -217,6 +221,47 @@ TEST_F(WorkersTabTest, NewlyAllowedJobsGrowInAndTheOthersKeepTheirPlace) {
     EXPECT_LT(game::JobsUI::EntryScale(entry(Job::Warrior)), 0.5f);
     EXPECT_FLOAT_EQ(game::JobsUI::EntryScale(entry(Job::WoodGatherer)), 1.0f);
     EXPECT_FALSE(entry(Job::Guard).activeSelf());
+}
+
+// In Persian the job choice's heading "Name, Trait Job" and a requirement
+// "Requires <item>" are each one line read from the right: laid out left to
+// right, the worker's (Latin) name ends the heading, and the item's name
+// stands left of "Requires".
+TEST_F(WorkersTabTest, PersianHeadingAndRequirementReadFromTheRightAsWholeLines) {
+    game::LocalizationController& words = game::LocalizationController::Spawn(scene());
+    words.SetCurrentLanguage(game::Languages::Persian);
+    Built(Building::Workshop);  // guards need a spear
+    Worker(Job::Wanderer, "Ziin");
+    Frames(1);
+    Press("JobTypes/Wanderer");
+    Press("WorkerList/0");
+    ASSERT_EQ(panel->currentState, States::JobsList);
+
+    const auto visual = [](const engine::UIText& label) {
+        engine::TextStyle plain = label.style;
+        plain.richText = false;
+        std::u32string line;
+        const engine::LaidText laid = engine::TextLayout::Layout(label.displayedText(), plain, 0.0f);
+        for (const engine::LaidGlyph& glyph : laid.lines.at(0).glyphs) {
+            line.push_back(glyph.codePoint);
+        }
+        return line;
+    };
+    const engine::UIText& heading = *panel->jobsList->Find("Nav/Worker")->GetComponent<engine::UIText>();
+    EXPECT_TRUE(heading.style.rightToLeft);
+    const std::u32string shown = visual(heading);
+    ASSERT_GT(shown.size(), 4u);
+    EXPECT_EQ(shown.substr(shown.size() - 4), U"Ziin") << engine::EncodeUtf8(shown);
+
+    const auto* guard = game::JobsUI::GetInstance()->JobButtons[static_cast<int>(Job::Guard)];
+    const engine::UIText& requirement = *guard->Find("Plate/Requirement")->GetComponent<engine::UIText>();
+    const std::string spear = words.itemLocalization.GetLocalizedName(Item::WoodenSpear, game::Languages::Persian);
+    const std::string needs =
+        words.interfaceLocalization.GetLocalizedName(game::InterfaceElements::Requires, game::Languages::Persian);
+    // The layout draws no glyph for the zero-width non-joiner inside a word.
+    std::u32string expected = engine::DecodeUtf8(engine::RtlFix::Fix(spear) + " " + engine::RtlFix::Fix(needs));
+    std::erase(expected, U'\u200C');
+    EXPECT_EQ(engine::EncodeUtf8(visual(requirement)), engine::EncodeUtf8(expected));
 }
 
 }  // namespace
