@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/Art/Image.h"
 #include "engine/Art/SvgLibrary.h"
@@ -42,6 +43,7 @@ Texture MakeTexture(SDL_Renderer* renderer, const Image& image) {
         }
     }
     if (right >= left) made.SetContent({left, top, right - left + 1, bottom - top + 1});
+    made.SetPixels(std::make_shared<const BlitPicture>(image.pixels, image.width, image.height));
     return made;
 }
 
@@ -100,15 +102,14 @@ const Texture& ArtCache::Find(const KeyView& key, bool flipX, bool flipY, float 
     auto found = mEntries.find(key);
     if (found == mEntries.end()) {
         Entry entry;
-        const std::string artPath(std::get<0>(key));
-        const int width = std::get<1>(key), height = std::get<2>(key);
-        std::optional<Image> image = degrees == 0.0f
-                                         ? SvgLibrary::Get().Rasterize(artPath, width, height, flipX, flipY)
-                                         : SvgLibrary::Get().RasterizeTurned(artPath, width, height, degrees, flipX);
-        if (image && std::get<5>(key) != 0) ApplyTint(*image, std::get<5>(key));
+        const std::string artPath(key.path);
+        std::optional<Image> image =
+            degrees == 0.0f ? SvgLibrary::Get().Rasterize(artPath, key.width, key.height, flipX, flipY)
+                            : SvgLibrary::Get().RasterizeTurned(artPath, key.width, key.height, degrees, flipX);
+        if (image && key.tint != 0) ApplyTint(*image, key.tint);
         if (image) entry.texture = MakeTexture(mRenderer, *image);
         entry.isPlaceholder = !entry.texture.valid();
-        Key stored{artPath, std::get<1>(key), std::get<2>(key), std::get<3>(key), std::get<4>(key), std::get<5>(key)};
+        Key stored{artPath, key.width, key.height, key.flips, key.hundredths, key.tint};
         found = mEntries.emplace(std::move(stored), std::move(entry)).first;
     }
     found->second.lastUsed = mFrame;

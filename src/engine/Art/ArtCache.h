@@ -5,10 +5,10 @@
 // again, sharp; sizes no frame has used for a while are dropped. A file that
 // cannot be drawn gets a magenta-and-black checker, so the fault is seen.
 
-#include <map>
+#include <cstddef>
 #include <string>
 #include <string_view>
-#include <tuple>
+#include <unordered_map>
 
 #include "engine/Core/Math.h"
 #include "engine/Render/RenderTypes.h"
@@ -51,14 +51,39 @@ private:
         bool isPlaceholder = false;
         long lastUsed = 0;
     };
-    // Path, width, height, flips, angle in 1/100 degree, tint in sixteenths (0: none).
-    using Key = std::tuple<std::string, int, int, int, int, int>;
-    // The same, for looking up without making a string.
-    using KeyView = std::tuple<std::string_view, int, int, int, int, int>;
+    // Path, width, height, flips, angle in 1/100 degree, tint in sixteenths
+    // (0: none). Looked up by a view of the path: most frames ask for
+    // hundreds of pictures, and none of them makes a string.
+    template <typename Path>
+    struct BasicKey {
+        Path path;
+        int width, height, flips, hundredths, tint;
+    };
+    using Key = BasicKey<std::string>;
+    using KeyView = BasicKey<std::string_view>;
+    struct KeyHash {
+        using is_transparent = void;
+        template <typename Path>
+        std::size_t operator()(const BasicKey<Path>& key) const {
+            std::size_t hash = std::hash<std::string_view>{}(key.path);
+            for (int part : {key.width, key.height, key.flips, key.hundredths, key.tint}) {
+                hash = (hash ^ static_cast<std::size_t>(part)) * 1099511628211ull;
+            }
+            return hash;
+        }
+    };
+    struct KeyEqual {
+        using is_transparent = void;
+        template <typename A, typename B>
+        bool operator()(const BasicKey<A>& a, const BasicKey<B>& b) const {
+            return a.width == b.width && a.height == b.height && a.flips == b.flips && a.hundredths == b.hundredths &&
+                   a.tint == b.tint && std::string_view(a.path) == std::string_view(b.path);
+        }
+    };
     const Texture& Find(const KeyView& key, bool flipX, bool flipY, float degrees);
 
     SDL_Renderer* mRenderer;
-    std::map<Key, Entry, std::less<>> mEntries;
+    std::unordered_map<Key, Entry, KeyHash, KeyEqual> mEntries;
     Texture mPlaceholder;
     long mFrame = 0;
 };

@@ -134,6 +134,16 @@ void Renderer::RefreshOutputSize() {
     } else if (SDL_GetRendererOutputSize(mSdl, &mOutput.width, &mOutput.height) != 0) {
         mOutput = {1, 1};
     }
+    mDirect = DirectSurface();
+}
+
+SDL_Surface* Renderer::DirectSurface() const {
+    if (SDL_GetRenderTarget(mSdl) != nullptr) return nullptr;
+    SDL_Surface* surface =
+        mSurface != nullptr ? mSurface : mSoftware && mWindow != nullptr ? SDL_GetWindowSurface(mWindow) : nullptr;
+    if (surface == nullptr || SDL_MUSTLOCK(surface)) return nullptr;
+    const Uint32 format = surface->format->format;
+    return format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888 ? surface : nullptr;
 }
 
 void Renderer::SetVSync(bool on) {
@@ -213,19 +223,10 @@ void Renderer::DrawWorld(const SceneManager& scenes, const Camera& camera, bool 
 // sixth of that). Render-target textures and accelerated renderers take
 // SDL's own fill.
 void Renderer::ApplyAmbient(Color ambient) {
-    SDL_Surface* direct = nullptr;
-    if (SDL_GetRenderTarget(mSdl) == nullptr) {
-        direct = mSurface != nullptr ? mSurface : mSoftware && mWindow != nullptr ? SDL_GetWindowSurface(mWindow) : nullptr;
-    }
-    const bool fourBytes = direct != nullptr && (direct->format->format == SDL_PIXELFORMAT_ARGB8888 ||
-                                                 direct->format->format == SDL_PIXELFORMAT_RGB888);
-    if (fourBytes) {
+    if (SDL_Surface* direct = mDirect) {
         SDL_RenderFlush(mSdl);  // what was queued lands before it is darkened
-        if (SDL_LockSurface(direct) == 0) {
-            MultiplyPixels(static_cast<std::uint8_t*>(direct->pixels), direct->pitch, direct->w, direct->h, ambient);
-            SDL_UnlockSurface(direct);
-            return;
-        }
+        MultiplyPixels(static_cast<std::uint8_t*>(direct->pixels), direct->pitch, direct->w, direct->h, ambient);
+        return;
     }
     SDL_SetRenderDrawBlendMode(mSdl, SDL_BLENDMODE_MOD);
     SetDrawColor(mSdl, {ambient.r, ambient.g, ambient.b, 1.0f});
@@ -309,8 +310,50 @@ void Renderer::FillRect(const ScreenRect& rect, Color color) {
     SDL_RenderFillRectF(mSdl, &area);
 }
 
+bool Renderer::CopyDirect(const Texture& texture, const SDL_Rect& src, int x, int y, Blend blend) {
+    const BlitPicture* pixels = texture.pixels();
+    if (mDirect == nullptr || pixels == nullptr) return false;
+    SDL_RenderFlush(mSdl);  // what SDL has queued lands first
+    BlitPicture::Target target{static_cast<std::uint8_t*>(mDirect->pixels), mDirect->pitch, 0, 0, mDirect->w, mDirect->h};
+    if (!mClips.empty()) {
+        SDL_Rect clip = mClips.back();
+        SDL_Rect whole{0, 0, mDirect->w, mDirect->h};
+        if (SDL_IntersectRect(&clip, &whole, &clip) == SDL_FALSE) return true;
+        target.clipX = clip.x, target.clipY = clip.y, target.clipW = clip.w, target.clipH = clip.h;
+    }
+    switch (blend) {
+        case Blend::Alpha: pixels->BlendInto(target, src.x, src.y, src.w, src.h, x, y); break;
+        case Blend::None: pixels->CopyInto(target, src.x, src.y, src.w, src.h, x, y); break;
+        case Blend::Add: pixels->AddInto(target, src.x, src.y, src.w, src.h, x, y); break;
+    }
+    return true;
+}
+
+void Renderer::CopyTexture(const Texture& texture, const SDL_Rect& src, int x, int y, bool blend, float alpha) {
+    if (!texture.valid() || src.w <= 0 || src.h <= 0) return;
+    if (Byte(alpha) == 255 && CopyDirect(texture, src, x, y, blend ? Blend::Alpha : Blend::None)) return;
+    SetTint(texture.sdl(), {1.0f, 1.0f, 1.0f, alpha});
+    // Without blending the copy replaces what lies below, so a faded one
+    // blends whatever is asked.
+    const bool plain = !blend && Byte(alpha) == 255;
+    if (plain) SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_NONE);
+    const SDL_Rect dst{x, y, src.w, src.h};
+    SDL_RenderCopy(mSdl, texture.sdl(), &src, &dst);
+    if (plain) SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_BLEND);
+}
+
 void Renderer::DrawTexture(const Texture& texture, const std::optional<ScreenRect>& src, const ScreenRect& dst, Color tint) {
     if (!texture.valid()) return;
+    if (texture.pixels() != nullptr && mDirect != nullptr && Byte(tint.r) == 255 && Byte(tint.g) == 255 &&
+        Byte(tint.b) == 255 && Byte(tint.a) == 255) {
+        // SDL's own rounding: the source rectangle out to whole pixels, the
+        // destination cut to whole pixels; same sizes are a plain copy.
+        const SDL_Rect source = src ? ToSdlRect(*src) : SDL_Rect{0, 0, texture.width(), texture.height()};
+        if (static_cast<int>(dst.w) == source.w && static_cast<int>(dst.h) == source.h &&
+            CopyDirect(texture, source, static_cast<int>(dst.x), static_cast<int>(dst.y), Blend::Alpha)) {
+            return;
+        }
+    }
     SetTint(texture.sdl(), tint);
     const SDL_FRect area{dst.x, dst.y, dst.w, dst.h};
     if (src) {
@@ -399,11 +442,22 @@ void Renderer::DrawGeometry(const std::vector<SDL_Vertex>& vertices, const Textu
 
 void Renderer::DrawTextureEx(const Texture& texture, const SDL_FRect& dst, double angle, SDL_FPoint pivot, bool flipX,
                              bool flipY, Color tint, bool additive) {
+    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    if (angle == 0.0 && flip == 0 && !additive) {
+        DrawTexture(texture, std::nullopt, {dst.x, dst.y, dst.w, dst.h}, tint);
+        return;
+    }
+    const bool whole = std::floor(dst.x) == dst.x && std::floor(dst.y) == dst.y &&
+                       static_cast<int>(dst.w) == texture.width() && static_cast<int>(dst.h) == texture.height();
+    if (additive && angle == 0.0 && flip == 0 && whole && IsWhite(tint) && Byte(tint.a) == 255 &&
+        CopyDirect(texture, {0, 0, texture.width(), texture.height()}, static_cast<int>(dst.x), static_cast<int>(dst.y),
+                   Blend::Add)) {
+        return;
+    }
     SetTint(texture.sdl(), tint);
     // Textures are shared by every sprite showing the same picture: the
     // blend mode is set for this one copy and put back.
     if (additive) SDL_SetTextureBlendMode(texture.sdl(), SDL_BLENDMODE_ADD);
-    const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     if (angle == 0.0 && flip == 0) {
         SDL_RenderCopyF(mSdl, texture.sdl(), nullptr, &dst);
     } else {

@@ -73,6 +73,10 @@ public:
     void FillRect(const ScreenRect& rect, Color color);
     // Draws src (texture pixels; whole texture when empty) into dst.
     void DrawTexture(const Texture& texture, const std::optional<ScreenRect>& src, const ScreenRect& dst, Color tint = {});
+    // Copies src of the texture pixel for pixel with its top-left corner at
+    // (x, y): blended, or as it is (rows known to be opaque, a picture that
+    // covers what lies below: the cheapest copy there is), faded by alpha.
+    void CopyTexture(const Texture& texture, const SDL_Rect& src, int x, int y, bool blend = true, float alpha = 1.0f);
     // Corners keep their size times borderScale, edges and centre stretch.
     void DrawNineSlice(const Texture& texture, const NineSliceBorders& borders, const ScreenRect& dst, Color tint = {},
                        float borderScale = 1.0f);
@@ -115,6 +119,14 @@ private:
     void DrawScreenLayer(const SceneManager& scenes);
     void ApplyAmbient(Color ambient);
     void ApplyClip();
+    // Draws a picture's own pixels straight into the output when the output
+    // is a picture the engine reaches (see DirectTarget); false when it is
+    // not, or the copy needs what only SDL does (tints, scaling).
+    enum class Blend { Alpha, None, Add };
+    bool CopyDirect(const Texture& texture, const SDL_Rect& src, int x, int y, Blend blend);
+    // The output's pixels when it is a 32-bit surface the engine can write
+    // (the off-screen picture, a software window), else nullptr.
+    SDL_Surface* DirectSurface() const;
 
     static inline Renderer* sCurrent = nullptr;
     SDL_Renderer* mSdl = nullptr;
@@ -122,6 +134,7 @@ private:
     SDL_Surface* mSurface = nullptr;
     bool mSoftware = false;  // SDL's software renderer, which draws into a surface we can reach
     PixelSize mOutput;
+    SDL_Surface* mDirect = nullptr;  // DirectSurface() of the current output (RefreshOutputSize)
     std::vector<SDL_Rect> mClips;
     const Camera* mDrawingCamera = nullptr;
     std::unique_ptr<ArtCache> mArt;

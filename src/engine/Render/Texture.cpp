@@ -18,7 +18,8 @@ Texture::Texture(Texture&& other) noexcept
       mWidth(other.mWidth),
       mHeight(other.mHeight),
       mOpaqueFrom(other.mOpaqueFrom),
-      mContent(other.mContent) {}
+      mContent(other.mContent),
+      mPixels(std::move(other.mPixels)) {}
 
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this != &other) {
@@ -28,6 +29,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
         mHeight = other.mHeight;
         mOpaqueFrom = other.mOpaqueFrom;
         mContent = other.mContent;
+        mPixels = std::move(other.mPixels);
     }
     return *this;
 }

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include "engine/Render/BlitPicture.h"
+
 struct SDL_Texture;
 
 namespace engine {
@@ -37,6 +39,10 @@ public:
     };
     Area content() const { return mContent.w > 0 ? mContent : Area{0, 0, mWidth, mHeight}; }
     void SetContent(Area area) { mContent = area; }
+    // The picture's own pixels, for drawing it straight into a picture the
+    // renderer reaches (nullptr when it has none: text, render targets).
+    const BlitPicture* pixels() const { return mPixels.get(); }
+    void SetPixels(std::shared_ptr<const BlitPicture> pixels) { mPixels = std::move(pixels); }
 
 private:
     SDL_Texture* mTexture = nullptr;
@@ -44,6 +50,7 @@ private:
     int mHeight = 0;
     int mOpaqueFrom = 0;
     Area mContent;
+    std::shared_ptr<const BlitPicture> mPixels;
 };
 
 }  // namespace engine

@@ -7,9 +7,11 @@
 // feet). A picture the manifest does not list answers its SVG size at 100
 // units per world unit with a centre pivot, and is reported once.
 
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Core/Math.h"
@@ -43,10 +45,18 @@ public:
 private:
     ArtManifest();
 
-    std::map<std::string, ArtInfo, std::less<>> mFiles;
+    // Every picture drawn in a frame is looked up here by its path: hashed,
+    // by a view of the path, without making a string.
+    struct PathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+    };
+    using ByPath = std::unordered_map<std::string, ArtInfo, PathHash, std::equal_to<>>;
+
+    ByPath mFiles;
     std::map<std::string, std::map<std::string, engine::Vector2, std::less<>>, std::less<>> mJoints;
     std::map<std::string, std::vector<std::string>, std::less<>> mOrders;
-    mutable std::map<std::string, ArtInfo, std::less<>> mUnlisted;
+    mutable ByPath mUnlisted;
 };
 
 }  // namespace game

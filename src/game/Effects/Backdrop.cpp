@@ -1,7 +1,5 @@
 #include "game/Effects/Backdrop.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -70,7 +68,6 @@ float Backdrop::DrawLayer(engine::Renderer& renderer, const engine::CameraMappin
     const float opaqueRow = top + static_cast<float>(texture.opaqueFrom());
     const int visibleRows = static_cast<int>(std::min(static_cast<float>(height), coverRow - top));
     if (visibleRows <= 0) return std::min(coverRow, opaqueRow);
-    SDL_Texture* sdl = texture.sdl();
     const float screenLeft = std::round(camera.WorldToScreen({left, 0.0f}).x);
     const float screenRight = std::round(camera.WorldToScreen({right, 0.0f}).x);
     const float firstTile = std::floor((left - shift) / kTile);
@@ -82,20 +79,10 @@ float Backdrop::DrawLayer(engine::Renderer& renderer, const engine::CameraMappin
         if (to <= from) continue;
         // Transparent rows blend; opaque ones are plain copies.
         const int split = std::clamp(texture.opaqueFrom(), 0, visibleRows);
-        const SDL_Rect upperSrc{static_cast<int>(from - x0), 0, static_cast<int>(to - from), split};
-        const SDL_Rect lowerSrc{static_cast<int>(from - x0), split, static_cast<int>(to - from), visibleRows - split};
-        SDL_SetTextureAlphaMod(sdl, static_cast<Uint8>(std::clamp(alpha, 0.0f, 1.0f) * 255.0f + 0.5f));
-        SDL_SetTextureColorMod(sdl, 255, 255, 255);
-        if (upperSrc.h > 0) {
-            const SDL_Rect dst{static_cast<int>(from), static_cast<int>(top), upperSrc.w, upperSrc.h};
-            SDL_RenderCopy(renderer.sdl(), sdl, &upperSrc, &dst);
-        }
-        if (lowerSrc.h > 0) {
-            const SDL_Rect dst{static_cast<int>(from), static_cast<int>(top) + split, lowerSrc.w, lowerSrc.h};
-            if (alpha >= 1.0f) SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_NONE);
-            SDL_RenderCopy(renderer.sdl(), sdl, &lowerSrc, &dst);
-            SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
-        }
+        const int column = static_cast<int>(from - x0), columns = static_cast<int>(to - from);
+        const int x = static_cast<int>(from), y = static_cast<int>(top);
+        renderer.CopyTexture(texture, {column, 0, columns, split}, x, y, /*blend=*/true, alpha);
+        renderer.CopyTexture(texture, {column, split, columns, visibleRows - split}, x, y + split, /*blend=*/false, alpha);
     }
     return alpha >= 1.0f ? std::min(coverRow, opaqueRow) : coverRow;
 }

@@ -65,6 +65,8 @@ BeastView& BeastView::Attach(engine::GameObject& actor, BeastKind kind, int sort
     view.kind = kind;
     view.lit = &lit;
     view.glow = &glow;
+    lit.source = &view;
+    glow.source = &view;
     return view;
 }
 
@@ -74,13 +76,13 @@ void BeastView::Start() {
                                                                           : gameObject().GetComponent<engine::Animator>();
 }
 
-void BeastView::LateUpdate() {
+void BeastView::FillParts(float elapsed) {
     if (lit == nullptr || glow == nullptr) return;
     lit->parts.clear();
     glow->parts.clear();
     const engine::GameObject* root = mCharacter != nullptr ? mCharacter->mRoot : nullptr;
     const engine::Transform& place = root != nullptr ? root->transform() : transform();
-    const float dt = engine::Time::deltaTime();
+    const float dt = elapsed;
     const std::string& clip = mAnimator != nullptr ? mAnimator->currentClip() : std::string("Idle");
     float time = mAnimator != nullptr ? mAnimator->clipTime() : 0.0f;
     if (clip != mClip) {

@@ -10,6 +10,7 @@
 
 #include "engine/Scene/Component.h"
 #include "game/Effects/BeastClips.h"
+#include "game/Effects/PartListRenderer.h"
 
 namespace engine {
 class Animator;
@@ -19,9 +20,7 @@ class GameObject;
 namespace game {
 
 class Character;
-class PartListRenderer;
-
-class BeastView : public engine::Component {
+class BeastView : public engine::Component, public PartSource {
 public:
     static BeastView& Attach(engine::GameObject& actor, BeastKind kind, int sortingOrder);
 
@@ -30,9 +29,11 @@ public:
     PartListRenderer* glow = nullptr;
 
     void Start() override;
-    void LateUpdate() override;
 
     const BeastPose& pose() const { return mPose; }
+
+protected:
+    void FillParts(float elapsed) override;
 
 private:
     Character* mCharacter = nullptr;

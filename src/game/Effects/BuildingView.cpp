@@ -91,6 +91,11 @@ void BuildingView::Start() {
     mClick = gameObject().GetComponent<BuildingClick>();
     mAnimator = gameObject().GetComponent<engine::Animator>();
     if (mClick != nullptr) mBuilding = mClick->assignedBuilding;
+    for (Look look : {Look::Unbuilt, Look::Construction, Look::Built}) {
+        mLookArt[static_cast<std::size_t>(look)] = LookArt(mBuilding, look);
+    }
+    const std::string& emissive = ArtManifest::Get().Info(mLookArt[static_cast<std::size_t>(Look::Built)]).emissive;
+    if (!emissive.empty()) mEmissive = ArtManifest::Get().Stable(emissive);
     MakeIndicator();
     if (mBuilding == Building::Hearthglow) {
         embers = &MakeParticles(gameObject(), "Embers", {0.0f, 1.0f});
@@ -188,15 +193,14 @@ void BuildingView::LateUpdate() {
     }
     const float appear = mLook == Look::Built ? clip::Step(mSince, 0.0f, kAppear) : 1.0f;
     if (appear < 1.0f) {
-        lit->parts.push_back({.art = LookArt(mBuilding, Look::Construction), .at = at,
+        lit->parts.push_back({.art = mLookArt[static_cast<std::size_t>(Look::Construction)], .at = at,
                               .color = {1.0f, 1.0f, 1.0f, 1.0f - appear}});
     }
-    lit->parts.push_back({.art = LookArt(mBuilding, mLook), .at = at, .color = {1.0f, 1.0f, 1.0f, appear}});
+    lit->parts.push_back({.art = mLookArt[static_cast<std::size_t>(mLook)], .at = at, .color = {1.0f, 1.0f, 1.0f, appear}});
     if (embers != nullptr) (mLook == Look::Built ? embers->Play() : embers->Stop());
     FillSmoke(dt);
     if (mLook != Look::Built) return;
 
-    const std::string& emissive = ArtManifest::Get().Info(LookArt(mBuilding, Look::Built)).emissive;
     const float night = DayLight::Night();
     const float time = static_cast<float>(engine::Time::time());
     const bool fire = mBuilding == Building::Hearthglow;
@@ -211,13 +215,13 @@ void BuildingView::LateUpdate() {
         light->parts.push_back({.art = "world/LightPool.svg", .at = at + mTuning->light, .scale = mTuning->lightScale,
                                 .color = {1.0f, 0.82f, 0.55f, strength}, .bakeTint = true});
     }
-    if (!emissive.empty()) {
+    if (!mEmissive.empty()) {
         // Fires flicker as copies; windows fade in eight steps, each baked.
         const float alpha = fire ? shine * appear : std::round(8.0f * shine * appear) / 8.0f;
         // In daylight a flame needs no lifting over the ambient light: drawn
         // with the building it stays behind whoever stands before it.
         PartListRenderer* list = fire && night < 0.35f ? lit : glow;
-        list->parts.push_back({.art = ArtManifest::Get().Stable(emissive), .at = at, .color = {1.0f, 1.0f, 1.0f, alpha},
+        list->parts.push_back({.art = mEmissive, .at = at, .color = {1.0f, 1.0f, 1.0f, alpha},
                                .bakeTint = !fire});
     }
 }

@@ -17,6 +17,8 @@
 // BuildingClick's particle system, made here when the scene has none)
 // plays: smoke from the chimney, sparks from a furnace.
 
+#include <array>
+#include <string_view>
 #include <vector>
 
 #include "engine/Core/Math.h"
@@ -63,6 +65,10 @@ private:
     BuildingClick* mClick = nullptr;
     engine::Animator* mAnimator = nullptr;
     Building mBuilding = Building::Hearthglow;
+    // The pictures of the three looks and the built one's glow, looked up
+    // once: the view fills its lists every frame.
+    std::array<std::string_view, 3> mLookArt{};
+    std::string_view mEmissive;
     Look mLook = Look::Unbuilt;
     bool mKnown = false;
     float mSince = 10.0f;  // seconds in the current look

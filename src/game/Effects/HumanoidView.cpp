@@ -66,6 +66,8 @@ HumanoidView& HumanoidView::Attach(engine::GameObject& actor, Figure figure, int
     view.figure = figure;
     view.lit = &lit;
     view.glow = &glow;
+    lit.source = &view;
+    glow.source = &view;
     return view;
 }
 
@@ -174,14 +176,14 @@ void HumanoidView::Animate(float dt) {
     mPose = mBlend >= 1.0f ? target : Blend(mBlendFrom, target, mBlend);
 }
 
-void HumanoidView::LateUpdate() {
+void HumanoidView::FillParts(float elapsed) {
     if (lit == nullptr || glow == nullptr) return;
     lit->parts.clear();
     glow->parts.clear();
     if (mCharacter == nullptr) FindBody();
     const engine::GameObject* root = mCharacter != nullptr ? mCharacter->mRoot : nullptr;
     const engine::Transform& place = root != nullptr ? root->transform() : transform();
-    const float dt = engine::Time::deltaTime();
+    const float dt = elapsed;
     ResolveParts();
     Animate(dt);
     mLastX = place.position().x;

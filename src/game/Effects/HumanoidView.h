@@ -11,9 +11,10 @@
 //   CharacterItems      the item models shown (held, worn, the cart, the bag)
 //   CharacterResources  the load shown on the back (or in the cart)
 //
-// and fills two PartListRenderers beside it: the figure, and its glows. A
-// change of clip blends from the last pose over a few frames, walking
-// cycles follow the ground covered, and a hit flashes the figure.
+// and fills two PartListRenderers beside it, when they are drawn: the
+// figure, and its glows. A change of clip blends from the last pose over a
+// few frames, walking cycles follow the ground covered, and a hit flashes
+// the figure.
 
 #include <string>
 
@@ -21,6 +22,7 @@
 #include "engine/Scene/Component.h"
 #include "game/Effects/HumanoidClips.h"
 #include "game/Effects/HumanoidRig.h"
+#include "game/Effects/PartListRenderer.h"
 
 namespace engine {
 class Animator;
@@ -33,9 +35,7 @@ class Character;
 class CharacterItems;
 class CharacterOutfits;
 class CharacterResources;
-class PartListRenderer;
-
-class HumanoidView : public engine::Component {
+class HumanoidView : public engine::Component, public PartSource {
 public:
     enum class Figure { Villager, Player, TribalWarrior };
 
@@ -47,10 +47,12 @@ public:
     PartListRenderer* glow = nullptr;
 
     void Start() override;
-    void LateUpdate() override;
 
     const HumanoidParts& parts() const { return mParts; }
     const HumanoidPose& pose() const { return mPose; }
+
+protected:
+    void FillParts(float elapsed) override;
 
 private:
     void FindBody();

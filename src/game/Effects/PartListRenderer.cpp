@@ -1,5 +1,6 @@
 #include "game/Effects/PartListRenderer.h"
 
+#include "engine/Core/Time.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Renderer.h"
 #include "game/Effects/GlowOcclusion.h"
@@ -11,7 +12,18 @@ bool IntoTexture(const engine::Renderer& renderer) {
     return camera != nullptr && static_cast<bool>(camera->targetTexture);
 }
 
+void PartSource::Refresh() {
+    const std::int64_t frame = engine::Time::frameCount();
+    if (frame == mFilledFrame) return;
+    const double now = engine::Time::time();
+    const float elapsed = mFilledFrame < 0 ? engine::Time::deltaTime() : static_cast<float>(now - mFilledAt);
+    mFilledFrame = frame;
+    mFilledAt = now;
+    FillParts(elapsed);
+}
+
 void PartListRenderer::Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) {
+    if (source != nullptr) source->Refresh();
     if (!inMirror && IntoTexture(renderer)) return;
     if (role == Role::Figure) drawn.clear();
     for (const PartDraw& part : parts) {

@@ -1,21 +1,43 @@
 #pragma once
 // Draws a list of pictures that its owner (a figure's or a building's view)
-// fills every frame, in list order. One is lit; a second, marked unlit,
-// carries the glows (flames, windows, eyes, sun-stones) drawn after the
-// ambient light, so that they shine at night. The views fill the lists in
-// LateUpdate; the renderer draws what the frame ended with.
+// fills, in list order. One is lit; a second, marked unlit, carries the
+// glows (flames, windows, eyes, sun-stones) drawn after the ambient light,
+// so that they shine at night.
+//
+// A view fills its lists either every frame in LateUpdate (buildings, whose
+// smoke lives on whether drawn or not) or, as a PartSource, only when a
+// frame is drawn: the first of its lists drawn in a frame asks it to, so a
+// frame that nobody draws (the headless runner) costs it nothing.
 //
 // Glows are drawn after everything lit, so a lit window would shine through
 // a villager standing before it. Lists of role Glow report where they shone
 // and lists of role Figure offer themselves to be drawn again over those
 // places (GlowOcclusion).
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Render/Renderable.h"
 #include "game/Effects/PartPainter.h"
 
 namespace game {
+
+// A view whose part lists are filled when they are about to be drawn.
+class PartSource {
+public:
+    virtual ~PartSource() = default;
+    // Fills the lists for this frame, once however many cameras draw it.
+    void Refresh();
+
+protected:
+    // elapsed: game seconds since the lists were last filled (the frame's
+    // own time at the first fill).
+    virtual void FillParts(float elapsed) = 0;
+
+private:
+    std::int64_t mFilledFrame = -1;
+    double mFilledAt = 0.0;
+};
 
 class PartListRenderer : public engine::Renderable {
 public:
@@ -26,6 +48,9 @@ public:
     // Left out of render textures (the water's mirror): light pools and
     // smoke cost more there than they show.
     bool inMirror = true;
+    // Who fills the list at draw time; nullptr when its owner fills it
+    // every frame.
+    PartSource* source = nullptr;
     // Where each part landed on the screen in the last draw (figures only).
     std::vector<engine::ScreenRect> drawn;
 

@@ -20,11 +20,12 @@ SceneryView& SceneryView::Attach(engine::GameObject& object, const ViewTuning& t
     view.back = &back;
     view.front = &front;
     view.ravine = &ravine;
+    for (PartListRenderer* list : {&ravine, &back, &front}) list->source = &view;
     view.tuning = &tuning;
     return view;
 }
 
-void SceneryView::LateUpdate() {
+void SceneryView::FillParts(float /*elapsed*/) {
     if (back == nullptr || front == nullptr || ravine == nullptr || tuning == nullptr) return;
     back->parts.clear();
     front->parts.clear();

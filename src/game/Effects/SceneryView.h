@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "engine/Scene/Component.h"
+#include "game/Effects/PartListRenderer.h"
 #include "game/Effects/ViewTuning.h"
 
 namespace game {
 
-class PartListRenderer;
-
-class SceneryView : public engine::Component {
+class SceneryView : public engine::Component, public PartSource {
 public:
     static SceneryView& Attach(engine::GameObject& object, const ViewTuning& tuning);
 
@@ -25,7 +24,8 @@ public:
     PartListRenderer* ravine = nullptr; // cut into the ground strip
     const ViewTuning* tuning = nullptr;
 
-    void LateUpdate() override;
+protected:
+    void FillParts(float elapsed) override;
 };
 
 }  // namespace game

@@ -16,7 +16,7 @@ engine::Vector2 SkyBodies::SunAt(float turn, float cameraX) const {
     return {cameraX * (1.0f - parallax) + radius.x * std::cos(radians), centreY + radius.y * std::sin(radians)};
 }
 
-void SkyBodies::LateUpdate() {
+void SkyBodies::FillParts(float /*elapsed*/) {
     if (lit == nullptr || glow == nullptr) return;
     lit->parts.clear();
     glow->parts.clear();

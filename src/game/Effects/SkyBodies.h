@@ -8,6 +8,7 @@
 
 #include "engine/Core/Math.h"
 #include "engine/Scene/Component.h"
+#include "game/Effects/PartListRenderer.h"
 
 namespace engine {
 class Camera;
@@ -16,9 +17,7 @@ class GameObject;
 
 namespace game {
 
-class PartListRenderer;
-
-class SkyBodies : public engine::Component {
+class SkyBodies : public engine::Component, public PartSource {
 public:
     engine::GameObject* turned = nullptr;  // the clock's sky object
     const engine::Camera* camera = nullptr;  // the one it follows; the main camera when unset
@@ -34,7 +33,8 @@ public:
     // Height over the arc's centre as a share of its radius: 1 at the top.
     float Elevation(engine::Vector2 at) const { return (at.y - centreY) / radius.y; }
 
-    void LateUpdate() override;
+protected:
+    void FillParts(float elapsed) override;
 };
 
 }  // namespace game

@@ -28,12 +28,13 @@ TreeView& TreeView::Attach(engine::GameObject& tree, GameArea area, int index) {
     lit.sortingOrder = -10;
     auto& view = tree.AddComponent<TreeView>();
     view.lit = &lit;
+    lit.source = &view;
     view.kind = KindFor(area, index);
     view.phase = static_cast<float>(index) * 0.37f;
     return view;
 }
 
-void TreeView::LateUpdate() {
+void TreeView::FillParts(float /*elapsed*/) {
     if (lit == nullptr) return;
     lit->parts.clear();
     const ArtManifest& art = ArtManifest::Get();

@@ -8,13 +8,12 @@
 #include <string_view>
 
 #include "engine/Scene/Component.h"
+#include "game/Effects/PartListRenderer.h"
 #include "game/World/GameArea.h"
 
 namespace game {
 
-class PartListRenderer;
-
-class TreeView : public engine::Component {
+class TreeView : public engine::Component, public PartSource {
 public:
     static TreeView& Attach(engine::GameObject& tree, GameArea area, int index);
 
@@ -22,9 +21,10 @@ public:
     std::string_view kind = "Oak";  // Oak, Birch, Pine or Willow
     float phase = 0.0f;
 
-    void LateUpdate() override;
-
     static std::string_view KindFor(GameArea area, int index);
+
+protected:
+    void FillParts(float elapsed) override;
 };
 
 }  // namespace game

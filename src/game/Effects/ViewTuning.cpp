@@ -48,6 +48,7 @@ ViewTuning ViewTuning::Read(const nlohmann::json& document, const std::string& p
         water.Float("resolution", w.resolution);
         water.Float("wobble", w.wobble);
         water.Float("stripAlpha", w.stripAlpha);
+        water.Int("refreshEvery", w.refreshEvery, 1);
     });
     reader.Object("backdrop", [&](JsonReader& backdrop) {
         BackdropTuning& b = tuning.backdrop;

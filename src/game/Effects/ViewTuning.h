@@ -43,6 +43,7 @@ struct WaterTuning {
     float resolution = 0.5f;       // of the screen's pixels, for the mirror picture
     float wobble = 0.06f;          // world units the ripples shift the mirror sideways
     float stripAlpha = 0.8f;
+    int refreshEvery = 3;          // frames between two pictures of the mirror (the ripples move every frame)
 };
 
 struct BackdropTuning {

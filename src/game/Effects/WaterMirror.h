@@ -34,7 +34,7 @@ public:
     float alpha = 0.6f;
     float wobble = 0.06f;        // world units
     float stripAlpha = 0.8f;
-    int refreshEvery = 2;        // frames between two pictures of the mirror camera
+    int refreshEvery = 3;        // frames between two pictures of the mirror camera
 
     // Makes the mirror camera on its own object in the scene.
     void Build();

@@ -101,6 +101,8 @@ void BuildSky(engine::Scene& scene, const ViewTuning& tuning, DayNightController
     auto& bodies = sky.AddComponent<SkyBodies>();
     bodies.lit = &sun;
     bodies.glow = &glow;
+    sun.source = &bodies;
+    glow.source = &bodies;
     bodies.centreY = tuning.sky.arcCentreY;
     bodies.radius = {tuning.sky.arcRadiusX, tuning.sky.arcRadiusY};
     bodies.sunAngle = tuning.sky.sunAngle;
@@ -136,6 +138,7 @@ void BuildWater(engine::Scene& scene, const ViewTuning& tuning, DayNightControll
     mirror.waterTop = tuning.water.top;
     mirror.mirrorHeight = tuning.water.mirrorHeight;
     mirror.resolution = tuning.water.resolution;
+    mirror.refreshEvery = tuning.water.refreshEvery;
     mirror.alpha = tuning.water.mirrorAlpha;
     mirror.wobble = tuning.water.wobble;
     mirror.stripAlpha = tuning.water.stripAlpha;

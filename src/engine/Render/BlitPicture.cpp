@@ -1,0 +1,190 @@
+#include "engine/Render/BlitPicture.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+using Bytes = std::uint8_t __attribute__((vector_size(16)));
+using Words = std::uint16_t __attribute__((vector_size(32)));
+using PairBytes = std::uint8_t __attribute__((vector_size(8)));
+using PairWords = std::uint16_t __attribute__((vector_size(16)));  // two pixels, a channel a word
+
+// SDL's pixel-alpha blend of two pixels: for each channel
+// (s * a >> 8) + (d * (255 - a) >> 8), with the alpha channel's own source
+// factor 255 instead of a; a wholly opaque source pixel is copied and a
+// wholly transparent one leaves the destination as it is, as SDL does.
+void BlendTwo(const std::uint32_t* source, std::uint32_t* destination) {
+    PairBytes sourceBytes, destinationBytes;
+    std::memcpy(&sourceBytes, source, sizeof sourceBytes);
+    std::memcpy(&destinationBytes, destination, sizeof destinationBytes);
+    const PairWords s = __builtin_convertvector(sourceBytes, PairWords);
+    const PairWords d = __builtin_convertvector(destinationBytes, PairWords);
+    const PairWords a = __builtin_shuffle(s, PairWords{3, 3, 3, 3, 7, 7, 7, 7});
+    const PairWords blended = ((s * (a | PairWords{0, 0, 0, 255, 0, 0, 0, 255})) >> 8) + ((d * (a ^ 255)) >> 8);
+    const PairWords out = a == 255 ? s : a == 0 ? d : blended;
+    const PairBytes packed = __builtin_convertvector(out, PairBytes);
+    std::memcpy(destination, &packed, sizeof packed);
+}
+
+void BlendOne(std::uint32_t source, std::uint32_t& destination) {
+    const std::uint32_t a = source >> 24;
+    if (a == 0xFF) destination = source;
+    if (a == 0 || a == 0xFF) return;
+    const std::uint32_t d = destination, keep = 255u - a;
+    // Red and blue side by side, then green, then alpha: no channel's
+    // product reaches into its neighbour's bits.
+    const std::uint32_t redBlue = (((source & 0xFF00FFu) * a >> 8) & 0xFF00FFu) + (((d & 0xFF00FFu) * keep >> 8) & 0xFF00FFu);
+    const std::uint32_t green = (((source & 0xFF00u) * a >> 8) & 0xFF00u) + (((d & 0xFF00u) * keep >> 8) & 0xFF00u);
+    const std::uint32_t alpha = (a * 255u >> 8) + ((d >> 24) * keep >> 8);
+    destination = alpha << 24 | redBlue | green;
+}
+
+void BlendSpan(const std::uint32_t* source, std::uint32_t* destination, int count) {
+    int i = 0;
+    for (; i + 2 <= count; i += 2) BlendTwo(source + i, destination + i);
+    if (i < count) BlendOne(source[i], destination[i]);
+}
+
+// SDL's additive copy: the colour channels of the source, times its alpha
+// over 255 (premultiplied beforehand), added to the destination's and held
+// at 255; the destination keeps its alpha.
+void AddSpan(const std::uint32_t* premultiplied, std::uint32_t* destination, int count) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        Bytes s, d;
+        std::memcpy(&s, premultiplied + i, sizeof s);
+        std::memcpy(&d, destination + i, sizeof d);
+        const Words sum = __builtin_convertvector(s, Words) + __builtin_convertvector(d, Words);
+        const Words limit = {255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0};
+        Words held = sum > limit ? limit : sum;
+        const Words alpha = __builtin_convertvector(d, Words) &
+                            Words{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+        held = (held & Words{255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0, 255, 255, 255, 0}) | alpha;
+        const Bytes out = __builtin_convertvector(held, Bytes);
+        std::memcpy(destination + i, &out, sizeof out);
+    }
+    for (; i < count; ++i) {
+        const std::uint32_t s = premultiplied[i], d = destination[i];
+        std::uint32_t out = d & 0xFF000000u;
+        for (int shift = 0; shift < 24; shift += 8) {
+            out |= std::min(((s >> shift) & 0xFF) + ((d >> shift) & 0xFF), 255u) << shift;
+        }
+        destination[i] = out;
+    }
+}
+
+}  // namespace
+
+BlitPicture::BlitPicture(std::vector<std::uint32_t> pixels, int width, int height)
+    : mWidth(width), mHeight(height), mPixels(std::move(pixels)) {
+    // Long opaque runs become plain copies and long transparent ones are
+    // skipped; whatever lies between (soft edges, short runs) is one mixed
+    // run that blends pixel by pixel, which handles all three kinds.
+    constexpr int kLongRun = 12;
+    mRowRuns.reserve(static_cast<std::size_t>(height) + 1);
+    for (int y = 0; y < height; ++y) {
+        mRowRuns.push_back(static_cast<std::uint32_t>(mRuns.size()));
+        const std::uint32_t* row = &mPixels[static_cast<std::size_t>(y) * width];
+        // A mixed run leaves out the transparent pixels at its ends.
+        auto addMixed = [&](int from, int to) {
+            while (from < to && (row[from] >> 24) == 0) ++from;
+            while (to > from && (row[to - 1] >> 24) == 0) --to;
+            if (to > from) mRuns.push_back({from, to - from, false});
+        };
+        int x = 0, mixedFrom = -1;
+        while (x < width) {
+            const std::uint32_t alpha = row[x] >> 24;
+            int end = x + 1;
+            if (alpha == 0 || alpha == 0xFF) {
+                while (end < width && (row[end] >> 24) == alpha) ++end;
+            }
+            const bool longRun = (alpha == 0 || alpha == 0xFF) && end - x >= kLongRun;
+            if (!longRun) {
+                if (mixedFrom < 0) mixedFrom = x;
+            } else {
+                if (mixedFrom >= 0) addMixed(mixedFrom, x);
+                mixedFrom = -1;
+                if (alpha == 0xFF) mRuns.push_back({x, end - x, true});
+            }
+            x = end;
+        }
+        if (mixedFrom >= 0) addMixed(mixedFrom, width);
+    }
+    mRowRuns.push_back(static_cast<std::uint32_t>(mRuns.size()));
+}
+
+bool BlitPicture::Clip(const Target& target, int& srcX, int& srcY, int& w, int& h, int& x, int& y) const {
+    // Within the picture first, then within the target's clip rectangle.
+    auto trim = [](int& from, int& length, int& at, int low, int high) {
+        if (from < low) {
+            length -= low - from;
+            at += low - from;
+            from = low;
+        }
+        length = std::min(length, high - from);
+    };
+    trim(srcX, w, x, 0, mWidth);
+    trim(srcY, h, y, 0, mHeight);
+    trim(x, w, srcX, target.clipX, target.clipX + target.clipW);
+    trim(y, h, srcY, target.clipY, target.clipY + target.clipH);
+    return w > 0 && h > 0;
+}
+
+void BlitPicture::BlendInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y) const {
+    if (!Clip(target, srcX, srcY, w, h, x, y)) return;
+    const int srcRight = srcX + w;
+    for (int row = 0; row < h; ++row) {
+        const int from = srcY + row;
+        const std::uint32_t* source = &mPixels[static_cast<std::size_t>(from) * mWidth];
+        auto* destination = reinterpret_cast<std::uint32_t*>(target.pixels + static_cast<std::ptrdiff_t>(y + row) * target.pitch) +
+                            (x - srcX);
+        for (std::uint32_t r = mRowRuns[from]; r < mRowRuns[from + 1]; ++r) {
+            const Run& run = mRuns[r];
+            const int begin = std::max(run.start, srcX), end = std::min(run.start + run.length, srcRight);
+            if (end <= begin) continue;
+            if (run.opaque) {
+                std::memcpy(destination + begin, source + begin, static_cast<std::size_t>(end - begin) * 4);
+            } else {
+                BlendSpan(source + begin, destination + begin, end - begin);
+            }
+        }
+    }
+}
+
+void BlitPicture::CopyInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y) const {
+    if (!Clip(target, srcX, srcY, w, h, x, y)) return;
+    for (int row = 0; row < h; ++row) {
+        const std::uint32_t* source = &mPixels[static_cast<std::size_t>(srcY + row) * mWidth + srcX];
+        std::uint8_t* destination = target.pixels + static_cast<std::ptrdiff_t>(y + row) * target.pitch + x * 4;
+        std::memcpy(destination, source, static_cast<std::size_t>(w) * 4);
+    }
+}
+
+void BlitPicture::AddInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y) const {
+    if (!Clip(target, srcX, srcY, w, h, x, y)) return;
+    if (mPremultiplied.empty()) {
+        mPremultiplied.resize(mPixels.size());
+        for (std::size_t i = 0; i < mPixels.size(); ++i) {
+            const std::uint32_t p = mPixels[i], a = p >> 24;
+            std::uint32_t out = p & 0xFF000000u;
+            for (int shift = 0; shift < 24; shift += 8) out |= (a == 255 ? (p >> shift) & 0xFF : ((p >> shift) & 0xFF) * a / 255) << shift;
+            mPremultiplied[i] = out;
+        }
+    }
+    const int srcRight = srcX + w;
+    for (int row = 0; row < h; ++row) {
+        const int from = srcY + row;
+        const std::uint32_t* source = &mPremultiplied[static_cast<std::size_t>(from) * mWidth];
+        auto* destination = reinterpret_cast<std::uint32_t*>(target.pixels + static_cast<std::ptrdiff_t>(y + row) * target.pitch) +
+                            (x - srcX);
+        for (std::uint32_t r = mRowRuns[from]; r < mRowRuns[from + 1]; ++r) {
+            const Run& run = mRuns[r];
+            const int begin = std::max(run.start, srcX), end = std::min(run.start + run.length, srcRight);
+            if (end > begin) AddSpan(source + begin, destination + begin, end - begin);
+        }
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// A picture's own pixels, kept beside its texture and cut into runs, so that
+// the renderer can copy it straight into a 32-bit picture it reaches (the
+// off-screen picture, a software window's surface) for a fraction of what
+// SDL's blitter costs: transparent runs are skipped, opaque runs are plain
+// copies, and only the soft edges between them blend. The blend is SDL's own
+// formula for a pixel-alpha copy (colour and alpha alike: source times alpha
+// plus destination times its complement, each shifted down by eight bits),
+// so a picture drawn this way and one drawn by SDL into a render target have
+// the same pixels. Additive copies (glows) follow SDL's additive formula:
+// the colour times its alpha (divided by 255) added to what lies below.
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class BlitPicture {
+public:
+    // Straight-alpha pixels, 0xAARRGGBB, rows top to bottom.
+    BlitPicture(std::vector<std::uint32_t> pixels, int width, int height);
+
+    int width() const { return mWidth; }
+    int height() const { return mHeight; }
+
+    // A 32-bit picture to draw into (0xAARRGGBB pixels) and the rectangle of
+    // it that may be drawn on.
+    struct Target {
+        std::uint8_t* pixels = nullptr;
+        int pitch = 0;
+        int clipX = 0, clipY = 0, clipW = 0, clipH = 0;
+    };
+    // The part (srcX, srcY, w, h) of the picture, its top-left corner at
+    // (x, y) of the target: blended by each pixel's alpha, or copied as it is.
+    void BlendInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y) const;
+    void CopyInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y) const;
+    void AddInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y) const;
+
+private:
+    struct Run {
+        std::int32_t start;
+        std::int32_t length;
+        bool opaque;
+    };
+    // Clips the copy to the picture and the target; false when nothing is left.
+    bool Clip(const Target& target, int& srcX, int& srcY, int& w, int& h, int& x, int& y) const;
+
+    int mWidth = 0;
+    int mHeight = 0;
+    std::vector<std::uint32_t> mPixels;
+    std::vector<Run> mRuns;               // the rows' runs of pixels that are not wholly transparent
+    std::vector<std::uint32_t> mRowRuns;  // where each row's runs begin in mRuns (height + 1 entries)
+    // The colours times their alpha, made at the first additive copy.
+    mutable std::vector<std::uint32_t> mPremultiplied;
+};
+
+}  // namespace engine

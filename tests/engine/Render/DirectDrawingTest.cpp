@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "engine/Render/RenderTestSupport.h"
+#include "engine/Render/ScreenDrawable.h"
+#include "engine/Render/SpriteRenderer.h"
+
+namespace {
+
+using enginetest::RenderTest;
+
+constexpr Uint32 kBackground = 0x4D8033;  // the camera's {0.3, 0.5, 0.2}
+
+// A soft disc: opaque in its middle, fading to nothing at its rim, so that
+// a copy of it has transparent, translucent and opaque pixels.
+std::string SoftDisc(const std::string& color) {
+    return "<svg xmlns='http://www.w3.org/2000/svg' width='20' height='20'><defs><radialGradient id='g'>"
+           "<stop offset='0.4' stop-color='" + color + "' stop-opacity='1'/>"
+           "<stop offset='1' stop-color='" + color + "' stop-opacity='0'/></radialGradient></defs>"
+           "<circle cx='10' cy='10' r='10' fill='url(#g)'/></svg>";
+}
+
+// Draws art in screen pixels: blended, copied as it is, added (glows, one
+// over the other) and inside a clip.
+class Panel : public engine::Component, public engine::ScreenDrawable {
+public:
+    int screenOrder() const override { return 0; }
+    void DrawScreen(engine::Renderer& renderer) override {
+        const engine::Texture& disc = renderer.ArtTexture("disc.svg", {30, 30});
+        renderer.DrawTexture(disc, std::nullopt, {150.0f, 5.0f, 30.0f, 30.0f});
+        renderer.CopyTexture(disc, {0, 0, 30, 30}, 160, 60, /*blend=*/false);
+        renderer.DrawTextureEx(disc, {40.0f, 60.0f, 30.0f, 30.0f}, 0.0, {}, false, false, {}, /*additive=*/true);
+        renderer.DrawTextureEx(disc, {55.0f, 70.0f, 30.0f, 30.0f}, 0.0, {}, false, false, {}, /*additive=*/true);
+        renderer.PushClip({20.0f, 70.0f, 12.0f, 9.0f});
+        renderer.DrawTexture(disc, engine::ScreenRect{5.0f, 5.0f, 20.0f, 20.0f}, {15.0f, 65.0f, 20.0f, 20.0f});
+        renderer.PopClip();
+    }
+};
+
+// The off-screen renderer draws art straight into its own picture; drawn
+// into a render target (a screenshot, the water's mirror) the same frame
+// goes through SDL's blitter. Both must give the same pixels: soft edges
+// over other soft edges, pictures cut by the picture's border and by a
+// clip, copies without blending, light added to light.
+TEST_F(RenderTest, ArtDrawnStraightIntoThePictureMatchesSDLsDrawing) {
+    WriteArt("disc.svg", SoftDisc("#ff8020"));
+    WriteArt("blue.svg", SoftDisc("#2040ff"));
+    engine::Camera& camera = AddCamera(0.0f, 0.0f, 5.0f);
+    camera.backgroundColor = {0.3f, 0.5f, 0.2f, 1.0f};
+    const struct {
+        const char* art;
+        float x, y, size;
+    } sprites[] = {{"disc.svg", 0.0f, 0.0f, 4.0f}, {"blue.svg", 1.3f, 0.7f, 3.0f},  {"disc.svg", -9.6f, 4.2f, 3.0f},
+                   {"blue.svg", 9.0f, -4.5f, 2.5f}, {"disc.svg", 1.0f, 0.2f, 1.5f}};
+    for (const auto& s : sprites) {
+        engine::GameObject& object = scene().CreateObject(s.art);
+        object.transform().localPosition = {s.x, s.y, 0.0f};
+        auto& sprite = object.AddComponent<engine::SpriteRenderer>();
+        sprite.sprite = s.art;
+        sprite.size = {s.size, s.size};
+    }
+    scene().CreateObject("Panel").AddComponent<Panel>();
+
+    mRenderer->RenderFrame(mEngine.scenes());
+    const SDL_Surface* direct = mRenderer->offscreenSurface();
+    ASSERT_NE(direct, nullptr);
+    const auto throughSdl = Draw({200, 100});
+    ASSERT_NE(throughSdl->surface, nullptr);
+    int differing = 0, translucent = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const Uint32 mine = static_cast<const Uint32*>(direct->pixels)[y * (direct->pitch / 4) + x];
+            const Uint32 theirs = throughSdl->At(x, y);
+            if ((mine & 0xFFFFFF) != (theirs & 0xFFFFFF)) ++differing;
+            // Pixels where a soft edge mixed with what lay below.
+            const Uint32 colour = theirs & 0xFFFFFF;
+            if (colour != kBackground && colour != 0xFF8020u && colour != 0x2040FFu) ++translucent;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(translucent, 300);
+    // The clip held: the disc's middle inside the box, nothing of it beside.
+    EXPECT_GT(Red(throughSdl->At(25, 75)), 240);
+    EXPECT_EQ(throughSdl->At(17, 75) & 0xFFFFFF, kBackground);
+}
+
+}  // namespace
