@@ -55,9 +55,12 @@ void JobsUI::SetEntryScale(Job job, float scale) {
     engine::GameObject* entry = At(JobButtons, job);
     if (entry == nullptr) return;
     entry->transform().localScale.x = scale;
+    // The card fades in at its full width: a width that grew would move the
+    // row under the player's finger (and a row laid out while the card was
+    // thin kept it thin), while the card must be pressable at once.
     const float shown = originialButtonScale > 0.0f ? scale / originialButtonScale : 1.0f;
     if (auto* element = entry->GetComponent<engine::LayoutElement>(); element != nullptr && At(mFullWidth, job) > 0.0f) {
-        element->preferredWidth = At(mFullWidth, job) * shown;
+        element->preferredWidth = At(mFullWidth, job);
     }
     if (auto* group = entry->GetComponent<engine::UIGroup>()) group->alpha = shown;
 }

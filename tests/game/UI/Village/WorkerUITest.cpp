@@ -6,6 +6,7 @@
 
 #include "engine/Tween/TweenManager.h"
 #include "game/UI/Village/HudUI.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/UIImage.h"
 #include "game/UI/Village/JobsUI.h"
 #include "game/UI/Village/WorkerButton.h"
@@ -206,10 +207,13 @@ TEST_F(WorkersTabTest, NewlyAllowedJobsGrowInAndTheOthersKeepTheirPlace) {
     Press("WorkerList/0");
     const game::JobsUI& choice = *game::JobsUI::GetInstance();
     const auto entry = [&](Job job) -> const engine::GameObject& { return *game::At(choice.JobButtons, job); };
-    // Two frames into the 0.3 s entrance the entries are still small.
+    // Two frames into the 0.3 s entrance the entries are still faint, but
+    // already as wide as they will be: the row never lays them out thin.
     EXPECT_LT(game::JobsUI::EntryScale(entry(Job::Guard)), 0.5f);
+    EXPECT_GT(entry(Job::Guard).GetComponent<engine::RectTransform>()->rect().w, 100.0f);
     Frames(20);
     EXPECT_FLOAT_EQ(game::JobsUI::EntryScale(entry(Job::Guard)), 1.0f);
+    EXPECT_GT(entry(Job::Guard).GetComponent<engine::RectTransform>()->rect().w, 100.0f);
     EXPECT_FALSE(entry(Job::Warrior).activeSelf());  // an upgrade of guards only
 
     Press("Jobs/Guard");
