@@ -9,12 +9,13 @@ namespace engine {
 
 GameObject::GameObject(Scene& scene, std::string name) : mScene(&scene), mName(std::move(name)) {}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { NoteHierarchyChange(); }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached.mGameObject = this;
     mComponents.push_back(std::move(component));
+    NoteHierarchyChange();
     mScene->Register(attached);
     // Added to an object that is being destroyed (from an OnDestroy, say):
     // it goes with the object, so the flush in progress must collect it.
@@ -26,6 +27,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::SetActive(bool active) {
     if (mActiveSelf == active) return;
     mActiveSelf = active;
+    NoteHierarchyChange();
     RefreshHierarchyActive();
 }
 
@@ -33,6 +35,7 @@ void GameObject::RefreshHierarchyActive() {
     const bool active = mActiveSelf && (mParent == nullptr || mParent->mActiveInHierarchy);
     if (active == mActiveInHierarchy) return;
     mActiveInHierarchy = active;
+    NoteHierarchyChange();
     // Index loops: a callback may add components or children.
     for (std::size_t i = 0; i < mComponents.size(); ++i) {
         Component& component = *mComponents[i];
@@ -58,6 +61,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
     if (mParent != nullptr) std::erase(mParent->mChildren, this);
     mParent = parent;
     if (mParent != nullptr) mParent->mChildren.push_back(this);
+    NoteHierarchyChange();
     if (keepWorldPosition) mTransform.SetPosition(world);
     if (mParent != nullptr && mParent->mPendingDestroy) Destroy();
     RefreshHierarchyActive();
@@ -77,6 +81,7 @@ GameObject* GameObject::Find(std::string_view path) const {
 void GameObject::Destroy() {
     if (mPendingDestroy) return;
     mPendingDestroy = true;
+    NoteHierarchyChange();
     mScene->NotePendingDestroy();
     for (GameObject* child : mChildren) child->Destroy();
 }

@@ -3,6 +3,7 @@
 // transform and its components. Objects are made by their Scene and destroyed
 // with Destroy(), which takes effect at the end of the frame.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -97,6 +98,11 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& components() const { return mComponents; }
 
+    // Grows whenever any object's place in the tree, active flag, components
+    // or life changes, so that answers derived from the tree (an element's
+    // canvas, a canvas's layout groups) can be kept until it moves.
+    static std::uint64_t hierarchyGeneration() { return sHierarchyGeneration; }
+
 private:
     friend class Scene;
     friend class SceneManager;
@@ -111,6 +117,9 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void RefreshHierarchyActive();
     void MoveToScene(Scene& scene);
+    static void NoteHierarchyChange() { ++sHierarchyGeneration; }
+
+    static inline std::uint64_t sHierarchyGeneration = 0;
 
     Scene* mScene;
     std::string mName;

@@ -56,12 +56,21 @@ void Canvas::SetScreenMetrics(const ScreenMetrics& metrics) { sGiven = metrics; 
 
 void Canvas::ClearScreenMetrics() { sGiven.reset(); }
 
-void Canvas::RebuildLayouts() {
-    std::vector<LayoutGroup*> groups = gameObject().GetComponentsInChildren<LayoutGroup>();
+const std::vector<LayoutGroup*>& Canvas::layoutGroups() {
+    const std::uint64_t now = GameObject::hierarchyGeneration();
+    if (mLayoutGroupsGeneration == now) return mLayoutGroups;
+    mLayoutGroups = gameObject().GetComponentsInChildren<LayoutGroup>();
     // Parents first: a parent sets its children's sizes, which their own
     // groups then lay out in turn.
-    std::stable_sort(groups.begin(), groups.end(),
+    std::stable_sort(mLayoutGroups.begin(), mLayoutGroups.end(),
                      [](const LayoutGroup* a, const LayoutGroup* b) { return a->depth() < b->depth(); });
+    mLayoutGroupsGeneration = now;
+    return mLayoutGroups;
+}
+
+void Canvas::RebuildLayouts() {
+    // A copy: a rebuild may change the tree (a label made on resize, say).
+    const std::vector<LayoutGroup*> groups = layoutGroups();
     for (LayoutGroup* group : groups) group->NoteChanges();
     for (LayoutGroup* group : groups) {
         if (group->isDirty()) group->Rebuild();

@@ -17,6 +17,7 @@
 // else 1280 x 720; without a density only the fit applies. A picture drawn at
 // another size (a screenshot) is laid out for that size while it is drawn.
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -68,7 +69,13 @@ public:
     void DrawScreen(Renderer& renderer) override;
 
 private:
+    // The shown layout groups of this canvas, parents first; found again
+    // only after the tree changed.
+    const std::vector<LayoutGroup*>& layoutGroups();
+
     static constexpr int kScreenOrderBase = 1000;
+    std::vector<LayoutGroup*> mLayoutGroups;
+    std::uint64_t mLayoutGroupsGeneration = UINT64_MAX;
     static inline std::optional<ScreenMetrics> sGiven;
     // The size of the picture being drawn now, while it differs from the screen's.
     static inline std::optional<PixelSize> sDrawing;

@@ -122,6 +122,7 @@ void LayoutGroup::FitOwnSize(RectTransform& own, const Vector2& preferred) {
 
 void LayoutGroup::LayOutChildren() {
     mDirty = false;
+    ++mLayoutCount;
     auto* own = gameObject().GetComponent<RectTransform>();
     if (own == nullptr) return;
     if (fitWidth || fitHeight) FitOwnSize(*own, PreferredSize());
@@ -169,6 +170,7 @@ void LayoutGroup::LayOutChildren() {
         pen += At(placement.size, main) + spacing;
     }
     mLastChildren = Signature();
+    mLastGeneration = GameObject::hierarchyGeneration();
     mLastSize = own->size();
 }
 
@@ -184,7 +186,17 @@ void LayoutGroup::NoteChanges() {
     if (mDirty) return;
     const auto* own = gameObject().GetComponent<RectTransform>();
     if (own == nullptr) return;
-    if (Signature() != mLastChildren || own->size() != mLastSize) MarkForRebuild();
+    if (own->size() != mLastSize) {
+        MarkForRebuild();
+        return;
+    }
+    const std::uint64_t now = GameObject::hierarchyGeneration();
+    if (now == mLastGeneration) return;
+    if (Signature() != mLastChildren) {
+        MarkForRebuild();
+        return;
+    }
+    mLastGeneration = now;
 }
 
 }  // namespace engine

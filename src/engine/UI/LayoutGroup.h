@@ -11,6 +11,7 @@
 // rebuilds marked groups before hits are tested and before drawing.
 // Rebuilding a group rebuilds the groups below it, outer groups first.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Core/Math.h"
@@ -50,6 +51,9 @@ public:
     // Lays out this group and the groups below it now.
     void Rebuild();
     bool isDirty() const { return mDirty; }
+    // How many times the group has laid out its children: what depends on
+    // their sizes need not look again while this and the tree stay the same.
+    std::uint64_t layoutCount() const { return mLayoutCount; }
 
     // Padding plus the children's preferred sizes and spacing.
     Vector2 PreferredSize() const;
@@ -73,7 +77,10 @@ private:
 
     LayoutAxis mAxis;
     bool mDirty = true;
+    std::uint64_t mLayoutCount = 0;
     std::vector<const void*> mLastChildren;
+    // The tree as it was at the last layout: unchanged, so are the children shown.
+    std::uint64_t mLastGeneration = UINT64_MAX;
     Vector2 mLastSize{-1.0f, -1.0f};
 };
 

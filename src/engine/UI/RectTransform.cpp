@@ -12,25 +12,31 @@ RectTransform* FindRectTransform(const GameObject& object) {
     return nullptr;
 }
 
-Canvas* RectTransform::canvas() const {
-    for (const GameObject* at = &gameObject(); at != nullptr; at = at->parent()) {
-        if (auto* found = at->GetComponent<Canvas>()) return found;
+const RectTransform::TreeFacts& RectTransform::treeFacts() const {
+    const std::uint64_t now = GameObject::hierarchyGeneration();
+    if (mTreeFacts.generation == now) return mTreeFacts;
+    TreeFacts facts;
+    facts.generation = now;
+    for (const GameObject* at = &gameObject(); at != nullptr && facts.canvas == nullptr; at = at->parent()) {
+        facts.canvas = at->GetComponent<Canvas>();
     }
-    return nullptr;
+    facts.isCanvas = facts.canvas != nullptr && &facts.canvas->gameObject() == &gameObject();
+    const GameObject* parent = gameObject().parent();
+    if (!facts.isCanvas && parent != nullptr) facts.parent = FindRectTransform(*parent);
+    mTreeFacts = facts;
+    return mTreeFacts;
 }
 
-RectTransform* RectTransform::parentRectTransform() const {
-    if (gameObject().GetComponent<Canvas>() != nullptr) return nullptr;
-    GameObject* parent = gameObject().parent();
-    return parent ? FindRectTransform(*parent) : nullptr;
-}
+Canvas* RectTransform::canvas() const { return treeFacts().canvas; }
+
+RectTransform* RectTransform::parentRectTransform() const { return treeFacts().parent; }
 
 UIRect RectTransform::rect() const {
-    Canvas* owner = canvas();
-    if (gameObject().GetComponent<Canvas>() != nullptr) return owner->canvasRect();
+    const TreeFacts& facts = treeFacts();
+    Canvas* owner = facts.canvas;
+    if (facts.isCanvas) return owner->canvasRect();
     if (followsSafeArea && owner != nullptr) return owner->safeRect();
-    const RectTransform* parent = parentRectTransform();
-    if (parent != nullptr) return ComputeRect(parent->rect());
+    if (facts.parent != nullptr) return ComputeRect(facts.parent->rect());
     // Outside a canvas the reference screen stands in for the parent.
     const Vector2 reference = Canvas::kDefaultReference;
     return ComputeRect({0.0f, 0.0f, reference.x, reference.y});

@@ -15,6 +15,8 @@
 //   anchors apart (0..1 on an axis): the element stretches with the parent,
 //     sizeDelta is the size it adds (negative for margins).
 
+#include <cstdint>
+
 #include "engine/Core/Math.h"
 #include "engine/Scene/Component.h"
 #include "engine/UI/UIGeometry.h"
@@ -62,7 +64,19 @@ public:
     Vector2 ScreenToCanvas(Vector2 screenPoint) const;
 
 private:
+    // What the tree says about this element, looked up again only after the
+    // tree changed (asking walks the ancestors' components).
+    struct TreeFacts {
+        std::uint64_t generation = UINT64_MAX;
+        Canvas* canvas = nullptr;
+        bool isCanvas = false;
+        RectTransform* parent = nullptr;
+    };
+
+    const TreeFacts& treeFacts() const;
     UIRect ComputeRect(const UIRect& parent) const;
+
+    mutable TreeFacts mTreeFacts;
 };
 
 // The RectTransform of the object, or of the nearest ancestor that has one.

@@ -72,4 +72,31 @@ TEST_F(CanvasTest, StretchedElementsFollowTheScreenAndTheSafeArea) {
     EXPECT_NEAR(pixels.y + pixels.h, 720, 1e-3);
 }
 
+TEST_F(CanvasTest, AnElementFollowsItsTreeWhenItMovesOrGainsACanvas) {
+    engine::GameObject& left = Element(canvasObject(), "Left", {0, 0, 400, 400});
+    engine::GameObject& right = Element(canvasObject(), "Right", {1000, 200, 400, 400});
+    engine::GameObject& item = Element(left, "Item", {10, 20, 50, 60});
+    auto& rect = *item.GetComponent<engine::RectTransform>();
+    EXPECT_FLOAT_EQ(rect.rect().x, 10);
+    EXPECT_EQ(rect.canvas(), mCanvas);
+
+    item.SetParent(&right);
+    EXPECT_FLOAT_EQ(rect.rect().x, 1010);
+    EXPECT_FLOAT_EQ(rect.rect().y, 220);
+
+    // A second canvas with half the reference size: twice the scale.
+    engine::GameObject& otherObject = scene().CreateObject("Other");
+    otherObject.AddComponent<engine::RectTransform>();
+    auto& other = otherObject.AddComponent<Canvas>();
+    other.referenceResolution = {960.0f, 540.0f};
+    item.SetParent(&otherObject);
+    EXPECT_EQ(rect.canvas(), &other);
+    EXPECT_FLOAT_EQ(rect.screenRect().x, 20);
+
+    // A canvas added on the element itself makes it the root of its own screen.
+    item.AddComponent<Canvas>();
+    EXPECT_EQ(rect.parentRectTransform(), nullptr);
+    EXPECT_FLOAT_EQ(rect.rect().w, 1920);
+}
+
 }  // namespace

@@ -120,4 +120,22 @@ TEST_F(LayoutGroupTest, NestedGroupsFitTheirContentAndMarkedGroupsRebuildBeforeT
     EXPECT_FLOAT_EQ(RectOf(*rows[2]).y, 108 + 5);
 }
 
+TEST_F(LayoutGroupTest, GroupsMadeOrDestroyedAfterTheFirstFramesAreFollowed) {
+    Frames(2);
+    GameObject& first = Element(canvasObject(), "First", {0, 0, 300, 50});
+    first.AddComponent<engine::HorizontalLayoutGroup>().spacing = 10;
+    Sized(first, "A", 40, 20);
+    GameObject& b = Sized(first, "B", 40, 20);
+    Frames(1);
+    EXPECT_FLOAT_EQ(RectOf(b).x, 50);
+
+    first.Destroy();
+    Frames(2);
+    GameObject& second = Element(canvasObject(), "Second", {0, 0, 300, 50});
+    second.AddComponent<engine::HorizontalLayoutGroup>().padding = engine::Insets::All(7);
+    GameObject& c = Sized(second, "C", 40, 20);
+    Frames(1);
+    EXPECT_FLOAT_EQ(RectOf(c).x, 7);
+}
+
 }  // namespace

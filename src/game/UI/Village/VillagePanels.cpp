@@ -155,12 +155,27 @@ public:
     const engine::LayoutGroup* cards = nullptr;
     float padding = 0.0f;
 
-    void LateUpdate() override { Fit(); }
+    void LateUpdate() override {
+        // The cards' sizes change only when their row is laid out or the tree
+        // changes (cards shown, hidden or made); otherwise the fit stands.
+        if (cards == nullptr || (cards->layoutCount() == mFittedLayout &&
+                                 engine::GameObject::hierarchyGeneration() == mFittedGeneration)) {
+            return;
+        }
+        Fit();
+    }
     void OnEnable() override { Fit(); }
 
     void Fit() {
-        if (plate != nullptr && cards != nullptr) plate->maxSize.x = cards->PreferredSize().x + 2.0f * padding;
+        if (plate == nullptr || cards == nullptr) return;
+        plate->maxSize.x = cards->PreferredSize().x + 2.0f * padding;
+        mFittedLayout = cards->layoutCount();
+        mFittedGeneration = engine::GameObject::hierarchyGeneration();
     }
+
+private:
+    std::uint64_t mFittedLayout = 0;
+    std::uint64_t mFittedGeneration = UINT64_MAX;
 };
 
 // The panel object (filling the HUD's panel area and always active), its
