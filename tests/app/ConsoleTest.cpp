@@ -1,6 +1,7 @@
 #include "app/Console/Console.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -17,7 +18,7 @@ protected:
     void SetUp() override {
         engine::Log::SetStderrLevel(engine::LogLevel::Silent);
         mDataDir = std::filesystem::temp_directory_path() /
-                   ("hearthglow-console-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("hearthglow-console-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(mDataDir);
         RuntimeOptions options;
         options.headless = true;

@@ -2,6 +2,8 @@
 // press goes through the event system like a tap, and every refusal names
 // its reason.
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -104,7 +106,7 @@ protected:
     void SetUp() override {
         engine::Log::SetStderrLevel(engine::LogLevel::Silent);
         mDataDir = std::filesystem::temp_directory_path() /
-                   ("hearthglow-ui-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                   ("hearthglow-ui-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(mDataDir);
         RuntimeOptions options;
         options.headless = true;

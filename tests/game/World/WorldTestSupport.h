@@ -5,6 +5,8 @@
 // crafting panel, music, games service, worker and monster managers), so
 // that tests can read what the rules told them.
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,7 +35,7 @@ protected:
     WorldTest() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         mDir = std::filesystem::temp_directory_path() /
-               ("hearthglow-world-" + std::string(test->test_suite_name()) + "-" + test->name());
+               ("hearthglow-world-" + std::to_string(::getpid()) + "-" + std::string(test->test_suite_name()) + "-" + test->name());
         std::filesystem::remove_all(mDir);
         mStore = std::make_unique<engine::PreferenceStore>(mDir / "preferences.json");
         game::SaveLoadUtility::SetLocalTimeSource([] { return std::string(kFixedTime); });

@@ -6,6 +6,8 @@
 // own builder. "startCutscene" and "world" are stand-ins that only record
 // that they were loaded. Presses go through the event system like taps.
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -35,7 +37,7 @@ protected:
     MenuTest() {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
         mDir = std::filesystem::temp_directory_path() /
-               ("hearthglow-menu-" + std::string(test->test_suite_name()) + "-" + test->name());
+               ("hearthglow-menu-" + std::to_string(::getpid()) + "-" + std::string(test->test_suite_name()) + "-" + test->name());
         std::filesystem::remove_all(mDir);
         mStore = std::make_unique<engine::PreferenceStore>(mDir / "preferences.json");
         mStore->SetInt(game::LocalizationController::kLanguagePreference, static_cast<int>(game::Languages::English));
