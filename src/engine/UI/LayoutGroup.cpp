@@ -160,6 +160,7 @@ void LayoutGroup::LayOutChildren() {
         used = innerMain;
     }
 
+    if (reverseArrangement) std::reverse(placements.begin(), placements.end());
     float pen = PaddingStart(padding, main) + std::max(0.0f, innerMain - used) * AlignFraction(childAlignment, main);
     for (const Placement& placement : placements) {
         Vector2 position;

@@ -42,6 +42,9 @@ public:
     // The group's own width / height follow its content.
     bool fitWidth = false;
     bool fitHeight = false;
+    // The children are placed last first: a row that reads from the right
+    // (Persian) keeps its first child at the right end.
+    bool reverseArrangement = false;
 
     LayoutAxis axis() const { return mAxis; }
 

@@ -104,6 +104,7 @@ Tabs BuildTabs(GameObject& bottomMenu, const HudLayout& layout) {
     auto& row = strip.AddComponent<engine::HorizontalLayoutGroup>();
     row.spacing = layout.tabSpacing;
     row.childAlignment = engine::TextAnchor::MiddleCenter;
+    row.reverseArrangement = ComposedText::RightToLeft();  // Persian reads the tabs from the right
     tabs.row = &row;
     tabs.bar = &strip.AddComponent<CustomToggle>();
     for (BottomUIState state : AllMembers<BottomUIState>()) {

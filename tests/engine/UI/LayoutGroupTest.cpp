@@ -59,6 +59,12 @@ TEST_F(LayoutGroupTest, ARowAlignsStretchesAndSharesSpareRoom) {
     // Right-aligned block of 310 inside 960, centred across the 80 of height.
     ExpectRect(RectOf(a), {670, 30, 100, 40}, "A aligned");
     ExpectRect(RectOf(b), {780, 20, 200, 60}, "B aligned");
+    // Arranged last first, the same block holds B, then A at the right end.
+    layout.reverseArrangement = true;
+    layout.Rebuild();
+    ExpectRect(RectOf(b), {670, 20, 200, 60}, "B first when reversed");
+    ExpectRect(RectOf(a), {880, 30, 100, 40}, "A last when reversed");
+    layout.reverseArrangement = false;
 
     layout.controlChildWidth = true;
     layout.controlChildHeight = true;

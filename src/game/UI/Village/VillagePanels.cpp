@@ -219,6 +219,7 @@ Strip BuildStrip(GameObject& parent, const std::string& panelName, const std::st
     cards.padding = Insets::All(engine::Theme::Get().metric("focusOutset"));
     cards.spacing = tuning.cardSpacing;
     cards.childAlignment = engine::TextAnchor::MiddleLeft;
+    cards.reverseArrangement = ComposedText::RightToLeft();  // Persian reads the cards from the right
     cards.controlChildWidth = true;
     cards.controlChildHeight = true;
     cards.fitWidth = true;

@@ -122,6 +122,13 @@ TEST_F(VillageLabelsTest, PersianCostLinesAndResourcePairsReadFromTheRight) {
     const engine::UIText& figure = *game::At(bar.resourceQuantityDisplay, Resource::Wood);
     EXPECT_GT(rectOf(*wood.Find("Icon")).x, rectOf(figure.gameObject()).x);
     EXPECT_EQ(figure.style.anchor, engine::TextAnchor::MiddleRight);
+
+    // The tabs read from the right too: the first tab (the tasks) at the right end.
+    const auto tabX = [&](const char* name) {
+        const engine::GameObject* tab = mEngine.scenes().active()->Find(std::string("VillageHUD/Hud/SafeArea/BottomMenu/Tabs/") + name);
+        return tab != nullptr ? rectOf(*tab).x : -1.0f;
+    };
+    EXPECT_GT(tabX("Tasks"), tabX("Build"));
 }
 
 // A Persian message arrives fixed for display and is typed from its end:
