@@ -22,8 +22,8 @@ def sky():
     docs.append(d)
     docs.append(Doc('world/Star_1.svg', [path('M0 -12 Q2 -2 12 0 Q2 2 0 12 Q-2 2 -12 0 Q-2 -2 0 -12Z', fill='#ffffff')], kind='part', meta={'layer': 'sky', 'unlit': True}))
     docs.append(Doc('world/Star_2.svg', [circle(0, 0, 4, fill='#fff6dc')], kind='part', meta={'layer': 'sky', 'unlit': True}))
-    for i, spec in enumerate(((0, [(0, 0, 70), (60, 10, 50), (-60, 14, 46), (20, -30, 46)]), (1, [(0, 0, 50), (44, 8, 36), (-40, 8, 34)]), (2, [(0, 0, 90), (80, 14, 60), (-80, 14, 64), (30, -36, 60), (-40, -30, 50)]))):
-        k, blobs = spec
+    for i, cloud in enumerate(((0, [(0, 0, 70), (60, 10, 50), (-60, 14, 46), (20, -30, 46)]), (1, [(0, 0, 50), (44, 8, 36), (-40, 8, 34)]), (2, [(0, 0, 90), (80, 14, 60), (-80, 14, 64), (30, -36, 60), (-40, -30, 50)]))):
+        k, blobs = cloud
         top = [circle(x, y, r_, fill='#ffffff', op=1) for x, y, r_ in blobs]
         bottom = [ellipse(0, 30, max(x + r_ for x, y, r_ in blobs), 18, fill='#e6ecf4')]
         body = [g(bottom + top + [rect(-300, 34, 600, 80, fill='#000000', op=0)], op=0.92)]

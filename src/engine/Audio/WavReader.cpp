@@ -9,15 +9,15 @@
 namespace engine {
 
 std::optional<Sound> WavReader::Read(const std::filesystem::path& path) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     Uint8* buffer = nullptr;
     Uint32 length = 0;
-    if (SDL_LoadWAV(path.c_str(), &spec, &buffer, &length) == nullptr) {
+    if (SDL_LoadWAV(path.c_str(), &format, &buffer, &length) == nullptr) {
         Log::Error("cannot read the sound '", path.string(), "': ", SDL_GetError());
         return std::nullopt;
     }
     SDL_AudioCVT convert{};
-    const int built = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, Sound::kChannels,
+    const int built = SDL_BuildAudioCVT(&convert, format.format, format.channels, format.freq, AUDIO_S16SYS, Sound::kChannels,
                                         Sound::kRate);
     if (built < 0) {
         Log::Error("cannot convert the sound '", path.string(), "': ", SDL_GetError());
