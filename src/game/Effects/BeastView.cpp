@@ -53,20 +53,11 @@ float NominalPace(BeastKind kind) { return kind == BeastKind::Sheep ? 0.5f : 1.5
 }  // namespace
 
 BeastView& BeastView::Attach(engine::GameObject& actor, BeastKind kind, int sortingOrder) {
-    auto& lit = actor.AddComponent<PartListRenderer>();
-    lit.sortingLayerName = "Characters";
-    lit.sortingOrder = sortingOrder;
-    lit.role = PartListRenderer::Role::Figure;
-    auto& glow = actor.AddComponent<PartListRenderer>();
-    glow.sortingLayerName = "Characters";
-    glow.sortingOrder = sortingOrder;
-    glow.unlit = true;
     auto& view = actor.AddComponent<BeastView>();
     view.kind = kind;
-    view.lit = &lit;
-    view.glow = &glow;
-    lit.source = &view;
-    glow.source = &view;
+    const FigureLayers layers = AddFigureLayers(actor, sortingOrder, view);
+    view.lit = layers.lit;
+    view.glow = layers.glow;
     return view;
 }
 

@@ -54,20 +54,11 @@ std::string_view ShownInSlot(const CharacterItems* items, ItemSlot slot, Item* w
 }  // namespace
 
 HumanoidView& HumanoidView::Attach(engine::GameObject& actor, Figure figure, int sortingOrder) {
-    auto& lit = actor.AddComponent<PartListRenderer>();
-    lit.sortingLayerName = "Characters";
-    lit.sortingOrder = sortingOrder;
-    lit.role = PartListRenderer::Role::Figure;
-    auto& glow = actor.AddComponent<PartListRenderer>();
-    glow.sortingLayerName = "Characters";
-    glow.sortingOrder = sortingOrder;
-    glow.unlit = true;
     auto& view = actor.AddComponent<HumanoidView>();
     view.figure = figure;
-    view.lit = &lit;
-    view.glow = &glow;
-    lit.source = &view;
-    glow.source = &view;
+    const FigureLayers layers = AddFigureLayers(actor, sortingOrder, view);
+    view.lit = layers.lit;
+    view.glow = layers.glow;
     return view;
 }
 

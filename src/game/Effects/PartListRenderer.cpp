@@ -3,6 +3,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Scene/GameObject.h"
 #include "game/Effects/GlowOcclusion.h"
 
 namespace game {
@@ -34,6 +35,20 @@ void PartListRenderer::Draw(engine::Renderer& renderer, const engine::CameraMapp
         if (role == Role::Figure) drawn.push_back(where);
     }
     if (role == Role::Figure) GlowOcclusion::NoteFigure(renderer, *this);
+}
+
+FigureLayers AddFigureLayers(engine::GameObject& actor, int sortingOrder, PartSource& source) {
+    FigureLayers layers;
+    layers.lit = &actor.AddComponent<PartListRenderer>();
+    layers.lit->role = PartListRenderer::Role::Figure;
+    layers.glow = &actor.AddComponent<PartListRenderer>();
+    layers.glow->unlit = true;
+    for (PartListRenderer* list : {layers.lit, layers.glow}) {
+        list->sortingLayerName = "Characters";
+        list->sortingOrder = sortingOrder;
+        list->source = &source;
+    }
+    return layers;
 }
 
 }  // namespace game

@@ -20,6 +20,10 @@
 #include "engine/Render/Renderable.h"
 #include "game/Effects/PartPainter.h"
 
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 // A view whose part lists are filled when they are about to be drawn.
@@ -56,6 +60,14 @@ public:
 
     void Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) override;
 };
+
+// A figure's two lists on the "Characters" layer at one sorting order: the
+// lit body (role Figure) and its unlit glows, both filled by source.
+struct FigureLayers {
+    PartListRenderer* lit = nullptr;
+    PartListRenderer* glow = nullptr;
+};
+FigureLayers AddFigureLayers(engine::GameObject& actor, int sortingOrder, PartSource& source);
 
 // Whether the picture being drawn is a camera's render texture.
 bool IntoTexture(const engine::Renderer& renderer);
