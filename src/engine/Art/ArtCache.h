@@ -42,7 +42,7 @@ public:
     void Clear() { mEntries.clear(); }
     std::size_t size() const { return mEntries.size(); }
 
-    static constexpr long kKeepFrames = 120;
+    static constexpr long kKeepFrames = 1800;
     static constexpr long kSweepEvery = 30;
 
 private:

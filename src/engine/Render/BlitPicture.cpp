@@ -164,7 +164,7 @@ void BlitPicture::CopyInto(const Target& target, int srcX, int srcY, int w, int 
 
 void BlitPicture::AddInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y) const {
     if (!Clip(target, srcX, srcY, w, h, x, y)) return;
-    if (mPremultiplied.empty()) {
+    std::call_once(mPremultipliedOnce, [this] {
         mPremultiplied.resize(mPixels.size());
         for (std::size_t i = 0; i < mPixels.size(); ++i) {
             const std::uint32_t p = mPixels[i], a = p >> 24;
@@ -172,7 +172,7 @@ void BlitPicture::AddInto(const Target& target, int srcX, int srcY, int w, int h
             for (int shift = 0; shift < 24; shift += 8) out |= (a == 255 ? (p >> shift) & 0xFF : ((p >> shift) & 0xFF) * a / 255) << shift;
             mPremultiplied[i] = out;
         }
-    }
+    });
     const int srcRight = srcX + w;
     for (int row = 0; row < h; ++row) {
         const int from = srcY + row;

@@ -9,8 +9,11 @@
 // so a picture drawn this way and one drawn by SDL into a render target have
 // the same pixels. Additive copies (glows) follow SDL's additive formula:
 // the colour times its alpha (divided by 255) added to what lies below.
+//
+// A picture may be copied by several threads at once (into different rows).
 
 #include <cstdint>
+#include <mutex>
 #include <vector>
 
 namespace engine {
@@ -52,6 +55,7 @@ private:
     std::vector<std::uint32_t> mRowRuns;  // where each row's runs begin in mRuns (height + 1 entries)
     // The colours times their alpha, made at the first additive copy.
     mutable std::vector<std::uint32_t> mPremultiplied;
+    mutable std::once_flag mPremultipliedOnce;
 };
 
 }  // namespace engine

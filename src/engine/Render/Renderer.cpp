@@ -22,6 +22,10 @@
 namespace engine {
 namespace {
 
+// Threads besides the caller that share the copies into the picture: more
+// than a few only wait on the memory.
+constexpr int kMostDrawingWorkers = 3;
+
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 void SetDrawColor(SDL_Renderer* renderer, Color color) {
@@ -78,7 +82,8 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surf
       mWindow(window),
       mSurface(surface),
       mArt(std::make_unique<ArtCache>(renderer)),
-      mText(std::make_unique<TextRenderer>(renderer)) {
+      mText(std::make_unique<TextRenderer>(renderer)),
+      mWorkers(WorkerPool::WorkersForThisMachine(kMostDrawingWorkers)) {
     SDL_SetRenderDrawBlendMode(mSdl, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     mSoftware = SDL_GetRendererInfo(mSdl, &info) == 0 && info.name != nullptr && std::strcmp(info.name, "software") == 0;
@@ -165,12 +170,14 @@ void Renderer::RenderFrame(const SceneManager& scenes) {
         }
     }
     std::stable_sort(targets.begin(), targets.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    LandDirect();
     for (Camera* camera : targets) {
         const Texture* picture = camera->targetTexture->TargetFor(mSdl);
         if (picture == nullptr || SDL_SetRenderTarget(mSdl, picture->sdl()) != 0) continue;
         RefreshOutputSize();
         DrawWorld(scenes, *camera, /*withAmbient=*/false);
     }
+    LandDirect();
     SDL_SetRenderTarget(mSdl, output);
     RefreshOutputSize();
     if (main != nullptr) {
@@ -180,6 +187,7 @@ void Renderer::RenderFrame(const SceneManager& scenes) {
         SDL_RenderClear(mSdl);
     }
     DrawScreenLayer(scenes);
+    LandDirect();
     mArt->EndFrame();
     mText->EndFrame();
 }
@@ -188,6 +196,7 @@ void Renderer::DrawWorld(const SceneManager& scenes, const Camera& camera, bool 
     mDrawingCamera = &camera;
     mClips.clear();
     SDL_RenderSetClipRect(mSdl, nullptr);
+    LandDirect();
     SetDrawColor(mSdl, camera.backgroundColor);
     SDL_RenderClear(mSdl);
     const CameraMapping mapping = camera.MappingFor(mOutput);
@@ -223,9 +232,18 @@ void Renderer::DrawWorld(const SceneManager& scenes, const Camera& camera, bool 
 // sixth of that). Render-target textures and accelerated renderers take
 // SDL's own fill.
 void Renderer::ApplyAmbient(Color ambient) {
+    LandDirect();
     if (SDL_Surface* direct = mDirect) {
         SDL_RenderFlush(mSdl);  // what was queued lands before it is darkened
-        MultiplyPixels(static_cast<std::uint8_t*>(direct->pixels), direct->pitch, direct->w, direct->h, ambient);
+        // In bands of rows, one to each thread of the pool.
+        const int jobs = mWorkers.threads();
+        const int rows = (direct->h + jobs - 1) / jobs;
+        mWorkers.Run(jobs, [&](int job) {
+            const int top = job * rows, height = std::min(rows, direct->h - top);
+            if (height <= 0) return;
+            MultiplyPixels(static_cast<std::uint8_t*>(direct->pixels) + static_cast<std::ptrdiff_t>(top) * direct->pitch,
+                           direct->pitch, direct->w, height, ambient);
+        });
         return;
     }
     SDL_SetRenderDrawBlendMode(mSdl, SDL_BLENDMODE_MOD);
@@ -253,6 +271,7 @@ void Renderer::DrawScreenLayer(const SceneManager& scenes) {
 }
 
 void Renderer::Present() {
+    LandDirect();
     if (mWindow != nullptr) SDL_RenderPresent(mSdl);
 }
 
@@ -305,6 +324,7 @@ bool Renderer::SaveScreenshot(const SceneManager& scenes, const std::filesystem:
 }
 
 void Renderer::FillRect(const ScreenRect& rect, Color color) {
+    LandDirect();
     SetDrawColor(mSdl, color);
     const SDL_FRect area{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(mSdl, &area);
@@ -313,7 +333,6 @@ void Renderer::FillRect(const ScreenRect& rect, Color color) {
 bool Renderer::CopyDirect(const Texture& texture, const SDL_Rect& src, int x, int y, Blend blend) {
     const BlitPicture* pixels = texture.pixels();
     if (mDirect == nullptr || pixels == nullptr) return false;
-    SDL_RenderFlush(mSdl);  // what SDL has queued lands first
     BlitPicture::Target target{static_cast<std::uint8_t*>(mDirect->pixels), mDirect->pitch, 0, 0, mDirect->w, mDirect->h};
     if (!mClips.empty()) {
         SDL_Rect clip = mClips.back();
@@ -321,17 +340,20 @@ bool Renderer::CopyDirect(const Texture& texture, const SDL_Rect& src, int x, in
         if (SDL_IntersectRect(&clip, &whole, &clip) == SDL_FALSE) return true;
         target.clipX = clip.x, target.clipY = clip.y, target.clipW = clip.w, target.clipH = clip.h;
     }
-    switch (blend) {
-        case Blend::Alpha: pixels->BlendInto(target, src.x, src.y, src.w, src.h, x, y); break;
-        case Blend::None: pixels->CopyInto(target, src.x, src.y, src.w, src.h, x, y); break;
-        case Blend::Add: pixels->AddInto(target, src.x, src.y, src.w, src.h, x, y); break;
-    }
+    mDirectCopies.Add(texture.sharedPixels(), target, src.x, src.y, src.w, src.h, x, y, blend);
     return true;
+}
+
+void Renderer::LandDirect() {
+    if (mDirectCopies.empty()) return;
+    SDL_RenderFlush(mSdl);  // what SDL has queued lands first
+    mDirectCopies.Land();
 }
 
 void Renderer::CopyTexture(const Texture& texture, const SDL_Rect& src, int x, int y, bool blend, float alpha) {
     if (!texture.valid() || src.w <= 0 || src.h <= 0) return;
     if (Byte(alpha) == 255 && CopyDirect(texture, src, x, y, blend ? Blend::Alpha : Blend::None)) return;
+    LandDirect();
     SetTint(texture.sdl(), {1.0f, 1.0f, 1.0f, alpha});
     // Without blending the copy replaces what lies below, so a faded one
     // blends whatever is asked.
@@ -354,6 +376,7 @@ void Renderer::DrawTexture(const Texture& texture, const std::optional<ScreenRec
             return;
         }
     }
+    LandDirect();
     SetTint(texture.sdl(), tint);
     const SDL_FRect area{dst.x, dst.y, dst.w, dst.h};
     if (src) {
@@ -428,7 +451,10 @@ Vector2 Renderer::MeasureText(std::string_view text, const TextStyle& style, flo
     return TextSystem::Measure(text, style, wrapWidth);
 }
 
-void Renderer::DrawText(std::string_view text, const TextStyle& style, const ScreenRect& box) { mText->Draw(text, style, box); }
+void Renderer::DrawText(std::string_view text, const TextStyle& style, const ScreenRect& box) {
+    LandDirect();
+    mText->Draw(text, style, box);
+}
 
 const Texture& Renderer::ArtTexture(std::string_view artPath, PixelSize size) { return mArt->Get(artPath, size); }
 
@@ -436,6 +462,7 @@ Vector2 Renderer::ArtNaturalSize(std::string_view artPath) { return SvgLibrary::
 
 void Renderer::DrawGeometry(const std::vector<SDL_Vertex>& vertices, const Texture* texture) {
     if (vertices.empty()) return;
+    LandDirect();
     SDL_RenderGeometry(mSdl, texture ? texture->sdl() : nullptr, vertices.data(), static_cast<int>(vertices.size()),
                        nullptr, 0);
 }
@@ -454,6 +481,7 @@ void Renderer::DrawTextureEx(const Texture& texture, const SDL_FRect& dst, doubl
                    Blend::Add)) {
         return;
     }
+    LandDirect();
     SetTint(texture.sdl(), tint);
     // Textures are shared by every sprite showing the same picture: the
     // blend mode is set for this one copy and put back.

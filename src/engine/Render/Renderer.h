@@ -28,6 +28,8 @@
 #include <vector>
 
 #include "engine/Core/Math.h"
+#include "engine/Core/WorkerPool.h"
+#include "engine/Render/DirectDrawQueue.h"
 #include "engine/Render/RenderTypes.h"
 #include "engine/Render/Texture.h"
 #include "engine/Text/TextStyle.h"
@@ -101,7 +103,12 @@ public:
     // ---- World space (for Renderable components) ---------------------------
     // The camera whose picture is being drawn now; nullptr in the screen layer.
     const Camera* drawingCamera() const { return mDrawingCamera; }
-    SDL_Renderer* sdl() const { return mSdl; }
+    // The SDL renderer, for drawing through SDL directly: the copies the
+    // engine holds back land first, so what SDL draws goes over them.
+    SDL_Renderer* sdl() {
+        LandDirect();
+        return mSdl;
+    }
     ArtCache& art() { return *mArt; }
     // Triangles with per-vertex colours (gradients, particles).
     void DrawGeometry(const std::vector<SDL_Vertex>& vertices, const Texture* texture = nullptr);
@@ -122,8 +129,12 @@ private:
     // Draws a picture's own pixels straight into the output when the output
     // is a picture the engine reaches (see DirectTarget); false when it is
     // not, or the copy needs what only SDL does (tints, scaling).
-    enum class Blend { Alpha, None, Add };
+    using Blend = DirectDrawQueue::Blend;
     bool CopyDirect(const Texture& texture, const SDL_Rect& src, int x, int y, Blend blend);
+    // Draws the copies held back by CopyDirect, after what SDL has queued:
+    // before SDL or the ambient light draw into the same picture, before
+    // the output changes, and at the end of the frame.
+    void LandDirect();
     // The output's pixels when it is a 32-bit surface the engine can write
     // (the off-screen picture, a software window), else nullptr.
     SDL_Surface* DirectSurface() const;
@@ -139,6 +150,8 @@ private:
     const Camera* mDrawingCamera = nullptr;
     std::unique_ptr<ArtCache> mArt;
     std::unique_ptr<TextRenderer> mText;
+    WorkerPool mWorkers;
+    DirectDrawQueue mDirectCopies{mWorkers};
 };
 
 }  // namespace engine

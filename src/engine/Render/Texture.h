@@ -42,6 +42,7 @@ public:
     // The picture's own pixels, for drawing it straight into a picture the
     // renderer reaches (nullptr when it has none: text, render targets).
     const BlitPicture* pixels() const { return mPixels.get(); }
+    const std::shared_ptr<const BlitPicture>& sharedPixels() const { return mPixels; }
     void SetPixels(std::shared_ptr<const BlitPicture> pixels) { mPixels = std::move(pixels); }
 
 private:

@@ -83,4 +83,45 @@ TEST_F(RenderTest, ArtDrawnStraightIntoThePictureMatchesSDLsDrawing) {
     EXPECT_EQ(throughSdl->At(17, 75) & 0xFFFFFF, kBackground);
 }
 
+// Big copies, shared between the drawing threads by bands of rows, with
+// SDL drawing between them: each lands over what was asked before it.
+class Layers : public engine::Component, public engine::ScreenDrawable {
+public:
+    int screenOrder() const override { return 0; }
+    void DrawScreen(engine::Renderer& renderer) override {
+        const engine::Texture& disc = renderer.ArtTexture("disc.svg", {90, 90});
+        const engine::Texture& blue = renderer.ArtTexture("blue.svg", {90, 90});
+        renderer.DrawTexture(disc, std::nullopt, {-20.0f, -30.0f, 90.0f, 90.0f});
+        renderer.DrawTexture(blue, std::nullopt, {30.0f, 5.0f, 90.0f, 90.0f});
+        renderer.DrawTexture(disc, std::nullopt, {95.0f, 20.0f, 90.0f, 90.0f});
+        renderer.FillRect({50.0f, 30.0f, 60.0f, 25.0f}, {0.1f, 0.9f, 0.3f, 0.5f});
+        renderer.DrawTexture(blue, std::nullopt, {60.0f, 25.0f, 90.0f, 90.0f});
+        renderer.CopyTexture(disc, {20, 20, 50, 50}, 150, 40, /*blend=*/false);
+    }
+};
+
+TEST_F(RenderTest, CopiesSharedBetweenThreadsLandInOrderAroundSDLsDrawing) {
+    WriteArt("disc.svg", SoftDisc("#ff8020"));
+    WriteArt("blue.svg", SoftDisc("#2040ff"));
+    AddCamera(0.0f, 0.0f, 5.0f).backgroundColor = {0.3f, 0.5f, 0.2f, 1.0f};
+    scene().CreateObject("Layers").AddComponent<Layers>();
+
+    for (int frame = 0; frame < 3; ++frame) mRenderer->RenderFrame(mEngine.scenes());
+    const SDL_Surface* direct = mRenderer->offscreenSurface();
+    ASSERT_NE(direct, nullptr);
+    const auto throughSdl = Draw({200, 100});
+    ASSERT_NE(throughSdl->surface, nullptr);
+    int differing = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const Uint32 mine = static_cast<const Uint32*>(direct->pixels)[y * (direct->pitch / 4) + x];
+            if ((mine & 0xFFFFFF) != (throughSdl->At(x, y) & 0xFFFFFF)) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    // The green fill went over the first discs and under the last one.
+    EXPECT_GT(Green(throughSdl->At(55, 35)), Red(throughSdl->At(55, 35)));
+    EXPECT_GT(Blue(throughSdl->At(100, 50)), 200);
+}
+
 }  // namespace

@@ -1,0 +1,55 @@
+#include "engine/Render/DirectDrawQueue.h"
+
+#include <algorithm>
+
+#include "engine/Core/WorkerPool.h"
+
+namespace engine {
+
+void DirectDrawQueue::Add(std::shared_ptr<const BlitPicture> picture, const BlitPicture::Target& target, int srcX,
+                          int srcY, int w, int h, int x, int y, Blend blend) {
+    if (!picture || w <= 0 || h <= 0) return;
+    mPixels += static_cast<std::int64_t>(w) * h;
+    mCopies.push_back({std::move(picture), target, srcX, srcY, w, h, x, y, blend});
+}
+
+void DirectDrawQueue::Land() {
+    if (mCopies.empty()) return;
+    const int jobs = mPixels < kShareFrom ? 1 : mWorkers.threads();
+    if (jobs == 1) {
+        for (const Copy& copy : mCopies) Draw(copy, copy.target);
+    } else {
+        mWorkers.Run(jobs, [this, jobs](int job) { DrawBands(job, jobs); });
+    }
+    mCopies.clear();
+    mPixels = 0;
+}
+
+void DirectDrawQueue::DrawBands(int job, int jobs) const {
+    for (const Copy& copy : mCopies) {
+        // The rows the copy may touch: its own, within the clip.
+        const int top = std::max(copy.y, copy.target.clipY);
+        const int bottom = std::min(copy.y + copy.h, copy.target.clipY + copy.target.clipH);
+        if (bottom <= top) continue;
+        const int firstBand = top / kBandRows, lastBand = (bottom - 1) / kBandRows;
+        // The first band of this job at or after firstBand.
+        int band = firstBand + ((job - firstBand % jobs) + jobs) % jobs;
+        for (; band <= lastBand; band += jobs) {
+            BlitPicture::Target rows = copy.target;
+            rows.clipY = std::max(top, band * kBandRows);
+            rows.clipH = std::min(bottom, (band + 1) * kBandRows) - rows.clipY;
+            Draw(copy, rows);
+        }
+    }
+}
+
+void DirectDrawQueue::Draw(const Copy& copy, const BlitPicture::Target& target) {
+    const BlitPicture& picture = *copy.picture;
+    switch (copy.blend) {
+        case Blend::Alpha: picture.BlendInto(target, copy.srcX, copy.srcY, copy.w, copy.h, copy.x, copy.y); break;
+        case Blend::None: picture.CopyInto(target, copy.srcX, copy.srcY, copy.w, copy.h, copy.x, copy.y); break;
+        case Blend::Add: picture.AddInto(target, copy.srcX, copy.srcY, copy.w, copy.h, copy.x, copy.y); break;
+    }
+}
+
+}  // namespace engine

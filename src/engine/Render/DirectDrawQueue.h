@@ -1,0 +1,57 @@
+#pragma once
+// Copies of art pictures into a picture the renderer reaches (see
+// BlitPicture), held back and then drawn together, each worker of a pool
+// taking its own bands of rows: every copy still lands in the order it was
+// asked for, row by row, so the picture is the one the copies would have
+// made one after the other. The renderer lands the copies before anything
+// else draws into the same picture (SDL, the ambient light) and at the end
+// of each frame.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/Render/BlitPicture.h"
+
+namespace engine {
+
+class WorkerPool;
+
+class DirectDrawQueue {
+public:
+    enum class Blend { Alpha, None, Add };
+
+    explicit DirectDrawQueue(WorkerPool& workers) : mWorkers(workers) {}
+
+    // Rows per band; the bands go round the workers in turn, so a figure a
+    // few bands tall is shared between them.
+    static constexpr int kBandRows = 16;
+    // Fewer pixels than this are drawn by the caller alone: waking the
+    // workers would cost more than they save.
+    static constexpr std::int64_t kShareFrom = 24'000;
+
+    // Holds back the copy of (srcX, srcY, w, h) of the picture to (x, y) of
+    // the target, within the target's clip rectangle.
+    void Add(std::shared_ptr<const BlitPicture> picture, const BlitPicture::Target& target, int srcX, int srcY, int w,
+             int h, int x, int y, Blend blend);
+    bool empty() const { return mCopies.empty(); }
+    // Draws every copy held back, then forgets them.
+    void Land();
+
+private:
+    struct Copy {
+        std::shared_ptr<const BlitPicture> picture;
+        BlitPicture::Target target;
+        int srcX, srcY, w, h, x, y;
+        Blend blend;
+    };
+    // The rows of the copies in the bands of one job of jobs.
+    void DrawBands(int job, int jobs) const;
+    static void Draw(const Copy& copy, const BlitPicture::Target& target);
+
+    WorkerPool& mWorkers;
+    std::vector<Copy> mCopies;
+    std::int64_t mPixels = 0;
+};
+
+}  // namespace engine
