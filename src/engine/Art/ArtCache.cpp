@@ -103,10 +103,21 @@ const Texture& ArtCache::Find(const KeyView& key, bool flipX, bool flipY, float 
     if (found == mEntries.end()) {
         Entry entry;
         const std::string artPath(key.path);
-        std::optional<Image> image =
-            degrees == 0.0f ? SvgLibrary::Get().Rasterize(artPath, key.width, key.height, flipX, flipY)
-                            : SvgLibrary::Get().RasterizeTurned(artPath, key.width, key.height, degrees, flipX);
-        if (image && key.tint != 0) ApplyTint(*image, key.tint);
+        std::optional<Image> image;
+        if (key.tint != 0) {
+            // A tinted picture is the untinted one with the tint multiplied
+            // in: far cheaper than drawing the SVG again.
+            KeyView plain = key;
+            plain.tint = 0;
+            const Texture& untinted = Find(plain, flipX, flipY, degrees);
+            if (const BlitPicture* pixels = untinted.pixels(); pixels != nullptr && &untinted != &mPlaceholder) {
+                image = Image{pixels->width(), pixels->height(), pixels->pixels()};
+                ApplyTint(*image, key.tint);
+            }
+        } else {
+            image = degrees == 0.0f ? SvgLibrary::Get().Rasterize(artPath, key.width, key.height, flipX, flipY)
+                                    : SvgLibrary::Get().RasterizeTurned(artPath, key.width, key.height, degrees, flipX);
+        }
         if (image) entry.texture = MakeTexture(mRenderer, *image);
         entry.isPlaceholder = !entry.texture.valid();
         Key stored{artPath, key.width, key.height, key.flips, key.hundredths, key.tint};

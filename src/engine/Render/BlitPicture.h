@@ -25,6 +25,7 @@ public:
 
     int width() const { return mWidth; }
     int height() const { return mHeight; }
+    const std::vector<std::uint32_t>& pixels() const { return mPixels; }
 
     // A 32-bit picture to draw into (0xAARRGGBB pixels) and the rectangle of
     // it that may be drawn on.

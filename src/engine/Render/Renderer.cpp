@@ -11,6 +11,7 @@
 #include "engine/Art/SvgLibrary.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/PanelCache.h"
 #include "engine/Render/Renderable.h"
 #include "engine/Render/RenderSettings.h"
 #include "engine/Render/ScreenDrawable.h"
@@ -83,6 +84,7 @@ Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surf
       mSurface(surface),
       mArt(std::make_unique<ArtCache>(renderer)),
       mText(std::make_unique<TextRenderer>(renderer)),
+      mPanels(std::make_unique<PanelCache>(renderer)),
       mWorkers(WorkerPool::WorkersForThisMachine(kMostDrawingWorkers)) {
     SDL_SetRenderDrawBlendMode(mSdl, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
@@ -95,6 +97,7 @@ Renderer::~Renderer() {
     if (sCurrent == this) sCurrent = nullptr;
     // Textures go before the SDL renderer that owns them.
     mText.reset();
+    mPanels.reset();
     mArt.reset();
     SDL_DestroyRenderer(mSdl);
     if (mSurface != nullptr) SDL_FreeSurface(mSurface);
@@ -189,6 +192,7 @@ void Renderer::RenderFrame(const SceneManager& scenes) {
     DrawScreenLayer(scenes);
     LandDirect();
     mArt->EndFrame();
+    mPanels->EndFrame();
     mText->EndFrame();
 }
 
@@ -405,6 +409,22 @@ void Renderer::DrawNineSlice(const Texture& texture, const NineSliceBorders& bor
                          std::round(dst.x + dst.w)};
     const float dy[4] = {std::round(dst.y), std::round(dst.y + top), std::round(dst.y + dst.h - bottom),
                          std::round(dst.y + dst.h)};
+    PanelCache::Cells cells;
+    cells.width = static_cast<int>(dx[3] - dx[0]);
+    cells.height = static_cast<int>(dy[3] - dy[0]);
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const ScreenRect source{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
+            const int cell = row * 3 + column;
+            cells.source[cell] = ToSdlRect(source);
+            cells.target[cell] = {static_cast<int>(dx[column] - dx[0]), static_cast<int>(dy[row] - dy[0]),
+                                  static_cast<int>(dx[column + 1] - dx[column]), static_cast<int>(dy[row + 1] - dy[row])};
+        }
+    }
+    if (const Texture* panel = mPanels->Find(texture, cells, tint)) {
+        DrawTexture(*panel, std::nullopt, {dx[0], dy[0], static_cast<float>(cells.width), static_cast<float>(cells.height)});
+        return;
+    }
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             const ScreenRect source{sx[column], sy[row], sx[column + 1] - sx[column], sy[row + 1] - sy[row]};
@@ -414,6 +434,8 @@ void Renderer::DrawNineSlice(const Texture& texture, const NineSliceBorders& bor
         }
     }
 }
+
+std::size_t Renderer::composedPanels() const { return mPanels->composed(); }
 
 void Renderer::PushClip(const ScreenRect& rect) {
     SDL_Rect clip = ToSdlRect(rect);

@@ -38,6 +38,7 @@ namespace engine {
 
 class ArtCache;
 class Camera;
+class PanelCache;
 class RenderTexture;
 class SceneManager;
 class TextRenderer;
@@ -80,8 +81,12 @@ public:
     // covers what lies below: the cheapest copy there is), faded by alpha.
     void CopyTexture(const Texture& texture, const SDL_Rect& src, int x, int y, bool blend = true, float alpha = 1.0f);
     // Corners keep their size times borderScale, edges and centre stretch.
+    // A panel that keeps its size is composed once and then copied whole
+    // (PanelCache).
     void DrawNineSlice(const Texture& texture, const NineSliceBorders& borders, const ScreenRect& dst, Color tint = {},
                        float borderScale = 1.0f);
+    // Panels held composed (tests).
+    std::size_t composedPanels() const;
     // Restricts drawing to rect, intersected with the clip already pushed.
     void PushClip(const ScreenRect& rect);
     void PopClip();
@@ -150,6 +155,7 @@ private:
     const Camera* mDrawingCamera = nullptr;
     std::unique_ptr<ArtCache> mArt;
     std::unique_ptr<TextRenderer> mText;
+    std::unique_ptr<PanelCache> mPanels;
     WorkerPool mWorkers;
     DirectDrawQueue mDirectCopies{mWorkers};
 };
