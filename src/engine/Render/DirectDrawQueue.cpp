@@ -10,7 +10,13 @@ void DirectDrawQueue::Add(std::shared_ptr<const BlitPicture> picture, const Blit
                           int srcY, int w, int h, int x, int y, Blend blend) {
     if (!picture || w <= 0 || h <= 0) return;
     mPixels += static_cast<std::int64_t>(w) * h;
-    mCopies.push_back({std::move(picture), target, srcX, srcY, w, h, x, y, blend});
+    mCopies.push_back({std::move(picture), 0, target, srcX, srcY, w, h, x, y, blend});
+}
+
+void DirectDrawQueue::AddFill(const BlitPicture::Target& target, int x, int y, int w, int h, std::uint32_t colour) {
+    if (w <= 0 || h <= 0) return;
+    mPixels += static_cast<std::int64_t>(w) * h;
+    mCopies.push_back({nullptr, colour, target, 0, 0, w, h, x, y, Blend::None});
 }
 
 void DirectDrawQueue::Land() {
@@ -23,6 +29,15 @@ void DirectDrawQueue::Land() {
     }
     mCopies.clear();
     mPixels = 0;
+}
+
+void DirectDrawQueue::Fill(const BlitPicture::Target& target, int x, int y, int w, int h, std::uint32_t colour) {
+    const int left = std::max(x, target.clipX), right = std::min(x + w, target.clipX + target.clipW);
+    const int top = std::max(y, target.clipY), bottom = std::min(y + h, target.clipY + target.clipH);
+    for (int row = top; row < bottom; ++row) {
+        auto* pixels = reinterpret_cast<std::uint32_t*>(target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch);
+        std::fill(pixels + left, pixels + std::max(left, right), colour);
+    }
 }
 
 void DirectDrawQueue::DrawBands(int job, int jobs) const {
@@ -44,6 +59,10 @@ void DirectDrawQueue::DrawBands(int job, int jobs) const {
 }
 
 void DirectDrawQueue::Draw(const Copy& copy, const BlitPicture::Target& target) {
+    if (!copy.picture) {
+        Fill(target, copy.x, copy.y, copy.w, copy.h, copy.colour);
+        return;
+    }
     const BlitPicture& picture = *copy.picture;
     switch (copy.blend) {
         case Blend::Alpha: picture.BlendInto(target, copy.srcX, copy.srcY, copy.w, copy.h, copy.x, copy.y); break;

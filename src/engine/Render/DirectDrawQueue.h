@@ -1,6 +1,6 @@
 #pragma once
-// Copies of art pictures into a picture the renderer reaches (see
-// BlitPicture), held back and then drawn together, each worker of a pool
+// Copies of art pictures (and fills of one colour) into a picture the
+// renderer reaches (see BlitPicture), held back and then drawn together, each worker of a pool
 // taking its own bands of rows: every copy still lands in the order it was
 // asked for, row by row, so the picture is the one the copies would have
 // made one after the other. The renderer lands the copies before anything
@@ -34,13 +34,17 @@ public:
     // the target, within the target's clip rectangle.
     void Add(std::shared_ptr<const BlitPicture> picture, const BlitPicture::Target& target, int srcX, int srcY, int w,
              int h, int x, int y, Blend blend);
+    // Holds back filling (x, y, w, h) of the target, within its clip, with
+    // one colour (0xAARRGGBB).
+    void AddFill(const BlitPicture::Target& target, int x, int y, int w, int h, std::uint32_t colour);
     bool empty() const { return mCopies.empty(); }
     // Draws every copy held back, then forgets them.
     void Land();
 
 private:
     struct Copy {
-        std::shared_ptr<const BlitPicture> picture;
+        std::shared_ptr<const BlitPicture> picture;  // none: a fill
+        std::uint32_t colour;
         BlitPicture::Target target;
         int srcX, srcY, w, h, x, y;
         Blend blend;
@@ -48,6 +52,7 @@ private:
     // The rows of the copies in the bands of one job of jobs.
     void DrawBands(int job, int jobs) const;
     static void Draw(const Copy& copy, const BlitPicture::Target& target);
+    static void Fill(const BlitPicture::Target& target, int x, int y, int w, int h, std::uint32_t colour);
 
     WorkerPool& mWorkers;
     std::vector<Copy> mCopies;

@@ -328,6 +328,15 @@ bool Renderer::SaveScreenshot(const SceneManager& scenes, const std::filesystem:
 }
 
 void Renderer::FillRect(const ScreenRect& rect, Color color) {
+    if (mDirect != nullptr && Byte(color.a) == 255) {
+        // An opaque fill replaces what lies below, as SDL's does; SDL cuts
+        // the rectangle's corner and size to whole pixels each, and fills
+        // at least one pixel each way.
+        const std::uint32_t colour = 0xFF000000u | Byte(color.r) << 16 | Byte(color.g) << 8 | Byte(color.b);
+        mDirectCopies.AddFill(DirectTarget(), static_cast<int>(rect.x), static_cast<int>(rect.y),
+                              std::max(static_cast<int>(rect.w), 1), std::max(static_cast<int>(rect.h), 1), colour);
+        return;
+    }
     LandDirect();
     SetDrawColor(mSdl, color);
     const SDL_FRect area{rect.x, rect.y, rect.w, rect.h};
@@ -337,15 +346,19 @@ void Renderer::FillRect(const ScreenRect& rect, Color color) {
 bool Renderer::CopyDirect(const Texture& texture, const SDL_Rect& src, int x, int y, Blend blend) {
     const BlitPicture* pixels = texture.pixels();
     if (mDirect == nullptr || pixels == nullptr) return false;
+    mDirectCopies.Add(texture.sharedPixels(), DirectTarget(), src.x, src.y, src.w, src.h, x, y, blend);
+    return true;
+}
+
+BlitPicture::Target Renderer::DirectTarget() const {
     BlitPicture::Target target{static_cast<std::uint8_t*>(mDirect->pixels), mDirect->pitch, 0, 0, mDirect->w, mDirect->h};
     if (!mClips.empty()) {
         SDL_Rect clip = mClips.back();
-        SDL_Rect whole{0, 0, mDirect->w, mDirect->h};
-        if (SDL_IntersectRect(&clip, &whole, &clip) == SDL_FALSE) return true;
+        const SDL_Rect whole{0, 0, mDirect->w, mDirect->h};
+        if (SDL_IntersectRect(&clip, &whole, &clip) == SDL_FALSE) clip = {0, 0, 0, 0};
         target.clipX = clip.x, target.clipY = clip.y, target.clipW = clip.w, target.clipH = clip.h;
     }
-    mDirectCopies.Add(texture.sharedPixels(), target, src.x, src.y, src.w, src.h, x, y, blend);
-    return true;
+    return target;
 }
 
 void Renderer::LandDirect() {

@@ -140,6 +140,8 @@ private:
     // before SDL or the ambient light draw into the same picture, before
     // the output changes, and at the end of the frame.
     void LandDirect();
+    // The output picture and its clip rectangle, for the held-back copies.
+    BlitPicture::Target DirectTarget() const;
     // The output's pixels when it is a 32-bit surface the engine can write
     // (the off-screen picture, a software window), else nullptr.
     SDL_Surface* DirectSurface() const;

@@ -52,15 +52,14 @@ void SkyGradient::Draw(engine::Renderer& renderer, const engine::CameraMapping& 
     // reaches down behind everything, its bottom colour below its band.
     const int first = std::clamp(static_cast<int>(std::floor(camera.WorldToScreen({0.0f, bandHigh}).y)), 0, out.height);
     const engine::Color ambient = AmbientFor(renderer);
-    SDL_Renderer* sdl = renderer.sdl();
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+    // Runs of rows of one colour, each one opaque fill.
     int runStart = first;
     Uint32 runColour = 0;
     auto flush = [&](int upTo) {
         if (upTo <= runStart) return;
-        SDL_SetRenderDrawColor(sdl, (runColour >> 16) & 0xFF, (runColour >> 8) & 0xFF, runColour & 0xFF, 255);
-        const SDL_Rect rows{0, runStart, out.width, upTo - runStart};
-        SDL_RenderFillRect(sdl, &rows);
+        auto channel = [runColour](int shift) { return static_cast<float>((runColour >> shift) & 0xFF) / 255.0f; };
+        renderer.FillRect({0.0f, static_cast<float>(runStart), static_cast<float>(out.width), static_cast<float>(upTo - runStart)},
+                          {channel(16), channel(8), channel(0), 1.0f});
     };
     for (int y = first; y < out.height; ++y) {
         const float worldY = camera.ScreenToWorld({0.0f, static_cast<float>(y) + 0.5f}).y;
@@ -77,7 +76,6 @@ void SkyGradient::Draw(engine::Renderer& renderer, const engine::CameraMapping& 
         }
     }
     flush(out.height);
-    SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace game

@@ -84,7 +84,8 @@ TEST_F(RenderTest, ArtDrawnStraightIntoThePictureMatchesSDLsDrawing) {
 }
 
 // Big copies, shared between the drawing threads by bands of rows, with
-// SDL drawing between them: each lands over what was asked before it.
+// SDL drawing (a translucent fill) and the engine's own opaque fills
+// between them: each lands over what was asked before it.
 class Layers : public engine::Component, public engine::ScreenDrawable {
 public:
     int screenOrder() const override { return 0; }
@@ -95,6 +96,8 @@ public:
         renderer.DrawTexture(blue, std::nullopt, {30.0f, 5.0f, 90.0f, 90.0f});
         renderer.DrawTexture(disc, std::nullopt, {95.0f, 20.0f, 90.0f, 90.0f});
         renderer.FillRect({50.0f, 30.0f, 60.0f, 25.0f}, {0.1f, 0.9f, 0.3f, 0.5f});
+        renderer.FillRect({40.5f, 60.7f, 40.9f, 20.2f}, {0.9f, 0.1f, 0.6f, 1.0f});
+        renderer.FillRect({5.0f, 5.0f, 0.0f, 10.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
         renderer.DrawTexture(blue, std::nullopt, {60.0f, 25.0f, 90.0f, 90.0f});
         renderer.CopyTexture(disc, {20, 20, 50, 50}, 150, 40, /*blend=*/false);
     }
@@ -122,6 +125,8 @@ TEST_F(RenderTest, CopiesSharedBetweenThreadsLandInOrderAroundSDLsDrawing) {
     // The green fill went over the first discs and under the last one.
     EXPECT_GT(Green(throughSdl->At(55, 35)), Red(throughSdl->At(55, 35)));
     EXPECT_GT(Blue(throughSdl->At(100, 50)), 200);
+    EXPECT_EQ(throughSdl->At(45, 70) & 0xFFFFFF, 0xE61A99u);
+    EXPECT_EQ(throughSdl->At(5, 8) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 }  // namespace
