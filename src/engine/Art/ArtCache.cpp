@@ -82,11 +82,11 @@ void ApplyTint(Image& image, int code) {
 }  // namespace
 
 const Texture& ArtCache::Get(std::string_view artPath, PixelSize size, bool flipX, bool flipY) {
-    return Find({artPath, size.width, size.height, (flipX ? 1 : 0) | (flipY ? 2 : 0), 0, 0}, flipX, flipY, 0.0f);
+    return Find(artPath, {size.width, size.height, (flipX ? 1 : 0) | (flipY ? 2 : 0), 0, 0}, flipX, flipY, 0.0f);
 }
 
 const Texture& ArtCache::GetTinted(std::string_view artPath, PixelSize size, Color tint, bool flipX) {
-    return Find({artPath, size.width, size.height, flipX ? 1 : 0, 0, TintCode(tint)}, flipX, false, 0.0f);
+    return Find(artPath, {size.width, size.height, flipX ? 1 : 0, 0, TintCode(tint)}, flipX, false, 0.0f);
 }
 
 const Texture& ArtCache::GetTurned(std::string_view artPath, PixelSize size, float degrees, bool flipX,
@@ -94,44 +94,54 @@ const Texture& ArtCache::GetTurned(std::string_view artPath, PixelSize size, flo
     const int hundredths = static_cast<int>(std::lround(degrees * 100.0f));
     const int tintCode = tint != nullptr ? TintCode(*tint) : 0;
     if (hundredths == 0 && tintCode == 0) return Get(artPath, size, flipX);
-    return Find({artPath, size.width, size.height, flipX ? 1 : 0, hundredths, tintCode}, flipX, false,
+    return Find(artPath, {size.width, size.height, flipX ? 1 : 0, hundredths, tintCode}, flipX, false,
                 static_cast<float>(hundredths) / 100.0f);
 }
 
-const Texture& ArtCache::Find(const KeyView& key, bool flipX, bool flipY, float degrees) {
-    auto found = mEntries.find(key);
-    if (found == mEntries.end()) {
+const Texture& ArtCache::Find(std::string_view path, const Variant& variant, bool flipX, bool flipY, float degrees) {
+    auto file = mFiles.find(path);
+    if (file == mFiles.end()) file = mFiles.emplace(std::string(path), Variants{}).first;
+    auto found = file->second.find(variant);
+    if (found == file->second.end()) {
         Entry entry;
-        const std::string artPath(key.path);
         std::optional<Image> image;
-        if (key.tint != 0) {
+        if (variant.tint != 0) {
             // A tinted picture is the untinted one with the tint multiplied
             // in: far cheaper than drawing the SVG again.
-            KeyView plain = key;
+            Variant plain = variant;
             plain.tint = 0;
-            const Texture& untinted = Find(plain, flipX, flipY, degrees);
+            const Texture& untinted = Find(path, plain, flipX, flipY, degrees);
             if (const BlitPicture* pixels = untinted.pixels(); pixels != nullptr && &untinted != &mPlaceholder) {
                 image = Image{pixels->width(), pixels->height(), pixels->pixels()};
-                ApplyTint(*image, key.tint);
+                ApplyTint(*image, variant.tint);
             }
         } else {
-            image = degrees == 0.0f ? SvgLibrary::Get().Rasterize(artPath, key.width, key.height, flipX, flipY)
-                                    : SvgLibrary::Get().RasterizeTurned(artPath, key.width, key.height, degrees, flipX);
+            const std::string& artPath = file->first;
+            image = degrees == 0.0f
+                        ? SvgLibrary::Get().Rasterize(artPath, variant.width, variant.height, flipX, flipY)
+                        : SvgLibrary::Get().RasterizeTurned(artPath, variant.width, variant.height, degrees, flipX);
         }
         if (image) entry.texture = MakeTexture(mRenderer, *image);
         entry.isPlaceholder = !entry.texture.valid();
-        Key stored{artPath, key.width, key.height, key.flips, key.hundredths, key.tint};
-        found = mEntries.emplace(std::move(stored), std::move(entry)).first;
+        found = file->second.emplace(variant, std::move(entry)).first;
     }
     found->second.lastUsed = mFrame;
     return found->second.isPlaceholder ? placeholder() : found->second.texture;
+}
+
+std::size_t ArtCache::size() const {
+    std::size_t pictures = 0;
+    for (const auto& [path, variants] : mFiles) pictures += variants.size();
+    return pictures;
 }
 
 void ArtCache::EndFrame() {
     ++mFrame;
     // A sweep walks every entry; once in a while is as good as every frame.
     if (mFrame % kSweepEvery != 0) return;
-    std::erase_if(mEntries, [this](const auto& item) { return mFrame - item.second.lastUsed > kKeepFrames; });
+    for (auto& [path, variants] : mFiles) {
+        std::erase_if(variants, [this](const auto& item) { return mFrame - item.second.lastUsed > kKeepFrames; });
+    }
 }
 
 }  // namespace engine

@@ -39,8 +39,9 @@ public:
     const Texture& placeholder();
     // Once per rendered frame: drops sizes unused for kKeepFrames frames.
     void EndFrame();
-    void Clear() { mEntries.clear(); }
-    std::size_t size() const { return mEntries.size(); }
+    void Clear() { mFiles.clear(); }
+    // The pictures held.
+    std::size_t size() const;
 
     static constexpr long kKeepFrames = 1800;
     static constexpr long kSweepEvery = 30;
@@ -51,39 +52,34 @@ private:
         bool isPlaceholder = false;
         long lastUsed = 0;
     };
-    // Path, width, height, flips, angle in 1/100 degree, tint in sixteenths
-    // (0: none). Looked up by a view of the path: most frames ask for
-    // hundreds of pictures, and none of them makes a string.
-    template <typename Path>
-    struct BasicKey {
-        Path path;
+    // One picture of a file: width, height, flips, angle in 1/100 degree,
+    // tint in sixteenths (0: none).
+    struct Variant {
         int width, height, flips, hundredths, tint;
+        bool operator==(const Variant&) const = default;
     };
-    using Key = BasicKey<std::string>;
-    using KeyView = BasicKey<std::string_view>;
-    struct KeyHash {
-        using is_transparent = void;
-        template <typename Path>
-        std::size_t operator()(const BasicKey<Path>& key) const {
-            std::size_t hash = std::hash<std::string_view>{}(key.path);
-            for (int part : {key.width, key.height, key.flips, key.hundredths, key.tint}) {
-                hash = (hash ^ static_cast<std::size_t>(part)) * 1099511628211ull;
+    struct VariantHash {
+        std::size_t operator()(const Variant& variant) const {
+            std::size_t hash = 14695981039346656037ull;
+            for (int part : {variant.width, variant.height, variant.flips, variant.hundredths, variant.tint}) {
+                hash = (hash ^ static_cast<std::size_t>(static_cast<unsigned>(part))) * 1099511628211ull;
             }
             return hash;
         }
     };
-    struct KeyEqual {
+    // The pictures of one file. Files are few (a few hundred) and their
+    // table stays in the processor's cache; each holds its own pictures
+    // (hundreds of a swinging limb): a look-up hashes the path once, into
+    // the small table, and needs no string comparisons in the large one.
+    using Variants = std::unordered_map<Variant, Entry, VariantHash>;
+    struct PathHash {
         using is_transparent = void;
-        template <typename A, typename B>
-        bool operator()(const BasicKey<A>& a, const BasicKey<B>& b) const {
-            return a.width == b.width && a.height == b.height && a.flips == b.flips && a.hundredths == b.hundredths &&
-                   a.tint == b.tint && std::string_view(a.path) == std::string_view(b.path);
-        }
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
     };
-    const Texture& Find(const KeyView& key, bool flipX, bool flipY, float degrees);
+    const Texture& Find(std::string_view path, const Variant& variant, bool flipX, bool flipY, float degrees);
 
     SDL_Renderer* mRenderer;
-    std::unordered_map<Key, Entry, KeyHash, KeyEqual> mEntries;
+    std::unordered_map<std::string, Variants, PathHash, std::equal_to<>> mFiles;
     Texture mPlaceholder;
     long mFrame = 0;
 };

@@ -200,9 +200,15 @@ void Renderer::DrawWorld(const SceneManager& scenes, const Camera& camera, bool 
     mDrawingCamera = &camera;
     mClips.clear();
     SDL_RenderSetClipRect(mSdl, nullptr);
-    LandDirect();
-    SetDrawColor(mSdl, camera.backgroundColor);
-    SDL_RenderClear(mSdl);
+    if (mDirect != nullptr) {
+        // The clear, shared between the drawing threads like the copies after it.
+        const Color c = camera.backgroundColor;
+        mDirectCopies.AddFill(DirectTarget(), 0, 0, mDirect->w, mDirect->h,
+                              static_cast<std::uint32_t>(Byte(c.a)) << 24 | Byte(c.r) << 16 | Byte(c.g) << 8 | Byte(c.b));
+    } else {
+        SetDrawColor(mSdl, camera.backgroundColor);
+        SDL_RenderClear(mSdl);
+    }
     const CameraMapping mapping = camera.MappingFor(mOutput);
 
     struct Entry {
