@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
+#include "engine/Art/ArtCache.h"
+#include "engine/Art/Image.h"
 #include "engine/Core/Log.h"
 
 namespace engine {
@@ -21,6 +25,18 @@ const Texture* RenderTexture::TargetFor(SDL_Renderer* renderer) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     mTexture = Texture(texture, mSize.width, mSize.height);
     return &mTexture;
+}
+
+void RenderTexture::Show(SDL_Renderer* renderer, const SDL_Surface& drawn) {
+    Image image{drawn.w, drawn.h, {}};
+    image.pixels.resize(static_cast<std::size_t>(drawn.w) * drawn.h);
+    for (int y = 0; y < drawn.h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(drawn.pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * drawn.pitch);
+        std::copy(row, row + drawn.w, image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * drawn.w);
+    }
+    mTexture = MakeTexture(renderer, image);
+    mOwner = renderer;
 }
 
 }  // namespace engine

@@ -1,7 +1,9 @@
 #pragma once
 // A picture a camera draws into (the water reflection), shown elsewhere by a
 // SpriteRenderer. Its texture is made on the renderer at first use, at the
-// size asked, and made again when the size changes.
+// size asked, and made again when the size changes: a target texture SDL
+// draws into, or (software renderer) a picture drawn off-screen and handed
+// over with Show, which also keeps its pixels for the engine's own copies.
 
 #include <memory>
 
@@ -9,6 +11,7 @@
 #include "engine/Render/Texture.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -21,6 +24,8 @@ public:
     // The target texture on that renderer; nullptr (with a diagnostic) when
     // the renderer cannot make one.
     const Texture* TargetFor(SDL_Renderer* renderer);
+    // Shows the picture drawn off-screen, on that renderer.
+    void Show(SDL_Renderer* renderer, const SDL_Surface& drawn);
     // The picture drawn last, or nullptr before the first draw.
     const Texture* texture() const { return mTexture.valid() ? &mTexture : nullptr; }
 

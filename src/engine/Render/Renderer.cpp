@@ -12,6 +12,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/PanelCache.h"
+#include "engine/Render/RenderTexture.h"
 #include "engine/Render/Renderable.h"
 #include "engine/Render/RenderSettings.h"
 #include "engine/Render/ScreenDrawable.h"
@@ -78,24 +79,26 @@ void MultiplyPixels(std::uint8_t* pixels, int pitch, int width, int height, Colo
 
 }  // namespace
 
-Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface)
+Renderer::Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface,
+                   std::shared_ptr<WorkerPool> workers)
     : mSdl(renderer),
       mWindow(window),
       mSurface(surface),
       mArt(std::make_unique<ArtCache>(renderer)),
       mText(std::make_unique<TextRenderer>(renderer)),
       mPanels(std::make_unique<PanelCache>(renderer)),
-      mWorkers(WorkerPool::WorkersForThisMachine(kMostDrawingWorkers)) {
+      mWorkers(workers ? workers : std::make_shared<WorkerPool>(WorkerPool::WorkersForThisMachine(kMostDrawingWorkers))) {
     SDL_SetRenderDrawBlendMode(mSdl, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     mSoftware = SDL_GetRendererInfo(mSdl, &info) == 0 && info.name != nullptr && std::strcmp(info.name, "software") == 0;
     RefreshOutputSize();
-    sCurrent = this;
+    if (!workers) sCurrent = this;
 }
 
 Renderer::~Renderer() {
     if (sCurrent == this) sCurrent = nullptr;
     // Textures go before the SDL renderer that owns them.
+    mPictureRenderers.clear();
     mText.reset();
     mPanels.reset();
     mArt.reset();
@@ -120,7 +123,9 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, bool vsy
     return std::unique_ptr<Renderer>(new Renderer(renderer, window, nullptr));
 }
 
-std::unique_ptr<Renderer> Renderer::CreateOffscreen(PixelSize size) {
+std::unique_ptr<Renderer> Renderer::CreateOffscreen(PixelSize size) { return CreateNested(size, nullptr); }
+
+std::unique_ptr<Renderer> Renderer::CreateNested(PixelSize size, std::shared_ptr<WorkerPool> workers) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, size.width), std::max(1, size.height), 32,
                                                           SDL_PIXELFORMAT_ARGB8888);
     if (surface == nullptr) {
@@ -133,7 +138,7 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(PixelSize size) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
-    return std::unique_ptr<Renderer>(new Renderer(renderer, nullptr, surface));
+    return std::unique_ptr<Renderer>(new Renderer(renderer, nullptr, surface, std::move(workers)));
 }
 
 void Renderer::RefreshOutputSize() {
@@ -174,7 +179,12 @@ void Renderer::RenderFrame(const SceneManager& scenes) {
     }
     std::stable_sort(targets.begin(), targets.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     LandDirect();
+    ++mFrames;
     for (Camera* camera : targets) {
+        if (mSoftware) {
+            DrawIntoPicture(scenes, *camera);
+            continue;
+        }
         const Texture* picture = camera->targetTexture->TargetFor(mSdl);
         if (picture == nullptr || SDL_SetRenderTarget(mSdl, picture->sdl()) != 0) continue;
         RefreshOutputSize();
@@ -193,7 +203,29 @@ void Renderer::RenderFrame(const SceneManager& scenes) {
     LandDirect();
     mArt->EndFrame();
     mPanels->EndFrame();
+    ForgetUnusedPictureRenderers();
     mText->EndFrame();
+}
+
+void Renderer::DrawIntoPicture(const SceneManager& scenes, const Camera& camera) {
+    RenderTexture& picture = *camera.targetTexture;
+    const PixelSize size = picture.size();
+    if (size.width <= 0 || size.height <= 0 || size.width > 16384 || size.height > 16384) return;
+    PictureRenderer& inner = mPictureRenderers[&picture];
+    inner.lastUsed = mFrames;
+    if (!inner.renderer || inner.renderer->outputSize() != size) inner.renderer = CreateNested(size, mWorkers);
+    if (!inner.renderer) return;
+    Renderer& drawer = *inner.renderer;
+    drawer.DrawWorld(scenes, camera, /*withAmbient=*/false);
+    drawer.LandDirect();
+    SDL_RenderFlush(drawer.mSdl);
+    drawer.mArt->EndFrame();
+    picture.Show(mSdl, *drawer.mSurface);
+}
+
+void Renderer::ForgetUnusedPictureRenderers() {
+    std::erase_if(mPictureRenderers,
+                  [this](const auto& item) { return mFrames - item.second.lastUsed > ArtCache::kKeepFrames / 15; });
 }
 
 void Renderer::DrawWorld(const SceneManager& scenes, const Camera& camera, bool withAmbient) {
@@ -246,9 +278,9 @@ void Renderer::ApplyAmbient(Color ambient) {
     if (SDL_Surface* direct = mDirect) {
         SDL_RenderFlush(mSdl);  // what was queued lands before it is darkened
         // In bands of rows, one to each thread of the pool.
-        const int jobs = mWorkers.threads();
+        const int jobs = mWorkers->threads();
         const int rows = (direct->h + jobs - 1) / jobs;
-        mWorkers.Run(jobs, [&](int job) {
+        mWorkers->Run(jobs, [&](int job) {
             const int top = job * rows, height = std::min(rows, direct->h - top);
             if (height <= 0) return;
             MultiplyPixels(static_cast<std::uint8_t*>(direct->pixels) + static_cast<std::ptrdiff_t>(top) * direct->pitch,

@@ -7,7 +7,10 @@
 //
 // A frame (RenderFrame):
 //   1. every enabled Camera with a target RenderTexture draws the world into
-//      it (no ambient light: the picture is lit where it is shown);
+//      it (no ambient light: the picture is lit where it is shown); with
+//      SDL's software renderer an off-screen renderer of the picture's size
+//      draws it (so the engine's own copies serve it too) and the picture
+//      is handed over, else SDL draws into a target texture;
 //   2. the main camera clears to its background colour and draws every
 //      Renderable of the loaded scenes sorted by sorting layer, then order,
 //      then creation; the ambient light colour (RenderSettings) multiplies
@@ -25,6 +28,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Core/Math.h"
@@ -124,7 +128,16 @@ public:
                        bool flipY, Color tint, bool additive = false);
 
 private:
-    Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface);
+    // workers: shared with the renderer this one draws pictures for, or
+    // nullptr for a pool of its own; nested renderers never become Current().
+    Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface,
+             std::shared_ptr<WorkerPool> workers = nullptr);
+    static std::unique_ptr<Renderer> CreateNested(PixelSize size, std::shared_ptr<WorkerPool> workers);
+    // Step 1 in the software renderer: the camera's view drawn off-screen
+    // and handed to its RenderTexture.
+    void DrawIntoPicture(const SceneManager& scenes, const Camera& camera);
+    // The pictures' renderers not used for a while go.
+    void ForgetUnusedPictureRenderers();
 
     void RefreshOutputSize();
     void DrawWorld(const SceneManager& scenes, const Camera& camera, bool withAmbient);
@@ -158,8 +171,14 @@ private:
     std::unique_ptr<ArtCache> mArt;
     std::unique_ptr<TextRenderer> mText;
     std::unique_ptr<PanelCache> mPanels;
-    WorkerPool mWorkers;
-    DirectDrawQueue mDirectCopies{mWorkers};
+    std::shared_ptr<WorkerPool> mWorkers;
+    DirectDrawQueue mDirectCopies{*mWorkers};
+    struct PictureRenderer {
+        std::unique_ptr<Renderer> renderer;
+        long lastUsed = 0;
+    };
+    std::unordered_map<const RenderTexture*, PictureRenderer> mPictureRenderers;
+    long mFrames = 0;
 };
 
 }  // namespace engine
