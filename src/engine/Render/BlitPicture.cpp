@@ -162,6 +162,28 @@ void BlitPicture::CopyInto(const Target& target, int srcX, int srcY, int w, int 
     }
 }
 
+void BlitPicture::StretchInto(const Target& target, int srcX, int srcY, int srcW, int srcH, int x, int y, int w,
+                              int h) const {
+    // The part cut to the picture (stretched over the whole rectangle all
+    // the same, as SDL does), the target to its clip.
+    const int srcRight = std::min(srcX + srcW, mWidth), srcBottom = std::min(srcY + srcH, mHeight);
+    srcX = std::max(srcX, 0), srcY = std::max(srcY, 0);
+    srcW = srcRight - srcX, srcH = srcBottom - srcY;
+    if (srcW <= 0 || srcH <= 0 || w <= 0 || h <= 0) return;
+    const int left = std::max(x, target.clipX), right = std::min(x + w, target.clipX + target.clipW);
+    const int top = std::max(y, target.clipY), bottom = std::min(y + h, target.clipY + target.clipH);
+    if (right <= left || bottom <= top) return;
+    const std::uint32_t stepX = (static_cast<std::uint32_t>(srcW) << 16) / static_cast<std::uint32_t>(w);
+    const std::uint32_t stepY = (static_cast<std::uint32_t>(srcH) << 16) / static_cast<std::uint32_t>(h);
+    for (int row = top; row < bottom; ++row) {
+        const std::uint32_t fromY = (stepY / 2 + static_cast<std::uint32_t>(row - y) * stepY) >> 16;
+        const std::uint32_t* source = &mPixels[static_cast<std::size_t>(srcY + static_cast<int>(fromY)) * mWidth + srcX];
+        auto* destination = reinterpret_cast<std::uint32_t*>(target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch);
+        std::uint32_t position = stepX / 2 + static_cast<std::uint32_t>(left - x) * stepX;
+        for (int column = left; column < right; ++column, position += stepX) destination[column] = source[position >> 16];
+    }
+}
+
 void BlitPicture::AddInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y) const {
     if (!Clip(target, srcX, srcY, w, h, x, y)) return;
     std::call_once(mPremultipliedOnce, [this] {

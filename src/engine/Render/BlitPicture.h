@@ -39,6 +39,11 @@ public:
     void BlendInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y) const;
     void CopyInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y) const;
     void AddInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y) const;
+    // The part (srcX, srcY, srcW, srcH) stretched over (x, y, w, h) of the
+    // target, each pixel the nearest one of the part as SDL's stretch picks
+    // it (16.16 steps from half a step in), copied as it is: for pictures
+    // that are opaque throughout, where a blend would copy anyway.
+    void StretchInto(const Target& target, int srcX, int srcY, int srcW, int srcH, int x, int y, int w, int h) const;
 
 private:
     struct Run {

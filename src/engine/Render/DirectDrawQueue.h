@@ -19,7 +19,7 @@ class WorkerPool;
 
 class DirectDrawQueue {
 public:
-    enum class Blend { Alpha, None, Add };
+    enum class Blend { Alpha, None, Add, Stretch };
 
     explicit DirectDrawQueue(WorkerPool& workers) : mWorkers(workers) {}
 
@@ -34,6 +34,10 @@ public:
     // the target, within the target's clip rectangle.
     void Add(std::shared_ptr<const BlitPicture> picture, const BlitPicture::Target& target, int srcX, int srcY, int w,
              int h, int x, int y, Blend blend);
+    // Holds back stretching the part (srcX, srcY, srcW, srcH) of an opaque
+    // picture over (x, y, w, h) of the target (BlitPicture::StretchInto).
+    void AddStretch(std::shared_ptr<const BlitPicture> picture, const BlitPicture::Target& target, int srcX, int srcY,
+                    int srcW, int srcH, int x, int y, int w, int h);
     // Holds back filling (x, y, w, h) of the target, within its clip, with
     // one colour (0xAARRGGBB).
     void AddFill(const BlitPicture::Target& target, int x, int y, int w, int h, std::uint32_t colour);
@@ -48,6 +52,7 @@ private:
         BlitPicture::Target target;
         int srcX, srcY, w, h, x, y;
         Blend blend;
+        int srcW = 0, srcH = 0;  // stretches: the part of the picture stretched over (x, y, w, h)
     };
     // The rows of the copies in the bands of one job of jobs.
     void DrawBands(int job, int jobs) const;

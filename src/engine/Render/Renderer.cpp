@@ -430,6 +430,14 @@ void Renderer::DrawTexture(const Texture& texture, const std::optional<ScreenRec
             CopyDirect(texture, source, static_cast<int>(dst.x), static_cast<int>(dst.y), Blend::Alpha)) {
             return;
         }
+        // A picture opaque throughout, stretched (the water's mirror): SDL's
+        // nearest pixels, copied.
+        if (texture.opaqueFrom() == 0 && static_cast<int>(dst.w) > 0 && static_cast<int>(dst.h) > 0) {
+            mDirectCopies.AddStretch(texture.sharedPixels(), DirectTarget(), source.x, source.y, source.w, source.h,
+                                     static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                                     static_cast<int>(dst.h));
+            return;
+        }
     }
     LandDirect();
     SetTint(texture.sdl(), tint);

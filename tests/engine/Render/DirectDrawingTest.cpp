@@ -103,6 +103,42 @@ public:
     }
 };
 
+// An opaque picture stretched, as the water lays its mirror: whole, in
+// part, and from a part reaching past the picture's edge.
+class Stretches : public engine::Component, public engine::ScreenDrawable {
+public:
+    int screenOrder() const override { return 0; }
+    void DrawScreen(engine::Renderer& renderer) override {
+        const engine::Texture& stripes = renderer.ArtTexture("stripes.svg", {16, 12});
+        renderer.DrawTexture(stripes, std::nullopt, {3.0f, 4.0f, 57.0f, 31.0f});
+        renderer.DrawTexture(stripes, engine::ScreenRect{2.4f, 1.0f, 9.2f, 6.6f}, {70.3f, 10.0f, 93.0f, 20.7f});
+        renderer.DrawTexture(stripes, engine::ScreenRect{-3.0f, 6.0f, 12.0f, 9.0f}, {20.0f, 50.0f, 120.0f, 40.0f});
+    }
+};
+
+TEST_F(RenderTest, AStretchedOpaquePictureDrawnStraightMatchesSDLsStretch) {
+    WriteArt("stripes.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='12'><rect width='16' height='12' fill='#204060'/>"
+             "<rect x='3' width='2' height='12' fill='#f0c020'/><rect x='9' width='1' height='12' fill='#e02060'/>"
+             "<rect y='5' width='16' height='1' fill='#30f080'/></svg>");
+    AddCamera(0.0f, 0.0f, 5.0f).backgroundColor = {0.3f, 0.5f, 0.2f, 1.0f};
+    scene().CreateObject("Stretches").AddComponent<Stretches>();
+
+    mRenderer->RenderFrame(mEngine.scenes());
+    const SDL_Surface* direct = mRenderer->offscreenSurface();
+    const auto throughSdl = Draw({200, 100});
+    ASSERT_NE(throughSdl->surface, nullptr);
+    int differing = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const Uint32 mine = static_cast<const Uint32*>(direct->pixels)[y * (direct->pitch / 4) + x];
+            if ((mine & 0xFFFFFF) != (throughSdl->At(x, y) & 0xFFFFFF)) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_NE(throughSdl->At(30, 20) & 0xFFFFFF, kBackground);
+}
+
 TEST_F(RenderTest, CopiesSharedBetweenThreadsLandInOrderAroundSDLsDrawing) {
     WriteArt("disc.svg", SoftDisc("#ff8020"));
     WriteArt("blue.svg", SoftDisc("#2040ff"));
