@@ -162,6 +162,33 @@ void BlitPicture::CopyInto(const Target& target, int srcX, int srcY, int w, int 
     }
 }
 
+void BlitPicture::TintInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y,
+                           std::uint32_t tint) const {
+    if (!Clip(target, srcX, srcY, w, h, x, y)) return;
+    const std::uint32_t tintA = tint >> 24, tintR = (tint >> 16) & 0xFF, tintG = (tint >> 8) & 0xFF, tintB = tint & 0xFF;
+    const int srcRight = srcX + w;
+    for (int row = 0; row < h; ++row) {
+        const int from = srcY + row;
+        const std::uint32_t* source = &mPixels[static_cast<std::size_t>(from) * mWidth];
+        auto* destination = reinterpret_cast<std::uint32_t*>(target.pixels + static_cast<std::ptrdiff_t>(y + row) * target.pitch) +
+                            (x - srcX);
+        for (std::uint32_t r = mRowRuns[from]; r < mRowRuns[from + 1]; ++r) {
+            const int begin = std::max(mRuns[r].start, srcX), end = std::min(mRuns[r].start + mRuns[r].length, srcRight);
+            for (int i = begin; i < end; ++i) {
+                const std::uint32_t s = source[i], d = destination[i];
+                const std::uint32_t a = (s >> 24) * tintA / 255;
+                if (a == 0) continue;
+                std::uint32_t red = ((s >> 16) & 0xFF) * tintR / 255, green = ((s >> 8) & 0xFF) * tintG / 255,
+                              blue = (s & 0xFF) * tintB / 255;
+                if (a < 255) red = red * a / 255, green = green * a / 255, blue = blue * a / 255;
+                const std::uint32_t keep = 255 - a;
+                destination[i] = (a + keep * (d >> 24) / 255) << 24 | (red + keep * ((d >> 16) & 0xFF) / 255) << 16 |
+                                 (green + keep * ((d >> 8) & 0xFF) / 255) << 8 | (blue + keep * (d & 0xFF) / 255);
+            }
+        }
+    }
+}
+
 void BlitPicture::StretchInto(const Target& target, int srcX, int srcY, int srcW, int srcH, int x, int y, int w,
                               int h) const {
     // The part cut to the picture (stretched over the whole rectangle all

@@ -39,6 +39,11 @@ public:
     void BlendInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y) const;
     void CopyInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y) const;
     void AddInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y) const;
+    // BlendInto with a tint (0xAARRGGBB) multiplied in, by SDL's formulas
+    // for a modulated blend: each channel times the tint's over 255, the
+    // colour times its alpha over 255, then destination times the alpha's
+    // complement over 255 added, colour and alpha alike.
+    void TintInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y, std::uint32_t tint) const;
     // The part (srcX, srcY, srcW, srcH) stretched over (x, y, w, h) of the
     // target, each pixel the nearest one of the part as SDL's stretch picks
     // it (16.16 steps from half a step in), copied as it is: for pictures

@@ -13,6 +13,13 @@ void DirectDrawQueue::Add(std::shared_ptr<const BlitPicture> picture, const Blit
     mCopies.push_back({std::move(picture), 0, target, srcX, srcY, w, h, x, y, blend});
 }
 
+void DirectDrawQueue::AddTinted(std::shared_ptr<const BlitPicture> picture, const BlitPicture::Target& target,
+                                int srcX, int srcY, int w, int h, int x, int y, std::uint32_t tint) {
+    if (!picture || w <= 0 || h <= 0) return;
+    mPixels += static_cast<std::int64_t>(w) * h;
+    mCopies.push_back({std::move(picture), tint, target, srcX, srcY, w, h, x, y, Blend::Tint});
+}
+
 void DirectDrawQueue::AddStretch(std::shared_ptr<const BlitPicture> picture, const BlitPicture::Target& target,
                                  int srcX, int srcY, int srcW, int srcH, int x, int y, int w, int h) {
     if (!picture || w <= 0 || h <= 0 || srcW <= 0 || srcH <= 0) return;
@@ -75,6 +82,9 @@ void DirectDrawQueue::Draw(const Copy& copy, const BlitPicture::Target& target) 
         case Blend::Alpha: picture.BlendInto(target, copy.srcX, copy.srcY, copy.w, copy.h, copy.x, copy.y); break;
         case Blend::None: picture.CopyInto(target, copy.srcX, copy.srcY, copy.w, copy.h, copy.x, copy.y); break;
         case Blend::Add: picture.AddInto(target, copy.srcX, copy.srcY, copy.w, copy.h, copy.x, copy.y); break;
+        case Blend::Tint:
+            picture.TintInto(target, copy.srcX, copy.srcY, copy.w, copy.h, copy.x, copy.y, copy.colour);
+            break;
         case Blend::Stretch:
             picture.StretchInto(target, copy.srcX, copy.srcY, copy.srcW, copy.srcH, copy.x, copy.y, copy.w, copy.h);
             break;

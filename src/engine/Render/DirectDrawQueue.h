@@ -19,7 +19,7 @@ class WorkerPool;
 
 class DirectDrawQueue {
 public:
-    enum class Blend { Alpha, None, Add, Stretch };
+    enum class Blend { Alpha, None, Add, Stretch, Tint };
 
     explicit DirectDrawQueue(WorkerPool& workers) : mWorkers(workers) {}
 
@@ -34,6 +34,10 @@ public:
     // the target, within the target's clip rectangle.
     void Add(std::shared_ptr<const BlitPicture> picture, const BlitPicture::Target& target, int srcX, int srcY, int w,
              int h, int x, int y, Blend blend);
+    // Holds back a blended copy with a tint (0xAARRGGBB) multiplied in
+    // (BlitPicture::TintInto).
+    void AddTinted(std::shared_ptr<const BlitPicture> picture, const BlitPicture::Target& target, int srcX, int srcY,
+                   int w, int h, int x, int y, std::uint32_t tint);
     // Holds back stretching the part (srcX, srcY, srcW, srcH) of an opaque
     // picture over (x, y, w, h) of the target (BlitPicture::StretchInto).
     void AddStretch(std::shared_ptr<const BlitPicture> picture, const BlitPicture::Target& target, int srcX, int srcY,
@@ -48,7 +52,7 @@ public:
 private:
     struct Copy {
         std::shared_ptr<const BlitPicture> picture;  // none: a fill
-        std::uint32_t colour;
+        std::uint32_t colour;  // of a fill, or the tint of a tinted copy
         BlitPicture::Target target;
         int srcX, srcY, w, h, x, y;
         Blend blend;

@@ -408,6 +408,12 @@ void Renderer::LandDirect() {
 void Renderer::CopyTexture(const Texture& texture, const SDL_Rect& src, int x, int y, bool blend, float alpha) {
     if (!texture.valid() || src.w <= 0 || src.h <= 0) return;
     if (Byte(alpha) == 255 && CopyDirect(texture, src, x, y, blend ? Blend::Alpha : Blend::None)) return;
+    // Faded: blended, whatever was asked, with its alpha multiplied in.
+    if (mDirect != nullptr && texture.pixels() != nullptr) {
+        mDirectCopies.AddTinted(texture.sharedPixels(), DirectTarget(), src.x, src.y, src.w, src.h, x, y,
+                                static_cast<std::uint32_t>(Byte(alpha)) << 24 | 0xFFFFFFu);
+        return;
+    }
     LandDirect();
     SetTint(texture.sdl(), {1.0f, 1.0f, 1.0f, alpha});
     // Without blending the copy replaces what lies below, so a faded one
@@ -421,18 +427,27 @@ void Renderer::CopyTexture(const Texture& texture, const SDL_Rect& src, int x, i
 
 void Renderer::DrawTexture(const Texture& texture, const std::optional<ScreenRect>& src, const ScreenRect& dst, Color tint) {
     if (!texture.valid()) return;
-    if (texture.pixels() != nullptr && mDirect != nullptr && Byte(tint.r) == 255 && Byte(tint.g) == 255 &&
-        Byte(tint.b) == 255 && Byte(tint.a) == 255) {
+    const bool white = Byte(tint.r) == 255 && Byte(tint.g) == 255 && Byte(tint.b) == 255 && Byte(tint.a) == 255;
+    if (texture.pixels() != nullptr && mDirect != nullptr) {
         // SDL's own rounding: the source rectangle out to whole pixels, the
-        // destination cut to whole pixels; same sizes are a plain copy.
+        // destination cut to whole pixels; same sizes are a plain copy, or
+        // a tinted one.
         const SDL_Rect source = src ? ToSdlRect(*src) : SDL_Rect{0, 0, texture.width(), texture.height()};
-        if (static_cast<int>(dst.w) == source.w && static_cast<int>(dst.h) == source.h &&
+        const bool sameSize = static_cast<int>(dst.w) == source.w && static_cast<int>(dst.h) == source.h;
+        if (sameSize && white &&
             CopyDirect(texture, source, static_cast<int>(dst.x), static_cast<int>(dst.y), Blend::Alpha)) {
+            return;
+        }
+        if (sameSize && !white) {
+            mDirectCopies.AddTinted(texture.sharedPixels(), DirectTarget(), source.x, source.y, source.w, source.h,
+                                    static_cast<int>(dst.x), static_cast<int>(dst.y),
+                                    static_cast<std::uint32_t>(Byte(tint.a)) << 24 | Byte(tint.r) << 16 |
+                                        Byte(tint.g) << 8 | Byte(tint.b));
             return;
         }
         // A picture opaque throughout, stretched (the water's mirror): SDL's
         // nearest pixels, copied.
-        if (texture.opaqueFrom() == 0 && static_cast<int>(dst.w) > 0 && static_cast<int>(dst.h) > 0) {
+        if (white && texture.opaqueFrom() == 0 && static_cast<int>(dst.w) > 0 && static_cast<int>(dst.h) > 0) {
             mDirectCopies.AddStretch(texture.sharedPixels(), DirectTarget(), source.x, source.y, source.w, source.h,
                                      static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                                      static_cast<int>(dst.h));

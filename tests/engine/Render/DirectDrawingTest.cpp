@@ -20,7 +20,7 @@ std::string SoftDisc(const std::string& color) {
 }
 
 // Draws art in screen pixels: blended, copied as it is, added (glows, one
-// over the other) and inside a clip.
+// over the other), tinted and faded, and inside a clip.
 class Panel : public engine::Component, public engine::ScreenDrawable {
 public:
     int screenOrder() const override { return 0; }
@@ -30,6 +30,10 @@ public:
         renderer.CopyTexture(disc, {0, 0, 30, 30}, 160, 60, /*blend=*/false);
         renderer.DrawTextureEx(disc, {40.0f, 60.0f, 30.0f, 30.0f}, 0.0, {}, false, false, {}, /*additive=*/true);
         renderer.DrawTextureEx(disc, {55.0f, 70.0f, 30.0f, 30.0f}, 0.0, {}, false, false, {}, /*additive=*/true);
+        renderer.DrawTexture(disc, std::nullopt, {100.0f, 40.0f, 30.0f, 30.0f}, {0.9f, 0.5f, 1.0f, 0.7f});
+        renderer.DrawTexture(disc, std::nullopt, {110.0f, 50.0f, 30.0f, 30.0f}, {1.0f, 1.0f, 1.0f, 0.35f});
+        renderer.CopyTexture(disc, {0, 0, 30, 30}, 120, 10, /*blend=*/true, 0.6f);
+        renderer.CopyTexture(disc, {5, 5, 20, 20}, 125, 15, /*blend=*/false, 0.8f);
         renderer.PushClip({20.0f, 70.0f, 12.0f, 9.0f});
         renderer.DrawTexture(disc, engine::ScreenRect{5.0f, 5.0f, 20.0f, 20.0f}, {15.0f, 65.0f, 20.0f, 20.0f});
         renderer.PopClip();
