@@ -24,9 +24,9 @@
 namespace engine {
 namespace {
 
-// Threads besides the caller that share the copies into the picture: more
-// than a few only wait on the memory.
-constexpr int kMostDrawingWorkers = 3;
+// Threads besides the caller that share the copies into the picture: the
+// busiest village drew fastest with five (seven were no faster).
+constexpr int kMostDrawingWorkers = 5;
 
 Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
 

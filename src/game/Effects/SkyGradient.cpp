@@ -33,13 +33,19 @@ SkyGradient::SkyGradient() {
     sortingOrder = -100;
 }
 
-engine::Color SkyGradient::ColourAt(float t) const {
-    if (source == nullptr) return {0.4f, 0.6f, 0.85f, 1.0f};
-    const engine::Color top = source->GetColor("_ColorTop"), mid = source->GetColor("_ColorMid");
-    const engine::Color bot = source->GetColor("_ColorBot");
-    const float middle = std::clamp(source->GetFloat("_Middle", 0.5f), 0.01f, 0.99f);
+SkyGradient::Stops SkyGradient::ReadStops() const {
+    if (source == nullptr) {
+        const engine::Color plain{0.4f, 0.6f, 0.85f, 1.0f};
+        return {plain, plain, plain, 0.5f};
+    }
+    return {source->GetColor("_ColorTop"), source->GetColor("_ColorMid"), source->GetColor("_ColorBot"),
+            std::clamp(source->GetFloat("_Middle", 0.5f), 0.01f, 0.99f)};
+}
+
+engine::Color SkyGradient::ColourAt(const Stops& stops, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
-    return t < middle ? engine::Lerp(bot, mid, t / middle) : engine::Lerp(mid, top, (t - middle) / (1.0f - middle));
+    return t < stops.middle ? engine::Lerp(stops.bot, stops.mid, t / stops.middle)
+                            : engine::Lerp(stops.mid, stops.top, (t - stops.middle) / (1.0f - stops.middle));
 }
 
 void SkyGradient::Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) {
@@ -52,6 +58,7 @@ void SkyGradient::Draw(engine::Renderer& renderer, const engine::CameraMapping& 
     // reaches down behind everything, its bottom colour below its band.
     const int first = std::clamp(static_cast<int>(std::floor(camera.WorldToScreen({0.0f, bandHigh}).y)), 0, out.height);
     const engine::Color ambient = AmbientFor(renderer);
+    const Stops stops = ReadStops();
     // Runs of rows of one colour, each one opaque fill.
     int runStart = first;
     Uint32 runColour = 0;
@@ -65,7 +72,7 @@ void SkyGradient::Draw(engine::Renderer& renderer, const engine::CameraMapping& 
         const float worldY = camera.ScreenToWorld({0.0f, static_cast<float>(y) + 0.5f}).y;
         float t = (worldY - bandLow) / (bandHigh - bandLow);
         if (mirrored) t = 1.0f - t;
-        engine::Color colour = ColourAt(t);
+        engine::Color colour = ColourAt(stops, t);
         if (unaffectedByAmbient) colour = Unlit(colour, ambient);
         const Uint32 packed = (Byte(colour.r) << 16) | (Byte(colour.g) << 8) | Byte(colour.b);
         if (y == first) runColour = packed;

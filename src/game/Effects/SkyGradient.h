@@ -35,7 +35,16 @@ public:
     void Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) override;
 
     // The colour at t (0 bottom .. 1 top) of the source's gradient.
-    engine::Color ColourAt(float t) const;
+    engine::Color ColourAt(float t) const { return ColourAt(ReadStops(), t); }
+
+private:
+    // The source's colours, read once for all the rows of a picture.
+    struct Stops {
+        engine::Color top, mid, bot;
+        float middle;
+    };
+    Stops ReadStops() const;
+    static engine::Color ColourAt(const Stops& stops, float t);
 };
 
 // c / ambient, per channel, kept in 0..1: what must be drawn so that the
