@@ -1,8 +1,25 @@
 #include "engine/Core/WorkerPool.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace engine {
+namespace {
+
+// Waits a little while on the processor for a condition that comes soon
+// (the next run of a frame, the last job of this one): waking a sleeping
+// thread costs tens of microseconds. False when the time ran out.
+template <typename Condition>
+bool SpinFor(std::chrono::microseconds limit, Condition condition) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    for (int i = 0;; ++i) {
+        if (condition()) return true;
+        if ((i & 63) == 63 && std::chrono::steady_clock::now() >= until) return false;
+        std::this_thread::yield();
+    }
+}
+
+}  // namespace
 
 WorkerPool::WorkerPool(int workers) {
     for (int i = 0; i < workers; ++i) mWorkers.emplace_back([this] { WorkerLoop(); });
@@ -12,6 +29,7 @@ WorkerPool::~WorkerPool() {
     {
         std::lock_guard<std::mutex> lock(mMutex);
         mClosing = true;
+        mPublishedRun.store(~std::uint64_t{0});
     }
     mWake.notify_all();
     for (std::thread& worker : mWorkers) worker.join();
@@ -32,18 +50,29 @@ void WorkerPool::Run(int jobs, const std::function<void(int job)>& work) {
     mWork = &work;
     mJobs = jobs;
     mNextJob = 0;
-    mUnfinished = jobs;
+    mUnfinished.store(jobs);
     ++mRun;
+    mPublishedRun.store(mRun);
     mWake.notify_all();
     TakeJobs(lock);
-    mDone.wait(lock, [this] { return mUnfinished == 0; });
+    lock.unlock();
+    // The others' last jobs end soon after the caller's.
+    if (!SpinFor(kSpin, [this] { return mUnfinished.load() == 0; })) {
+        lock.lock();
+        mDone.wait(lock, [this] { return mUnfinished.load() == 0; });
+        lock.unlock();
+    }
+    lock.lock();
     mWork = nullptr;
 }
 
 void WorkerPool::WorkerLoop() {
-    std::unique_lock<std::mutex> lock(mMutex);
-    std::uint64_t seen = mRun;
+    std::uint64_t seen = 0;
     for (;;) {
+        // Runs come in bursts (several a frame): a worker stays awake a
+        // little while for the next one before it sleeps.
+        SpinFor(kSpin, [&] { return mPublishedRun.load() != seen; });
+        std::unique_lock<std::mutex> lock(mMutex);
         mWake.wait(lock, [&] { return mClosing || mRun != seen; });
         if (mClosing) return;
         seen = mRun;
@@ -58,7 +87,7 @@ void WorkerPool::TakeJobs(std::unique_lock<std::mutex>& lock) {
         lock.unlock();
         work(job);
         lock.lock();
-        if (--mUnfinished == 0) mDone.notify_one();
+        if (mUnfinished.fetch_sub(1) == 1) mDone.notify_one();
     }
 }
 

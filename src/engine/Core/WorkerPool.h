@@ -4,8 +4,11 @@
 // workers and the caller, and returns when every call has returned. The
 // renderer splits its copies into the output picture this way, by rows.
 //
-// The workers sleep between runs. Work given to Run must not call Run.
+// Between runs the workers wait awake for a short while (runs come several
+// a frame), then sleep. Work given to Run must not call Run.
 
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -31,6 +34,10 @@ public:
     // left to the caller.
     static int WorkersForThisMachine(int limit);
 
+    // How long a thread waits awake for the next run, or for the last jobs
+    // of a run, before it sleeps.
+    static constexpr std::chrono::microseconds kSpin{500};
+
 private:
     void WorkerLoop();
     // Takes jobs of the current run until none is left.
@@ -42,8 +49,9 @@ private:
     const std::function<void(int)>* mWork = nullptr;
     int mJobs = 0;
     int mNextJob = 0;
-    int mUnfinished = 0;
+    std::atomic<int> mUnfinished{0};
     std::uint64_t mRun = 0;
+    std::atomic<std::uint64_t> mPublishedRun{0};  // mRun, for the workers waiting awake
     bool mClosing = false;
     std::vector<std::thread> mWorkers;
 };
