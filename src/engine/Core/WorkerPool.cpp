@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <chrono>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -36,7 +40,13 @@ WorkerPool::~WorkerPool() {
 }
 
 int WorkerPool::WorkersForThisMachine(int limit) {
-    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    // The cores this process may run on (a container or taskset may give
+    // it fewer than the machine has).
+    int cores = static_cast<int>(std::thread::hardware_concurrency());
+#ifdef __linux__
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0) cores = CPU_COUNT(&allowed);
+#endif
     return std::clamp(cores - 1, 0, std::max(0, limit));
 }
 
