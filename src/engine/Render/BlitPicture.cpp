@@ -132,25 +132,33 @@ bool BlitPicture::Clip(const Target& target, int& srcX, int& srcY, int& w, int& 
     return w > 0 && h > 0;
 }
 
-void BlitPicture::BlendInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y) const {
+template <typename Span>
+void BlitPicture::ForEachRun(const std::vector<std::uint32_t>& pixels, const Target& target, int srcX, int srcY, int w,
+                             int h, int x, int y, Span span) const {
     if (!Clip(target, srcX, srcY, w, h, x, y)) return;
     const int srcRight = srcX + w;
     for (int row = 0; row < h; ++row) {
         const int from = srcY + row;
-        const std::uint32_t* source = &mPixels[static_cast<std::size_t>(from) * mWidth];
+        const std::uint32_t* source = &pixels[static_cast<std::size_t>(from) * mWidth];
         auto* destination = reinterpret_cast<std::uint32_t*>(target.pixels + static_cast<std::ptrdiff_t>(y + row) * target.pitch) +
                             (x - srcX);
         for (std::uint32_t r = mRowRuns[from]; r < mRowRuns[from + 1]; ++r) {
             const Run& run = mRuns[r];
             const int begin = std::max(run.start, srcX), end = std::min(run.start + run.length, srcRight);
-            if (end <= begin) continue;
-            if (run.opaque) {
-                std::memcpy(destination + begin, source + begin, static_cast<std::size_t>(end - begin) * 4);
-            } else {
-                BlendSpan(source + begin, destination + begin, end - begin);
-            }
+            if (end > begin) span(source + begin, destination + begin, end - begin, run.opaque);
         }
     }
+}
+
+void BlitPicture::BlendInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y) const {
+    ForEachRun(mPixels, target, srcX, srcY, w, h, x, y,
+               [](const std::uint32_t* source, std::uint32_t* destination, int count, bool opaque) {
+                   if (opaque) {
+                       std::memcpy(destination, source, static_cast<std::size_t>(count) * 4);
+                   } else {
+                       BlendSpan(source, destination, count);
+                   }
+               });
 }
 
 void BlitPicture::CopyInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y) const {
@@ -164,29 +172,21 @@ void BlitPicture::CopyInto(const Target& target, int srcX, int srcY, int w, int 
 
 void BlitPicture::TintInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y,
                            std::uint32_t tint) const {
-    if (!Clip(target, srcX, srcY, w, h, x, y)) return;
     const std::uint32_t tintA = tint >> 24, tintR = (tint >> 16) & 0xFF, tintG = (tint >> 8) & 0xFF, tintB = tint & 0xFF;
-    const int srcRight = srcX + w;
-    for (int row = 0; row < h; ++row) {
-        const int from = srcY + row;
-        const std::uint32_t* source = &mPixels[static_cast<std::size_t>(from) * mWidth];
-        auto* destination = reinterpret_cast<std::uint32_t*>(target.pixels + static_cast<std::ptrdiff_t>(y + row) * target.pitch) +
-                            (x - srcX);
-        for (std::uint32_t r = mRowRuns[from]; r < mRowRuns[from + 1]; ++r) {
-            const int begin = std::max(mRuns[r].start, srcX), end = std::min(mRuns[r].start + mRuns[r].length, srcRight);
-            for (int i = begin; i < end; ++i) {
-                const std::uint32_t s = source[i], d = destination[i];
-                const std::uint32_t a = (s >> 24) * tintA / 255;
-                if (a == 0) continue;
-                std::uint32_t red = ((s >> 16) & 0xFF) * tintR / 255, green = ((s >> 8) & 0xFF) * tintG / 255,
-                              blue = (s & 0xFF) * tintB / 255;
-                if (a < 255) red = red * a / 255, green = green * a / 255, blue = blue * a / 255;
-                const std::uint32_t keep = 255 - a;
-                destination[i] = (a + keep * (d >> 24) / 255) << 24 | (red + keep * ((d >> 16) & 0xFF) / 255) << 16 |
-                                 (green + keep * ((d >> 8) & 0xFF) / 255) << 8 | (blue + keep * (d & 0xFF) / 255);
-            }
-        }
-    }
+    ForEachRun(mPixels, target, srcX, srcY, w, h, x, y,
+               [=](const std::uint32_t* source, std::uint32_t* destination, int count, bool) {
+                   for (int i = 0; i < count; ++i) {
+                       const std::uint32_t s = source[i], d = destination[i];
+                       const std::uint32_t a = (s >> 24) * tintA / 255;
+                       if (a == 0) continue;
+                       std::uint32_t red = ((s >> 16) & 0xFF) * tintR / 255, green = ((s >> 8) & 0xFF) * tintG / 255,
+                                     blue = (s & 0xFF) * tintB / 255;
+                       if (a < 255) red = red * a / 255, green = green * a / 255, blue = blue * a / 255;
+                       const std::uint32_t keep = 255 - a;
+                       destination[i] = (a + keep * (d >> 24) / 255) << 24 | (red + keep * ((d >> 16) & 0xFF) / 255) << 16 |
+                                        (green + keep * ((d >> 8) & 0xFF) / 255) << 8 | (blue + keep * (d & 0xFF) / 255);
+                   }
+               });
 }
 
 void BlitPicture::StretchInto(const Target& target, int srcX, int srcY, int srcW, int srcH, int x, int y, int w,
@@ -212,7 +212,6 @@ void BlitPicture::StretchInto(const Target& target, int srcX, int srcY, int srcW
 }
 
 void BlitPicture::AddInto(const Target& target, int srcX, int srcY, int w, int h, int x, int y) const {
-    if (!Clip(target, srcX, srcY, w, h, x, y)) return;
     std::call_once(mPremultipliedOnce, [this] {
         mPremultiplied.resize(mPixels.size());
         for (std::size_t i = 0; i < mPixels.size(); ++i) {
@@ -222,18 +221,10 @@ void BlitPicture::AddInto(const Target& target, int srcX, int srcY, int w, int h
             mPremultiplied[i] = out;
         }
     });
-    const int srcRight = srcX + w;
-    for (int row = 0; row < h; ++row) {
-        const int from = srcY + row;
-        const std::uint32_t* source = &mPremultiplied[static_cast<std::size_t>(from) * mWidth];
-        auto* destination = reinterpret_cast<std::uint32_t*>(target.pixels + static_cast<std::ptrdiff_t>(y + row) * target.pitch) +
-                            (x - srcX);
-        for (std::uint32_t r = mRowRuns[from]; r < mRowRuns[from + 1]; ++r) {
-            const Run& run = mRuns[r];
-            const int begin = std::max(run.start, srcX), end = std::min(run.start + run.length, srcRight);
-            if (end > begin) AddSpan(source + begin, destination + begin, end - begin);
-        }
-    }
+    ForEachRun(mPremultiplied, target, srcX, srcY, w, h, x, y,
+               [](const std::uint32_t* source, std::uint32_t* destination, int count, bool) {
+                   AddSpan(source, destination, count);
+               });
 }
 
 }  // namespace engine

@@ -56,6 +56,12 @@ private:
         std::int32_t length;
         bool opaque;
     };
+    // Clips the copy, then calls span(source, destination, count, opaque)
+    // for each run of each row of it, the runs read from pixels (the
+    // picture's own, or its premultiplied copy).
+    template <typename Span>
+    void ForEachRun(const std::vector<std::uint32_t>& pixels, const Target& target, int srcX, int srcY, int w, int h,
+                    int x, int y, Span span) const;
     // Clips the copy to the picture and the target; false when nothing is left.
     bool Clip(const Target& target, int& srcX, int& srcY, int& w, int& h, int& x, int& y) const;
 

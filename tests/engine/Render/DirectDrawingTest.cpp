@@ -10,6 +10,19 @@ using enginetest::RenderTest;
 
 constexpr Uint32 kBackground = 0x4D8033;  // the camera's {0.3, 0.5, 0.2}
 
+// Pixels whose colours differ between two pictures of the same size.
+int DifferingColours(const SDL_Surface& a, const SDL_Surface& b) {
+    int differing = 0;
+    for (int y = 0; y < a.h; ++y) {
+        for (int x = 0; x < a.w; ++x) {
+            const Uint32 first = static_cast<const Uint32*>(a.pixels)[y * (a.pitch / 4) + x];
+            const Uint32 second = static_cast<const Uint32*>(b.pixels)[y * (b.pitch / 4) + x];
+            if ((first & 0xFFFFFF) != (second & 0xFFFFFF)) ++differing;
+        }
+    }
+    return differing;
+}
+
 // A soft disc: opaque in its middle, fading to nothing at its rim, so that
 // a copy of it has transparent, translucent and opaque pixels.
 std::string SoftDisc(const std::string& color) {
@@ -132,14 +145,7 @@ TEST_F(RenderTest, AStretchedOpaquePictureDrawnStraightMatchesSDLsStretch) {
     const SDL_Surface* direct = mRenderer->offscreenSurface();
     const auto throughSdl = Draw({200, 100});
     ASSERT_NE(throughSdl->surface, nullptr);
-    int differing = 0;
-    for (int y = 0; y < 100; ++y) {
-        for (int x = 0; x < 200; ++x) {
-            const Uint32 mine = static_cast<const Uint32*>(direct->pixels)[y * (direct->pitch / 4) + x];
-            if ((mine & 0xFFFFFF) != (throughSdl->At(x, y) & 0xFFFFFF)) ++differing;
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingColours(*direct, *throughSdl->surface), 0);
     EXPECT_NE(throughSdl->At(30, 20) & 0xFFFFFF, kBackground);
 }
 
@@ -154,14 +160,7 @@ TEST_F(RenderTest, CopiesSharedBetweenThreadsLandInOrderAroundSDLsDrawing) {
     ASSERT_NE(direct, nullptr);
     const auto throughSdl = Draw({200, 100});
     ASSERT_NE(throughSdl->surface, nullptr);
-    int differing = 0;
-    for (int y = 0; y < 100; ++y) {
-        for (int x = 0; x < 200; ++x) {
-            const Uint32 mine = static_cast<const Uint32*>(direct->pixels)[y * (direct->pitch / 4) + x];
-            if ((mine & 0xFFFFFF) != (throughSdl->At(x, y) & 0xFFFFFF)) ++differing;
-        }
-    }
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(DifferingColours(*direct, *throughSdl->surface), 0);
     // The green fill went over the first discs and under the last one.
     EXPECT_GT(Green(throughSdl->At(55, 35)), Red(throughSdl->At(55, 35)));
     EXPECT_GT(Blue(throughSdl->At(100, 50)), 200);
