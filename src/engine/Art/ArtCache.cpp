@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/Art/Image.h"
 #include "engine/Art/SvgLibrary.h"
@@ -123,6 +124,7 @@ const Texture& ArtCache::Find(std::string_view path, const Variant& variant, boo
         }
         if (image) entry.texture = MakeTexture(mRenderer, *image);
         entry.isPlaceholder = !entry.texture.valid();
+        mBytes += BytesOf(entry);
         found = file->second.emplace(variant, std::move(entry)).first;
     }
     found->second.lastUsed = mFrame;
@@ -140,7 +142,41 @@ void ArtCache::EndFrame() {
     // A sweep walks every entry; once in a while is as good as every frame.
     if (mFrame % kSweepEvery != 0) return;
     for (auto& [path, variants] : mFiles) {
-        std::erase_if(variants, [this](const auto& item) { return mFrame - item.second.lastUsed > kKeepFrames; });
+        std::erase_if(variants, [this](const auto& item) {
+            const bool old = mFrame - item.second.lastUsed > kKeepFrames;
+            if (old) mBytes -= BytesOf(item.second);
+            return old;
+        });
+    }
+    if (mBytes > mBudget) KeepWithinBudget();
+}
+
+std::size_t ArtCache::BytesOf(const Entry& entry) {
+    const Texture& texture = entry.texture;
+    const std::size_t pixels = static_cast<std::size_t>(texture.width()) * static_cast<std::size_t>(texture.height());
+    return pixels * 4 * (texture.pixels() != nullptr ? 2 : 1);
+}
+
+// Drops the pictures used longest ago until the rest fit in the budget;
+// pictures of the frame just drawn stay, whatever they take.
+void ArtCache::KeepWithinBudget() {
+    struct Candidate {
+        long lastUsed;
+        Variants* variants;
+        Variants::iterator entry;
+    };
+    std::vector<Candidate> candidates;
+    for (auto& [path, variants] : mFiles) {
+        for (auto entry = variants.begin(); entry != variants.end(); ++entry) {
+            if (entry->second.lastUsed < mFrame - 1) candidates.push_back({entry->second.lastUsed, &variants, entry});
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
+    for (const Candidate& candidate : candidates) {
+        if (mBytes <= mBudget) break;
+        mBytes -= BytesOf(candidate.entry->second);
+        candidate.variants->erase(candidate.entry);
     }
 }
 

@@ -37,14 +37,23 @@ public:
     // tints that change seldom or in few steps (a glow fading with the night).
     const Texture& GetTinted(std::string_view artPath, PixelSize size, Color tint, bool flipX = false);
     const Texture& placeholder();
-    // Once per rendered frame: drops sizes unused for kKeepFrames frames.
+    // Once per rendered frame: drops pictures unused for kKeepFrames
+    // frames, and the least recently used ones while the pictures held take
+    // more than the budget.
     void EndFrame();
-    void Clear() { mFiles.clear(); }
-    // The pictures held.
+    void Clear() {
+        mFiles.clear();
+        mBytes = 0;
+    }
+    // The pictures held, and the memory their pixels take (the texture's
+    // and the engine's own copy).
     std::size_t size() const;
+    std::size_t bytes() const { return mBytes; }
+    void SetBudget(std::size_t bytes) { mBudget = bytes; }
 
     static constexpr long kKeepFrames = 1800;
     static constexpr long kSweepEvery = 30;
+    static constexpr std::size_t kDefaultBudget = std::size_t{160} << 20;
 
 private:
     struct Entry {
@@ -52,6 +61,8 @@ private:
         bool isPlaceholder = false;
         long lastUsed = 0;
     };
+    static std::size_t BytesOf(const Entry& entry);
+    void KeepWithinBudget();
     // One picture of a file: width, height, flips, angle in 1/100 degree,
     // tint in sixteenths (0: none).
     struct Variant {
@@ -82,6 +93,8 @@ private:
     std::unordered_map<std::string, Variants, PathHash, std::equal_to<>> mFiles;
     Texture mPlaceholder;
     long mFrame = 0;
+    std::size_t mBytes = 0;
+    std::size_t mBudget = kDefaultBudget;
 };
 
 // Makes a texture from a straight-alpha image, or an invalid one with a diagnostic.

@@ -81,6 +81,29 @@ TEST_F(ArtPipelineTest, DrawsAgainAtTheNewSizeWhenTheOutputGrows) {
     EXPECT_EQ(mRenderer->art().size(), before + 1) << "the same size is served from the cache";
 }
 
+// A window resized again and again leaves a picture at every size; past the
+// budget the ones used longest ago go, and those of the last frame stay.
+TEST_F(ArtPipelineTest, PicturesPastTheBudgetGoLeastRecentlyUsedFirst) {
+    WriteArt("red.svg", Square("#ff0000"));
+    AddCamera(0.0f, 0.0f, 5.0f);
+    auto& sprite = scene().CreateObject("Red").AddComponent<engine::SpriteRenderer>();
+    sprite.sprite = "red.svg";
+    for (int frame = 0; frame < 59; ++frame) Draw({40 + frame * 20, 20 + frame * 10});
+    EXPECT_EQ(mRenderer->art().size(), 59u) << "within the budget every size is kept";
+    const std::size_t budget = mRenderer->art().bytes() / 2;
+    mRenderer->art().SetBudget(budget);
+    Draw({400, 200});  // the 60th frame sweeps the cache
+    EXPECT_LE(mRenderer->art().bytes(), budget);
+    const std::size_t kept = mRenderer->art().size();
+    EXPECT_GT(kept, 1u);
+    EXPECT_LT(kept, 59u);
+    mRenderer->art().SetBudget(0);
+    for (int frame = 0; frame < 30; ++frame) Draw({400, 200});
+    EXPECT_EQ(mRenderer->art().size(), 1u) << "the picture the last frame drew stays";
+    const auto picture = Draw({400, 200});
+    EXPECT_GT(Red(picture->At(200, 100)), 240);
+}
+
 TEST_F(ArtPipelineTest, ComposesAnObjectFromItsPartsAndSkipsFaultyOnes) {
     WriteArt("hero/body.svg", Square("#ff0000"));
     WriteArt("hero.json", R"({"parts": [
