@@ -48,6 +48,17 @@ Texture MakeTexture(SDL_Renderer* renderer, const Image& image) {
     return made;
 }
 
+Image ImageOf(const SDL_Surface& surface) {
+    Image image{surface.w, surface.h, {}};
+    image.pixels.resize(static_cast<std::size_t>(surface.w) * surface.h);
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface.pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * surface.pitch);
+        std::copy(row, row + surface.w, image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * surface.w);
+    }
+    return image;
+}
+
 const Texture& ArtCache::placeholder() {
     if (!mPlaceholder.valid()) {
         Image checker{8, 8, {}};

@@ -15,6 +15,7 @@
 #include "engine/Render/Texture.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 
 namespace engine {
 
@@ -99,5 +100,7 @@ private:
 
 // Makes a texture from a straight-alpha image, or an invalid one with a diagnostic.
 Texture MakeTexture(SDL_Renderer* renderer, const Image& image);
+// The pixels of a 32-bit ARGB surface, as an image.
+Image ImageOf(const SDL_Surface& surface);
 
 }  // namespace engine

@@ -71,13 +71,7 @@ Texture PanelCache::Compose(const BlitPicture& source, const Cells& cells, std::
             SDL_Rect src = cells.source[i], dst = cells.target[i];
             if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_BlitScaled(from, &src, into, &dst);
         }
-        Image image{cells.width, cells.height, {}};
-        image.pixels.resize(static_cast<std::size_t>(cells.width) * cells.height);
-        for (int y = 0; y < cells.height; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(into->pixels) +
-                                                                     static_cast<std::ptrdiff_t>(y) * into->pitch);
-            std::copy(row, row + cells.width, image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * cells.width);
-        }
+        Image image = ImageOf(*into);
         Modulate(image, tint);
         made = MakeTexture(mRenderer, image);
     }

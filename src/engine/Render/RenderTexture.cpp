@@ -28,14 +28,7 @@ const Texture* RenderTexture::TargetFor(SDL_Renderer* renderer) {
 }
 
 void RenderTexture::Show(SDL_Renderer* renderer, const SDL_Surface& drawn) {
-    Image image{drawn.w, drawn.h, {}};
-    image.pixels.resize(static_cast<std::size_t>(drawn.w) * drawn.h);
-    for (int y = 0; y < drawn.h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(drawn.pixels) +
-                                                                 static_cast<std::ptrdiff_t>(y) * drawn.pitch);
-        std::copy(row, row + drawn.w, image.pixels.begin() + static_cast<std::ptrdiff_t>(y) * drawn.w);
-    }
-    mTexture = MakeTexture(renderer, image);
+    mTexture = MakeTexture(renderer, ImageOf(drawn));
     mOwner = renderer;
 }
 
