@@ -33,7 +33,7 @@ WorkerPool::~WorkerPool() {
     {
         std::lock_guard<std::mutex> lock(mMutex);
         mClosing = true;
-        mPublishedRun.store(~std::uint64_t{0});
+        ++mRun;  // the workers waiting awake look up
     }
     mWake.notify_all();
     for (std::thread& worker : mWorkers) worker.join();
@@ -62,7 +62,6 @@ void WorkerPool::Run(int jobs, const std::function<void(int job)>& work) {
     mNextJob = 0;
     mUnfinished.store(jobs);
     ++mRun;
-    mPublishedRun.store(mRun);
     mWake.notify_all();
     TakeJobs(lock);
     lock.unlock();
@@ -81,11 +80,11 @@ void WorkerPool::WorkerLoop() {
     for (;;) {
         // Runs come in bursts (several a frame): a worker stays awake a
         // little while for the next one before it sleeps.
-        SpinFor(kSpin, [&] { return mPublishedRun.load() != seen; });
+        SpinFor(kSpin, [&] { return mRun.load() != seen; });
         std::unique_lock<std::mutex> lock(mMutex);
         mWake.wait(lock, [&] { return mClosing || mRun != seen; });
         if (mClosing) return;
-        seen = mRun;
+        seen = mRun.load();
         TakeJobs(lock);
     }
 }

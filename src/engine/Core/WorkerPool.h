@@ -50,8 +50,9 @@ private:
     int mJobs = 0;
     int mNextJob = 0;
     std::atomic<int> mUnfinished{0};
-    std::uint64_t mRun = 0;
-    std::atomic<std::uint64_t> mPublishedRun{0};  // mRun, for the workers waiting awake
+    // Counts the runs (and the closing); changed under the mutex, read
+    // without it by the workers waiting awake.
+    std::atomic<std::uint64_t> mRun{0};
     bool mClosing = false;
     std::vector<std::thread> mWorkers;
 };
