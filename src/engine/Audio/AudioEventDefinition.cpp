@@ -50,6 +50,7 @@ std::optional<AudioEventDefinition> ReadEvent(const std::string& path, const nlo
         event.minDistance = std::max(0.0f, NumberOr(*spatial, "min", 1.0f));
         event.maxDistance = std::max(event.minDistance + 0.001f, NumberOr(*spatial, "max", 20.0f));
     }
+    event.maxVoices = std::max(0, static_cast<int>(NumberOr(entry, "maxVoices", 0.0f)));
     if (auto parameters = entry.find("parameters"); parameters != entry.end() && parameters->is_object()) {
         for (const auto& [name, value] : parameters->items()) event.parameters[name] = ReadParameter(path, name, value);
     }

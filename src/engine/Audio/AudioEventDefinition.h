@@ -2,7 +2,7 @@
 // What an event path plays, as assets/audio/events.json defines it:
 //
 //   "event:/UI/Click": {"bus": "bus:/UI", "sound": "synth:click", "volume": 0.8,
-//                       "loop": false, "spatial": {"min": 4, "max": 30},
+//                       "loop": false, "spatial": {"min": 4, "max": 30}, "maxVoices": 3,
 //                       "parameters": {"Transition_1": {"min": 0, "max": 100, "default": 0,
 //                                      "volume": [[0, 1.0], [100, 0.4]]}}}
 //
@@ -39,6 +39,9 @@ struct AudioEventDefinition {
     bool spatial = false;
     float minDistance = 1.0f;
     float maxDistance = 20.0f;
+    // The most instances of the event that sound at once; starting one more
+    // stops the oldest ("maxVoices"; 0 = no limit).
+    int maxVoices = 0;
     std::map<std::string, AudioParameterDefinition> parameters;
 };
 

@@ -7,8 +7,7 @@
 
 #include "engine/Audio/MixerBackend.h"
 #include "engine/Audio/SilentBackend.h"
-#include "engine/Audio/SoundSynth.h"
-#include "engine/Audio/WavReader.h"
+#include "engine/Audio/SoundLoader.h"
 #include "engine/Core/Assets.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/Camera.h"
@@ -88,6 +87,14 @@ AudioBus* AudioSystem::GetBus(const std::string& busPath) {
     return nullptr;
 }
 
+std::map<std::string, int> AudioSystem::soundingCounts() const {
+    std::map<std::string, int> counts;
+    for (const auto& [id, instance] : mInstances) {
+        if (instance.voice >= 0 && mBackend->IsPlaying(instance.voice)) ++counts[instance.definition->path];
+    }
+    return counts;
+}
+
 AudioSystem::Instance* AudioSystem::Find(long id) {
     auto found = mInstances.find(id);
     return found == mInstances.end() ? nullptr : &found->second;
@@ -96,16 +103,33 @@ AudioSystem::Instance* AudioSystem::Find(long id) {
 std::shared_ptr<const Sound> AudioSystem::SoundFor(const std::string& source) {
     auto found = mSounds.find(source);
     if (found != mSounds.end()) return found->second;
-    std::optional<Sound> sound = source.starts_with("synth:") ? SoundSynth::ForSource(source)
-                                                               : WavReader::Read(Assets::Path("audio") / source);
-    if (!sound) Log::Error("audio source '", source, "' cannot be made or read");
+    std::optional<Sound> sound = SoundLoader::Load(source);
     std::shared_ptr<const Sound> shared = sound ? std::make_shared<const Sound>(std::move(*sound)) : nullptr;
     mSounds.emplace(source, shared);
     return shared;
 }
 
+void AudioSystem::LimitVoices(const Instance& starting) {
+    const int limit = starting.definition->maxVoices;
+    if (limit <= 0) return;
+    // Instances are kept by id, so the first ones found are the oldest.
+    int sounding = 0;
+    for (const auto& [id, other] : mInstances) {
+        if (other.definition == starting.definition && other.voice >= 0 && &other != &starting) ++sounding;
+    }
+    for (auto& [id, other] : mInstances) {
+        if (sounding < limit) break;
+        if (other.definition != starting.definition || other.voice < 0 || &other == &starting) continue;
+        mBackend->Stop(other.voice);
+        other.voice = -1;
+        --sounding;
+    }
+}
+
 void AudioSystem::Start(Instance& instance) {
     if (instance.voice >= 0 && mBackend->IsPlaying(instance.voice)) mBackend->Stop(instance.voice);
+    instance.voice = -1;
+    LimitVoices(instance);
     instance.voice = mBackend->Play(SoundFor(instance.definition->sound), instance.definition->loop, 0.0f, 0.0f);
     Refresh(instance);
 }

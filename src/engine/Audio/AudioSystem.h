@@ -49,6 +49,8 @@ public:
     AudioBackend& backend() { return *mBackend; }
     const AudioDefinitions& definitions() const { return mDefinitions; }
     std::size_t instanceCount() const { return mInstances.size(); }
+    // How many instances of each event sound now, by path.
+    std::map<std::string, int> soundingCounts() const;
 
 private:
     friend class EventInstance;
@@ -63,6 +65,8 @@ private:
 
     Instance* Find(long id);
     void Start(Instance& instance);
+    // Makes room for one more voice of the instance's event.
+    void LimitVoices(const Instance& starting);
     void Refresh(Instance& instance);
     float BusGain(const std::string& busPath) const;
     std::shared_ptr<const Sound> SoundFor(const std::string& source);

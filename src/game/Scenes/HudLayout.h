@@ -47,10 +47,10 @@ struct HudLayout {
     float floatingTextSize = 50.0f;
     engine::Color damageFlash{0.78f, 0.08f, 0.12f, 1.0f};
 
-    std::string tabClick = "event:/UI/Click";
+    std::string tabClick = "event:/UI/Tab";
     std::string buttonClick = "event:/UI/Click";
-    std::string menuButtonClick = "event:/UI/Click";
-    std::string messageLetter = "event:/UI/Click";
+    std::string menuButtonClick = "event:/UI/MenuClick";
+    std::string messageLetter = "event:/UI/Letter";
 
     // The developer's stock button on the pause menu; also shown in a debug
     // build and when the environment sets HEARTHGLOW_DEVELOPER=1.

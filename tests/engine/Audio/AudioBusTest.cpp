@@ -15,7 +15,7 @@ engine::AudioDefinitions TestDefinitions() {
         "events": {
             "event:/Music/Theme": {"bus": "bus:/Music", "sound": "synth:tune", "loop": true},
             "event:/Music/MenuTheme": {"bus": "bus:/Music/Menu", "sound": "synth:tune", "loop": true},
-            "event:/UI/Click": {"bus": "bus:/UI", "sound": "synth:click", "volume": 0.5},
+            "event:/UI/Click": {"bus": "bus:/UI", "sound": "synth:click", "volume": 0.5, "maxVoices": 3},
             "event:/Monster/Growl": {"bus": "bus:/Monster", "sound": "synth:tune", "loop": true,
                                      "spatial": {"min": 2, "max": 12},
                                      "parameters": {"Anger": {"min": 0, "max": 10, "default": 0,
@@ -108,6 +108,17 @@ TEST(AudioSilentTest, OneShotsEndAndAreFreedAndUnknownEventsAreHarmless) {
     EXPECT_EQ(audio.instanceCount(), 1u) << "still sounding";
     audio.Update(1.0f);
     EXPECT_EQ(audio.instanceCount(), 0u) << "released and ended: freed";
+
+    // Beyond its voice limit an event's newest instance takes the oldest's place.
+    std::vector<engine::EventInstance> clicks;
+    for (int i = 0; i < 5; ++i) {
+        clicks.push_back(audio.CreateInstance("event:/UI/Click"));
+        clicks.back().Start();
+    }
+    EXPECT_EQ(audio.soundingCounts().at("event:/UI/Click"), 3);
+    EXPECT_FALSE(clicks[0].isPlaying());
+    EXPECT_FALSE(clicks[1].isPlaying());
+    EXPECT_TRUE(clicks[4].isPlaying());
 
     engine::EventInstance nothing = audio.CreateInstance("event:/Nope");
     EXPECT_FALSE(nothing.isValid());
