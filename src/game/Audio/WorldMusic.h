@@ -26,6 +26,8 @@ public:
     void DramaticMusic() { ++dramaticCues; }
     void MoreDramticMusic() { ++moreDramaticCues; }
     void BattleDefeat() { ++defeats; }
+    // Jumps the soundtrack's transition parameter to value (a running fade stops).
+    void SetTransitionValue(float value) { transitionValues.push_back(value); }
 
     std::vector<DayPhase> phases;
     std::vector<Building> buildings;
@@ -33,6 +35,7 @@ public:
     int dramaticCues = 0;
     int moreDramaticCues = 0;
     int defeats = 0;
+    std::vector<float> transitionValues;  // every value set, in order
 
 private:
     static inline WorldMusic* mInstance = nullptr;
