@@ -64,6 +64,7 @@ void RegisterAllCommands(CommandRegistry& registry) {
     RegisterPanelCommands(registry);
     RegisterWorkersCommands(registry);
     RegisterCameraCommands(registry);
+    RegisterTradeCommands(registry);
 }
 
 }  // namespace app

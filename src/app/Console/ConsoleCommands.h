@@ -32,6 +32,8 @@ void RegisterPanelCommands(CommandRegistry& registry);
 void RegisterWorkersCommands(CommandRegistry& registry);
 // The village camera: the snapshot's camera.
 void RegisterCameraCommands(CommandRegistry& registry);
+// Trade and visitors: trade, and the snapshot's cities and stranger.
+void RegisterTradeCommands(CommandRegistry& registry);
 
 void RegisterAllCommands(CommandRegistry& registry);
 

@@ -27,6 +27,7 @@
 #include "game/World/ResourceManager.h"
 #include "game/World/SaveLoadUtility.h"
 #include "game/World/SettlementTrigger.h"
+#include "game/World/TradeManager.h"
 #include "game/World/WorldLayout.h"
 
 namespace game {
@@ -172,6 +173,7 @@ void BuildWorldScene(engine::Scene& scene) {
     layout.CheckBuildingsInTheirAreas(construction.BuildingsData);
     rules.AddComponent<ItemsManager>().ItemsData = DataTables::LoadItems();
     rules.AddComponent<JobManager>().mJobData = DataTables::LoadJobs();
+    rules.AddComponent<TradeManager>().shipyard = &At(buildings, Building::Shipyard)->gameObject();
     AttachVillageLife(scene, layout);
     AttachVillageInterface(scene);
     AttachWorldViews(scene, layout);

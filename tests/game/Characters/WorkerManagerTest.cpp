@@ -219,10 +219,10 @@ TEST_F(PopulationTest, AnExplorerSailsOffAndIsHeardOfTwoDaysLater) {
     slot->gameDays = 6;
     PhaseChange(DayPhase::Dawn);
     RunFor(41.0);
-    EXPECT_EQ(trade->citiesGenerated, 0);
+    EXPECT_TRUE(slot->discoveredCities.empty());
     slot->gameDays = 7;
     PhaseChange(DayPhase::Dawn);
-    ASSERT_GE(RunUntil([&] { return trade->citiesGenerated == 1; }, 41.0), 0.0);
+    ASSERT_GE(RunUntil([&] { return slot->discoveredCities.size() == 1; }, 41.0), 0.0);
     EXPECT_TRUE(slot->dayExplorerReturnsList.empty());
     EXPECT_TRUE(Achieved(GameServiceIds::discoverCity));
 }
@@ -237,17 +237,19 @@ TEST_F(PopulationTest, TheFirstVoyageAlwaysFindsACityLaterOnesMostly) {
     };
     for (const Case& c : {Case{false, 1.0}, Case{true, 60.0 / 99.0}}) {
         SCOPED_TRACE(c.cityKnown ? "a city is known" : "the first voyage");
-        slot->discoveredCities.assign(c.cityKnown ? 1 : 0, CityData{});
-        trade->citiesGenerated = 0;
+        const std::size_t known = c.cityKnown ? 1 : 0;
+        int found = 0;
         slot->workersDied = 0;
         constexpr int kVoyages = 600;
         for (int voyage = 0; voyage < kVoyages; ++voyage) {
+            slot->discoveredCities.assign(known, CityData{});
             slot->dayExplorerReturnsList = {slot->gameDays};
             PhaseChange(DayPhase::Dawn);
             RunFor(1.05);
+            found += slot->discoveredCities.size() > known ? 1 : 0;
         }
-        EXPECT_EQ(trade->citiesGenerated + slot->workersDied, kVoyages);
-        EXPECT_NEAR(static_cast<double>(trade->citiesGenerated) / kVoyages, c.found, 0.05);
+        EXPECT_EQ(found + slot->workersDied, kVoyages);
+        EXPECT_NEAR(static_cast<double>(found) / kVoyages, c.found, 0.05);
     }
 }
 
