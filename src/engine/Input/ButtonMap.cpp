@@ -6,20 +6,21 @@ ButtonMap ButtonMap::Default() {
     ButtonMap map;
     map.keyButtons = {
         {"Return", "Submit"},  {"Keypad Enter", "Submit"}, {"Space", "Submit"},  {"Escape", "Cancel"},
-        {"Backspace", "Cancel"}, {"F", "Action"},          {"E", "Action"},      {"P", "Options"},
+        {"Backspace", "Cancel"}, {"F", "Action"},          {"E", "Action"},      {"P", "Options"},     {"Delete", "Options"},
         {"Q", "LeftTab"},      {"PageUp", "LeftTab"},      {"Tab", "RightTab"},  {"PageDown", "RightTab"},
     };
     map.padButtons = {
         {SDL_CONTROLLER_BUTTON_A, "Submit"},          {SDL_CONTROLLER_BUTTON_B, "Cancel"},
-        {SDL_CONTROLLER_BUTTON_X, "Action"},          {SDL_CONTROLLER_BUTTON_Y, "Action"},
+        {SDL_CONTROLLER_BUTTON_X, "Action"},          {SDL_CONTROLLER_BUTTON_Y, "Options"},
         {SDL_CONTROLLER_BUTTON_START, "Options"},     {SDL_CONTROLLER_BUTTON_BACK, "Options"},
         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "LeftTab"}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "RightTab"},
         // The d-pad also moves the interface's focus (the EventSystem reads these).
         {SDL_CONTROLLER_BUTTON_DPAD_UP, "Up"},        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Down"},
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left"},    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "Right"},
     };
-    map.keyAxis = {{"A", -1.0f}, {"Left", -1.0f}, {"D", 1.0f}, {"Right", 1.0f}};
-    map.padAxisButtons = {{SDL_CONTROLLER_BUTTON_DPAD_LEFT, -1.0f}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, 1.0f}};
+    // The arrows and the d-pad move the interface's focus only: one press
+    // never moves the focus and the camera at once.
+    map.keyAxis = {{"A", -1.0f}, {"D", 1.0f}};
     return map;
 }
 

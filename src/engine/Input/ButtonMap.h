@@ -7,12 +7,15 @@
 //
 //   Submit    Return, Keypad Enter, Space   | A (south)
 //   Cancel    Escape, Backspace             | B (east)
-//   Action    F, E                          | X (west), Y (north)
-//   Options   P                             | Start, Back
+//   Action    F, E                          | X (west)
+//   Options   P, Delete                     | Y (north), Start, Back
 //   LeftTab   Q, PageUp                     | left shoulder
 //   RightTab  Tab, PageDown                 | right shoulder
-//   MoveCamera  A / Left = -1, D / Right = +1 | left stick x, d-pad left/right
+//   MoveCamera  A = -1, D = +1                | left stick x
 //   Up, Down, Left, Right (interface focus)   | d-pad (the arrow keys arrive as keys)
+//
+// The arrows and the d-pad are the focus's alone, so that one press never
+// moves the focus in a menu and the camera behind it at the same time.
 
 #include <SDL.h>
 

@@ -58,6 +58,7 @@ void Input::Reset() {
     sKeysHeld.clear();
     sButtonsHeld.clear();
     sAxes.clear();
+    sCursorHidden = false;
 }
 
 }  // namespace engine

@@ -45,6 +45,11 @@ public:
     static const std::vector<std::string>& GetJoystickNames() { return sJoystickNames; }
     static void SetJoystickNames(std::vector<std::string> names) { sJoystickNames = std::move(names); }
 
+    // Whether the mouse cursor is hidden (gamepad play); the platform shows
+    // or hides the real one.
+    static bool cursorHidden() { return sCursorHidden; }
+    static void SetCursorHidden(bool hidden) { sCursorHidden = hidden; }
+
     // Feeding side.
     static void PointerDown(Vector2 at);
     static void PointerMove(Vector2 at);
@@ -70,6 +75,7 @@ private:
     static inline std::set<std::string> sButtonsDown, sButtonsHeld, sButtonsUp;
     static inline std::unordered_map<std::string, float> sAxes;
     static inline std::vector<std::string> sJoystickNames;
+    static inline bool sCursorHidden = false;
 };
 
 }  // namespace engine

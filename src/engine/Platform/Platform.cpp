@@ -2,6 +2,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Engine.h"
+#include "engine/Input/Input.h"
 
 namespace engine {
 
@@ -81,6 +82,10 @@ void Platform::PumpEvents() {
         }
         if (mWindow && mWindow->HandleShortcut(event)) continue;
         mInput->Handle(event);
+    }
+    if (mVideoStarted && Input::cursorHidden() != mCursorHidden) {
+        mCursorHidden = Input::cursorHidden();
+        SDL_ShowCursor(mCursorHidden ? SDL_DISABLE : SDL_ENABLE);
     }
 }
 

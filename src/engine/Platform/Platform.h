@@ -62,6 +62,7 @@ private:
     PlatformOptions mOptions;
     bool mOk = true;
     bool mVideoStarted = false;
+    bool mCursorHidden = false;
     std::unique_ptr<Window> mWindow;
     std::unique_ptr<Renderer> mRenderer;
     std::unique_ptr<AudioSystem> mAudio;

@@ -3,6 +3,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
+#include "game/Input/InputStack.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/Scenes/CutsceneScene.h"
 #include "game/Scenes/MainMenuScene.h"
@@ -16,6 +17,7 @@ namespace {
 void BuildBootScene(engine::Scene& scene) {
     LocalizationController::Spawn(scene);  // persistent: every later scene shows text through it
     SaveLoadUtility::Spawn(scene);         // persistent: the save slots, read from the store at once
+    InputStack::Spawn(scene);              // persistent: the buttons' receiver and the gamepad detector
     scene.CreateObject("StartGame").AddComponent<StartGame>();
 }
 

@@ -50,7 +50,7 @@ TEST_F(VirtualButtonMappingTest, KeyboardKeysPressTheirVirtualButtons) {
     };
     const Case cases[] = {
         {SDLK_RETURN, "Submit"}, {SDLK_SPACE, "Submit"},   {SDLK_ESCAPE, "Cancel"},  {SDLK_f, "Action"},
-        {SDLK_p, "Options"},     {SDLK_q, "LeftTab"},      {SDLK_TAB, "RightTab"},   {SDLK_PAGEDOWN, "RightTab"},
+        {SDLK_p, "Options"},     {SDLK_DELETE, "Options"}, {SDLK_q, "LeftTab"},      {SDLK_TAB, "RightTab"},   {SDLK_PAGEDOWN, "RightTab"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -77,15 +77,20 @@ TEST_F(VirtualButtonMappingTest, AButtonHeldByTwoKeysIsReleasedWithTheLast) {
     EXPECT_TRUE(Input::GetButtonUp("Submit"));
 }
 
-TEST_F(VirtualButtonMappingTest, ArrowAndLetterKeysMoveTheCameraAxis) {
-    mDevices.Handle(KeyEvent(SDLK_LEFT, true));
+TEST_F(VirtualButtonMappingTest, LetterKeysMoveTheCameraAxisAndArrowsOnlyTheFocus) {
+    mDevices.Handle(KeyEvent(SDLK_a, true));
     EXPECT_FLOAT_EQ(Input::GetAxis("MoveCamera"), -1.0f);
     mDevices.Handle(KeyEvent(SDLK_d, true));  // both: they cancel out
     EXPECT_FLOAT_EQ(Input::GetAxis("MoveCamera"), 0.0f);
-    mDevices.Handle(KeyEvent(SDLK_LEFT, false));
+    mDevices.Handle(KeyEvent(SDLK_a, false));
     EXPECT_FLOAT_EQ(Input::GetAxis("MoveCamera"), 1.0f);
     mDevices.Handle(KeyEvent(SDLK_d, false));
     EXPECT_FLOAT_EQ(Input::GetAxis("MoveCamera"), 0.0f);
+    // An arrow moves the focus in a menu, never the camera behind it.
+    mDevices.Handle(KeyEvent(SDLK_LEFT, true));
+    EXPECT_TRUE(Input::GetKeyDown("Left"));
+    EXPECT_FLOAT_EQ(Input::GetAxis("MoveCamera"), 0.0f);
+    mDevices.Handle(KeyEvent(SDLK_LEFT, false));
 }
 
 TEST_F(VirtualButtonMappingTest, AGameControllersButtonsAndStickArriveThroughSdl) {
@@ -103,8 +108,10 @@ TEST_F(VirtualButtonMappingTest, AGameControllersButtonsAndStickArriveThroughSdl
     };
     const Case cases[] = {
         {SDL_CONTROLLER_BUTTON_A, "Submit"},  {SDL_CONTROLLER_BUTTON_B, "Cancel"},
-        {SDL_CONTROLLER_BUTTON_X, "Action"},  {SDL_CONTROLLER_BUTTON_START, "Options"},
+        {SDL_CONTROLLER_BUTTON_X, "Action"},  {SDL_CONTROLLER_BUTTON_Y, "Options"},
+        {SDL_CONTROLLER_BUTTON_START, "Options"},
         {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, "LeftTab"}, {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, "RightTab"},
+        {SDL_CONTROLLER_BUTTON_DPAD_LEFT, "Left"}, {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "Down"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
@@ -112,6 +119,7 @@ TEST_F(VirtualButtonMappingTest, AGameControllersButtonsAndStickArriveThroughSdl
         Pump();
         EXPECT_TRUE(Input::GetButtonDown(c.button));
         EXPECT_EQ(Input::buttonsDown().size(), 1u);
+        EXPECT_FLOAT_EQ(Input::GetAxis("MoveCamera"), 0.0f) << "only the stick moves the camera";
         Input::EndFrame();
         ASSERT_TRUE(pads.SetVirtualButton(c.pad, false));
         Pump();

@@ -8,8 +8,8 @@
 #include "engine/UI/UIGroup.h"
 #include "engine/UI/UIText.h"
 #include "game/Services/LocalGamesService.h"
-#include "game/UI/Menu/MenuInputRouter.h"
-#include "game/UI/Menu/MenuScreenInput.h"
+#include "game/Input/InputStack.h"
+#include "game/Input/ControllerButtonInput.h"
 #include "game/UI/Menu/MenuWidgets.h"
 
 namespace game {
@@ -77,7 +77,7 @@ void AchievementsUI::Show() {
         row.Find("Locked")->SetActive(!unlocked);
         row.GetComponent<engine::UIImage>()->color.a = unlocked ? 1.0f : 0.7f;
     }
-    MenuInputRouter* router = MenuInputRouter::GetInstance();
+    InputStack* router = InputStack::GetInstance();
     mReturnTo = router ? router->currentSelected : nullptr;
     // The screen below stops answering until this one closes.
     if (mReturnTo != nullptr && mReturnTo->canvas != nullptr && mReturnTo->canvas->interactable) {
@@ -85,14 +85,14 @@ void AchievementsUI::Show() {
         mCovered->interactable = false;
     }
     screen->SetActive(true);
-    if (router != nullptr) router->Add(screen->GetComponent<MenuScreenInput>());
+    if (router != nullptr) router->Add(screen->GetComponent<ControllerButtonInput>());
 }
 
 void AchievementsUI::Close() {
     if (screen != nullptr) screen->SetActive(false);
     if (mCovered != nullptr) mCovered->interactable = true;
     mCovered = nullptr;
-    if (MenuInputRouter* router = MenuInputRouter::GetInstance(); router != nullptr && mReturnTo != nullptr) {
+    if (InputStack* router = InputStack::GetInstance(); router != nullptr && mReturnTo != nullptr) {
         router->Add(mReturnTo);
     }
     mReturnTo = nullptr;

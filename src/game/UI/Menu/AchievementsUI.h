@@ -17,7 +17,7 @@ class UIGroup;
 
 namespace game {
 
-class MenuScreenInput;
+class ControllerButtonInput;
 
 class AchievementsUI : public engine::Component {
 public:
@@ -30,7 +30,7 @@ public:
 
 private:
     engine::Subscription mRequests;
-    MenuScreenInput* mReturnTo = nullptr;
+    ControllerButtonInput* mReturnTo = nullptr;
     engine::UIGroup* mCovered = nullptr;
 };
 

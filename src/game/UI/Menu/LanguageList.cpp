@@ -12,7 +12,7 @@
 #include "game/UI/Menu/LaguageSelect.h"
 #include "game/UI/Menu/LanguageNames.h"
 #include "game/UI/Menu/MainMenu.h"
-#include "game/UI/Menu/MenuScreenInput.h"
+#include "game/Input/ControllerButtonInput.h"
 #include "game/UI/Menu/MenuWidgets.h"
 
 namespace game {
@@ -86,7 +86,7 @@ void LanguageList::Build(GameObject& canvas, MainMenu& menu) {
     MenuWidgets::Place(back.gameObject(), {0.5f, 1.0f}, {0.0f, -36.0f}, {300.0f, 100.0f});
     menu.Keep(back.onClick.Subscribe([&menu] { menu.ShowLanguage(false); }));
 
-    auto& input = dialog.root->AddComponent<MenuScreenInput>();
+    auto& input = dialog.root->AddComponent<ControllerButtonInput>();
     input.canvas = dialog.group;
     input.defaultSelected = [entries]() -> engine::Selectable* {
         const LocalizationController* controller = LocalizationController::GetInstance();

@@ -11,8 +11,8 @@
 #include "engine/UI/UIText.h"
 #include "game/Services/GameServiceIds.h"
 #include "game/Services/LocalGamesService.h"
-#include "game/UI/Menu/MenuInputRouter.h"
-#include "game/UI/Menu/MenuScreenInput.h"
+#include "game/Input/InputStack.h"
+#include "game/Input/ControllerButtonInput.h"
 #include "game/UI/Menu/MenuText.h"
 #include "game/UI/Menu/MenuWidgets.h"
 
@@ -59,7 +59,7 @@ void LeaderboardUI::Show() {
         MenuText::ShowComposed(*row.Find("Score")->GetComponent<engine::UIText>(), scoreWord + "  " + value);
         row.GetComponent<engine::UIGroup>()->alpha = i < scores.size() ? 1.0f : 0.45f;
     }
-    MenuInputRouter* router = MenuInputRouter::GetInstance();
+    InputStack* router = InputStack::GetInstance();
     mReturnTo = router ? router->currentSelected : nullptr;
     // The screen below stops answering until this one closes.
     if (mReturnTo != nullptr && mReturnTo->canvas != nullptr && mReturnTo->canvas->interactable) {
@@ -67,14 +67,14 @@ void LeaderboardUI::Show() {
         mCovered->interactable = false;
     }
     screen->SetActive(true);
-    if (router != nullptr) router->Add(screen->GetComponent<MenuScreenInput>());
+    if (router != nullptr) router->Add(screen->GetComponent<ControllerButtonInput>());
 }
 
 void LeaderboardUI::Close() {
     if (screen != nullptr) screen->SetActive(false);
     if (mCovered != nullptr) mCovered->interactable = true;
     mCovered = nullptr;
-    if (MenuInputRouter* router = MenuInputRouter::GetInstance(); router != nullptr && mReturnTo != nullptr) {
+    if (InputStack* router = InputStack::GetInstance(); router != nullptr && mReturnTo != nullptr) {
         router->Add(mReturnTo);
     }
     mReturnTo = nullptr;

@@ -14,7 +14,7 @@ class UIGroup;
 
 namespace game {
 
-class MenuScreenInput;
+class ControllerButtonInput;
 
 class LeaderboardUI : public engine::Component {
 public:
@@ -27,7 +27,7 @@ public:
 
 private:
     engine::Subscription mRequests;
-    MenuScreenInput* mReturnTo = nullptr;
+    ControllerButtonInput* mReturnTo = nullptr;
     engine::UIGroup* mCovered = nullptr;
 };
 

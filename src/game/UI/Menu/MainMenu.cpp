@@ -9,8 +9,8 @@
 #include "engine/Storage/PreferenceStore.h"
 #include "engine/UI/UIGroup.h"
 #include "game/Services/GameCenter.h"
-#include "game/UI/Menu/MenuInputRouter.h"
-#include "game/UI/Menu/MenuScreenInput.h"
+#include "game/Input/InputStack.h"
+#include "game/Input/ControllerButtonInput.h"
 #include "game/UI/Menu/MenuTimeline.h"
 #include "game/UI/Menu/SaveSlotUI.h"
 #include "game/World/SaveLoadUtility.h"
@@ -51,9 +51,9 @@ void MainMenu::PlayClick() {
 }
 
 void MainMenu::GamepadTo(engine::GameObject* screen) {
-    MenuInputRouter* router = MenuInputRouter::GetInstance();
+    InputStack* router = InputStack::GetInstance();
     if (router == nullptr || screen == nullptr) return;
-    if (auto* buttons = screen->GetComponent<MenuScreenInput>()) router->Add(buttons);
+    if (auto* buttons = screen->GetComponent<ControllerButtonInput>()) router->Add(buttons);
 }
 
 void MainMenu::GamepadTo(engine::UIGroup* screen) { GamepadTo(screen ? &screen->gameObject() : nullptr); }

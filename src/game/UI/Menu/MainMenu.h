@@ -8,7 +8,7 @@
 //
 // Every button operation plays buttonClick (except Quit, SignIn's service
 // calls and the service screens) and, where a screen opens, hands the
-// gamepad to that screen (MenuInputRouter). The timelines decide which
+// gamepad to that screen (InputStack). The timelines decide which
 // screen becomes interactable when a transition ends; the operations switch
 // only the flags they name.
 //

@@ -17,7 +17,7 @@
 #include "game/UI/Menu/LanguageList.h"
 #include "game/UI/Menu/LeaderboardUI.h"
 #include "game/UI/Menu/MainMenu.h"
-#include "game/UI/Menu/MenuScreenInput.h"
+#include "game/Input/ControllerButtonInput.h"
 #include "game/UI/Menu/MenuWidgets.h"
 
 namespace game {
@@ -34,7 +34,7 @@ void OnClick(MainMenu& menu, engine::Button& button, std::function<void()> actio
 
 // The pop-up's gamepad: B goes back; the focus starts on first.
 void TakeButtons(const MenuWidgets::Dialog& dialog, engine::Button& first, std::function<void()> back) {
-    auto& input = dialog.root->AddComponent<MenuScreenInput>();
+    auto& input = dialog.root->AddComponent<ControllerButtonInput>();
     input.canvas = dialog.group;
     input.defaultSelected = [&first] { return &first; };
     input.bEvent = std::move(back);

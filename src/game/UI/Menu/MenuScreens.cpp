@@ -19,9 +19,9 @@
 #include "game/Localization/LocalizationController.h"
 #include "game/UI/Menu/LaguageSelect.h"
 #include "game/UI/Menu/MainMenu.h"
-#include "game/UI/Menu/MenuInputRouter.h"
+#include "game/Input/InputStack.h"
 #include "game/UI/Menu/MenuPopups.h"
-#include "game/UI/Menu/MenuScreenInput.h"
+#include "game/Input/ControllerButtonInput.h"
 #include "game/UI/Menu/MenuTimeline.h"
 #include "game/UI/Menu/MenuWidgets.h"
 #include "game/UI/Menu/SaveSlotUI.h"
@@ -136,7 +136,7 @@ FirstScreen BuildFirstScreen(GameObject& safe, MainMenu& menu) {
     menu.leaderboardButton = &leaderboards.gameObject();
     menu.signOutButton = &signOut.gameObject();
 
-    auto& input = root.AddComponent<MenuScreenInput>();
+    auto& input = root.AddComponent<ControllerButtonInput>();
     input.canvas = screen.group;
     input.defaultSelected = [first] { return first; };
     input.bEvent = [&menu] { menu.ShowQuit(); };
@@ -230,7 +230,7 @@ SlotScreen BuildSlotScreen(GameObject& safe, MainMenu& menu, const MenuTuning& t
     MenuWidgets::Place(back.gameObject(), {0.0f, 1.0f}, {kMargin, -64.0f}, {320.0f, 100.0f});
     OnClick(menu, back, [&menu] { menu.OnBackFromPlay(); });
 
-    auto& input = root.AddComponent<MenuScreenInput>();
+    auto& input = root.AddComponent<ControllerButtonInput>();
     input.canvas = screen.group;
     input.defaultSelected = [&selectable] { return selectable.SelectedButton(); };
     input.aEvent = [&selectable] { selectable.OnA(); };
@@ -329,7 +329,7 @@ MenuTuning MenuTuning::Read(const nlohmann::json& menu, const std::string& place
 MainMenu& MenuScreens::Build(engine::Scene& scene, const MenuTuning& tuning) {
     engine::Canvas& canvas = engine::UIBuilder::CreateCanvas(scene, "MenuCanvas", 10);
     GameObject& root = canvas.gameObject();
-    root.AddComponent<MenuInputRouter>();
+    InputStack::Spawn(scene);  // kept across loads: made at boot, or here when the menu comes first
     auto& menu = root.AddComponent<MainMenu>();
     // Every text of the menu in the language's font, from the scene's load on.
     root.AddComponent<ChangeFont>();
