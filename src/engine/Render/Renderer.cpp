@@ -180,6 +180,7 @@ void Renderer::RenderFrame(const SceneManager& scenes) {
     std::stable_sort(targets.begin(), targets.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     LandDirect();
     ++mFrames;
+    ClearFrameStates();
     for (Camera* camera : targets) {
         if (mSoftware) {
             DrawIntoPicture(scenes, *camera);
@@ -205,6 +206,11 @@ void Renderer::RenderFrame(const SceneManager& scenes) {
     mPanels->EndFrame();
     ForgetUnusedPictureRenderers();
     mText->EndFrame();
+    ClearFrameStates();
+}
+
+void Renderer::ClearFrameStates() {
+    for (auto& [kind, state] : mFrameStates) state->Clear();
 }
 
 void Renderer::DrawIntoPicture(const SceneManager& scenes, const Camera& camera) {

@@ -28,12 +28,15 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <type_traits>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/Core/Math.h"
 #include "engine/Core/WorkerPool.h"
 #include "engine/Render/DirectDrawQueue.h"
+#include "engine/Render/RenderFrameState.h"
 #include "engine/Render/RenderTypes.h"
 #include "engine/Render/Texture.h"
 #include "engine/Text/TextStyle.h"
@@ -119,6 +122,15 @@ public:
         return mSdl;
     }
     ArtCache& art() { return *mArt; }
+    // This renderer's state of that kind for the frame being drawn, made on
+    // first use and cleared as each frame begins and ends.
+    template <class State>
+    State& frameState() {
+        static_assert(std::is_base_of_v<RenderFrameState, State>);
+        std::unique_ptr<RenderFrameState>& slot = mFrameStates[std::type_index(typeid(State))];
+        if (!slot) slot = std::make_unique<State>();
+        return static_cast<State&>(*slot);
+    }
     // Triangles with per-vertex colours (gradients, particles).
     void DrawGeometry(const std::vector<SDL_Vertex>& vertices, const Texture* texture = nullptr);
     // A texture turned by angle degrees (clockwise on screen) about pivot,
@@ -144,6 +156,7 @@ private:
     void DrawScreenLayer(const SceneManager& scenes);
     void ApplyAmbient(Color ambient);
     void ApplyClip();
+    void ClearFrameStates();
     // Draws a picture's own pixels straight into the output when the output
     // is a picture the engine reaches (see DirectTarget); false when it is
     // not, or the copy needs what only SDL does (tints, scaling).
@@ -179,6 +192,7 @@ private:
     };
     std::unordered_map<const RenderTexture*, PictureRenderer> mPictureRenderers;
     long mFrames = 0;
+    std::unordered_map<std::type_index, std::unique_ptr<RenderFrameState>> mFrameStates;
 };
 
 }  // namespace engine

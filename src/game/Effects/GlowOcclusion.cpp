@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Render/Camera.h"
 #include "engine/Render/CameraMapping.h"
+#include "engine/Render/RenderFrameState.h"
 #include "engine/Render/Renderer.h"
 #include "game/Effects/PartListRenderer.h"
 #include "game/Effects/SkyGradient.h"
@@ -21,6 +23,16 @@ bool Overlap(const engine::ScreenRect& a, const engine::ScreenRect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
+// The glows and figures drawn on screen so far in the renderer's frame.
+struct GlowNotes : engine::RenderFrameState {
+    std::vector<engine::ScreenRect> glows;
+    std::vector<PartListRenderer*> figures;
+    void Clear() override {
+        glows.clear();
+        figures.clear();
+    }
+};
+
 }  // namespace
 
 GlowOcclusion::GlowOcclusion() {
@@ -29,17 +41,12 @@ GlowOcclusion::GlowOcclusion() {
     unlit = true;
 }
 
-void GlowOcclusion::NoteGlow(const engine::Renderer& renderer, const engine::ScreenRect& where) {
-    if (OnScreen(renderer)) sGlows.push_back(where);
+void GlowOcclusion::NoteGlow(engine::Renderer& renderer, const engine::ScreenRect& where) {
+    if (OnScreen(renderer)) renderer.frameState<GlowNotes>().glows.push_back(where);
 }
 
-void GlowOcclusion::NoteFigure(const engine::Renderer& renderer, PartListRenderer& figure) {
-    if (OnScreen(renderer)) sFigures.push_back(&figure);
-}
-
-void GlowOcclusion::Forget() {
-    sGlows.clear();
-    sFigures.clear();
+void GlowOcclusion::NoteFigure(engine::Renderer& renderer, PartListRenderer& figure) {
+    if (OnScreen(renderer)) renderer.frameState<GlowNotes>().figures.push_back(&figure);
 }
 
 void GlowOcclusion::Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) {
@@ -52,12 +59,13 @@ void GlowOcclusion::Draw(engine::Renderer& renderer, const engine::CameraMapping
     engine::Color light = AmbientFor(renderer);
     auto eighths = [](float channel) { return std::round(channel * 8.0f) / 8.0f; };
     light = {eighths(light.r), eighths(light.g), eighths(light.b), 1.0f};
-    for (PartListRenderer* figure : sFigures) {
+    GlowNotes& notes = renderer.frameState<GlowNotes>();
+    for (PartListRenderer* figure : notes.figures) {
         const std::size_t count = std::min(figure->parts.size(), figure->drawn.size());
         bool covered = false;
         for (std::size_t i = 0; i < count && !covered; ++i) {
             const engine::ScreenRect& where = figure->drawn[i];
-            covered = where.w > 0.0f && std::any_of(sGlows.begin(), sGlows.end(),
+            covered = where.w > 0.0f && std::any_of(notes.glows.begin(), notes.glows.end(),
                                                      [&](const engine::ScreenRect& glow) { return Overlap(glow, where); });
         }
         if (!covered) continue;
@@ -68,7 +76,7 @@ void GlowOcclusion::Draw(engine::Renderer& renderer, const engine::CameraMapping
             ++mRedrawn;
         }
     }
-    Forget();
+    notes.Clear();
 }
 
 }  // namespace game

@@ -10,10 +10,9 @@
 // after it and fall on the figures too.
 //
 // The figures and glows are noted while they are drawn (lit pass first,
-// then the glows); a picture drawn into a render texture (the water's
-// mirror) is left as it is.
-
-#include <vector>
+// then the glows), in the frame state of the renderer drawing them, which
+// forgets them when its frame ends; a picture drawn into a render texture
+// (the water's mirror) is left as it is.
 
 #include "engine/Render/Renderable.h"
 #include "engine/Render/RenderTypes.h"
@@ -29,19 +28,15 @@ public:
     // A glow fainter than this is not worth putting figures back over.
     static constexpr float kFaint = 0.15f;
 
-    static void NoteGlow(const engine::Renderer& renderer, const engine::ScreenRect& where);
-    static void NoteFigure(const engine::Renderer& renderer, PartListRenderer& figure);
+    static void NoteGlow(engine::Renderer& renderer, const engine::ScreenRect& where);
+    static void NoteFigure(engine::Renderer& renderer, PartListRenderer& figure);
 
     void Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) override;
-    void OnDestroy() override { Forget(); }
 
     // Pictures of figures drawn again in the last frame (tests, the benchmark).
     int redrawn() const { return mRedrawn; }
 
 private:
-    static void Forget();
-    static inline std::vector<engine::ScreenRect> sGlows;
-    static inline std::vector<PartListRenderer*> sFigures;
     int mRedrawn = 0;
 };
 
