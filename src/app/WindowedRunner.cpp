@@ -8,6 +8,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
+#include "engine/Platform/AppLifecycle.h"
 
 namespace app {
 namespace {
@@ -34,6 +35,13 @@ int RunGame(const RuntimeOptions& options) {
     long presented = 0;
     Uint64 last = SDL_GetPerformanceCounter();
     while (!engine.quitRequested()) {
+        if (engine::AppLifecycle::inBackground()) {
+            // Away: no frames, no drawing; wake now and then for the way back.
+            SDL_WaitEventTimeout(nullptr, 250);
+            platform.PumpEvents();
+            last = SDL_GetPerformanceCounter();
+            continue;
+        }
         const Uint64 frameStart = SDL_GetPerformanceCounter();
         // A long stall (a dragged window, a debugger) must not become one huge step.
         const float elapsed = std::min(0.1f, static_cast<float>(Seconds(frameStart - last)));

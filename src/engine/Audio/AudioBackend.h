@@ -22,6 +22,9 @@ public:
     virtual void SetVoice(int voice, float volume, float pan) = 0;
     // The volume the voice plays at now, as the device was told (0..1).
     virtual float VoiceVolume(int voice) const = 0;
+    // Holds every voice where it is (the game went to the background) or lets
+    // them go on; voices started while paused wait too.
+    virtual void SetPaused(bool paused) { (void)paused; }
     // Once a frame, with the frame's real time.
     virtual void Update(float seconds) { (void)seconds; }
 };

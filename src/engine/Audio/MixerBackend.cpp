@@ -56,10 +56,21 @@ int MixerBackend::Play(const std::shared_ptr<const Sound>& sound, bool loop, flo
         Log::Warning("no free audio channel for '", sound->source, "'");
         return -1;
     }
+    if (mPaused) Mix_Pause(channel);
     const int voice = mNextVoice++;
     mOwner[channel] = voice;
     SetVoice(voice, volume, pan);
     return voice;
+}
+
+void MixerBackend::SetPaused(bool paused) {
+    if (paused == mPaused) return;
+    mPaused = paused;
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
 }
 
 void MixerBackend::Stop(int voice) {

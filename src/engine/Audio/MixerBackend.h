@@ -27,6 +27,7 @@ public:
     bool IsPlaying(int voice) const override;
     void SetVoice(int voice, float volume, float pan) override;
     float VoiceVolume(int voice) const override;
+    void SetPaused(bool paused) override;
 
     static constexpr int kChannels = 32;
 
@@ -39,6 +40,7 @@ private:
     std::map<std::string, Mix_Chunk*> mChunks;
     int mOwner[kChannels] = {};  // voice id on each channel
     int mNextVoice = 1;
+    bool mPaused = false;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/Platform/Platform.h"
 
 #include "engine/Core/Log.h"
+#include "engine/Platform/AppLifecycle.h"
 #include "engine/Engine.h"
 #include "engine/Input/Input.h"
 
@@ -69,6 +70,26 @@ void Platform::HandleWindowEvent(const SDL_WindowEvent& event) {
     }
 }
 
+bool Platform::HandleLifecycleEvent(std::uint32_t type) {
+    switch (type) {
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            mInput->ReleaseAll();
+            mAudio->backend().SetPaused(true);
+            AppLifecycle::SetInBackground(true);
+            return true;
+        case SDL_APP_WILLENTERFOREGROUND: return true;
+        case SDL_APP_DIDENTERFOREGROUND:
+            mAudio->backend().SetPaused(false);
+            AppLifecycle::SetInBackground(false);
+            return true;
+        case SDL_APP_TERMINATING:
+            if (Engine::Exists()) Engine::Get().Quit();
+            return true;
+        default: return false;
+    }
+}
+
 void Platform::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -76,6 +97,7 @@ void Platform::PumpEvents() {
             if (Engine::Exists()) Engine::Get().Quit();
             continue;
         }
+        if (HandleLifecycleEvent(event.type)) continue;
         if (event.type == SDL_WINDOWEVENT) {
             HandleWindowEvent(event.window);
             continue;

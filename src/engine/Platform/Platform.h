@@ -11,6 +11,7 @@
 //
 // Exactly one Platform exists while the game runs; Current() finds it.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -56,6 +57,8 @@ public:
 
 private:
     void HandleWindowEvent(const SDL_WindowEvent& event);
+    // Going to the background and back; true when the event was one of those.
+    bool HandleLifecycleEvent(std::uint32_t type);
     void RefreshPointerScale();
 
     static inline Platform* sCurrent = nullptr;

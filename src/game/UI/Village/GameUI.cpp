@@ -6,6 +6,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Engine.h"
+#include "engine/Platform/AppLifecycle.h"
 #include "engine/Scene/GameObject.h"
 #include "game/Input/InputManager.h"
 #include "game/UI/Village/HudUI.h"
@@ -21,6 +22,13 @@ void GameUI::Start() {
     Show(gameOver, false);
     Show(quitConfirm, false);
     Show(cameraWithBlur, false);
+    mBackgroundSubscription = engine::AppLifecycle::OnEnterBackground.Subscribe([this] { PauseForBackground(); });
+}
+
+void GameUI::PauseForBackground() {
+    const bool overlayShown = IsPaused() || (gameOver != nullptr && gameOver->activeSelf()) ||
+                              (quitConfirm != nullptr && quitConfirm->activeSelf());
+    if (!overlayShown) Pause();
 }
 
 void GameUI::GameOver() {

@@ -19,6 +19,7 @@
 
 #include <string>
 
+#include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
 
 namespace engine {
@@ -68,9 +69,12 @@ public:
 
 private:
     void PlayAtHere(const std::string& eventPath) const;
+    // The game went to the background: the player comes back to the pause menu.
+    void PauseForBackground();
     static void Show(engine::GameObject* screen, bool shown);
 
     static inline GameUI* mInstance = nullptr;
+    engine::Subscription mBackgroundSubscription;
 };
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #include "game/UI/Village/GameUI.h"
 
 #include "engine/Core/Time.h"
+#include "engine/Platform/AppLifecycle.h"
 #include "game/UI/Village/MessagesUI.h"
 #include "game/UI/Village/VillageHudTestSupport.h"
 
@@ -36,6 +37,21 @@ TEST_F(GameUITest, PauseStopsTheClockAndResumeStartsIt) {
     EXPECT_FALSE(Shown(screens->pauseMenu));
     Seconds(1.0f);
     EXPECT_GT(engine::Time::time(), gameTime + 0.9);
+}
+
+// A phone's home button mid-day: the player comes back to the pause menu
+// with the clock stopped. A screen already over the HUD stays as it was.
+TEST_F(GameUITest, GoingToTheBackgroundPausesTheVillage) {
+    EnterVillage();
+    engine::AppLifecycle::SetInBackground(true);
+    engine::AppLifecycle::SetInBackground(false);
+    EXPECT_TRUE(Shown(screens->pauseMenu));
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+
+    ASSERT_EQ(Press("Quit"), "");
+    engine::AppLifecycle::SetInBackground(true);
+    engine::AppLifecycle::SetInBackground(false);
+    EXPECT_TRUE(Shown(screens->quitConfirm)) << "the quit question stays open";
 }
 
 TEST_F(GameUITest, QuitAsksFirstAndYesGoesToTheMainMenu) {
