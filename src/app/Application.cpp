@@ -40,7 +40,7 @@ int Application::Main(int argc, char** argv) {
         std::cout << "hearthglow " << HEARTHGLOW_VERSION << "\n";
         return 0;
     }
-    if (argc > 0) engine::Assets::SetExecutablePath(argv[0]);
+    engine::Assets::LocateExecutable(argc > 0 ? argv[0] : "");
 
     RuntimeOptions options;
     options.headless = line->headless;

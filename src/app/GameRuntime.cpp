@@ -3,6 +3,7 @@
 #include <random>
 #include <system_error>
 
+#include "engine/Core/Assets.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 #include "engine/Services/Analytics.h"
@@ -18,6 +19,7 @@ GameRuntime::GameRuntime(RuntimeOptions options) : mOptions(std::move(options)) 
         engine::Log::SetFile(mOptions.dataDir / "hearthglow.log");
         engine::Analytics::SetFile(mOptions.dataDir / "analytics.jsonl");
         mPrefs = std::make_unique<engine::PreferenceStore>(mOptions.dataDir / "preferences.json");
+        engine::Log::Info("content from '", engine::Assets::Root().string(), "'");
     } else {
         mPrefs = std::make_unique<engine::PreferenceStore>();
     }
