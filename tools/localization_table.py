@@ -29,13 +29,13 @@ LANGUAGES_HEADER = ROOT / "src" / "game" / "Localization" / "Languages.h"
 
 # asset name, array field, key enumeration, header that names its members
 TABLES = [
-    ("ResourceNamesObject", "resourceNames", "Resource", "src/game/World/Resource.h"),
-    ("ItemNamesObject", "itemNames", "Item", "src/game/World/Item.h"),
-    ("BuildingNamesObject", "buildingNames", "Building", "src/game/World/Building.h"),
-    ("JobNamesObject", "jobNames", "Job", "src/game/World/Job.h"),
-    ("TraitNamesObject", "traitNames", "Traits", "src/game/World/Traits.h"),
-    ("EnergyNamesObject", "energyNames", "Energy", "src/game/World/Energy.h"),
-    ("HungerNamesObject", "hungerNames", "Hunger", "src/game/World/Hunger.h"),
+    ("ResourceNamesObject", "resourceNames", "Resource", "src/game/Core/Resource.h"),
+    ("ItemNamesObject", "itemNames", "Item", "src/game/Core/Item.h"),
+    ("BuildingNamesObject", "buildingNames", "Building", "src/game/Core/Building.h"),
+    ("JobNamesObject", "jobNames", "Job", "src/game/Core/Job.h"),
+    ("TraitNamesObject", "traitNames", "Traits", "src/game/Core/Traits.h"),
+    ("EnergyNamesObject", "energyNames", "Energy", "src/game/Core/Energy.h"),
+    ("HungerNamesObject", "hungerNames", "Hunger", "src/game/Core/Hunger.h"),
     ("MessageObject", "messageNames", "MessageNames", "src/game/Localization/MessageNames.h"),
     ("InterfaceObject", "interfaceNames", "InterfaceElements", "src/game/Localization/InterfaceElements.h"),
     ("CutsceneObject", "partNames", "CutsceneTextParts", "src/game/Localization/CutsceneTextParts.h"),

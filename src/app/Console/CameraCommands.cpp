@@ -7,7 +7,7 @@
 #include "game/Input/DragCamera.h"
 #include "game/Input/InputManager.h"
 #include "game/Input/MoveCamera.h"
-#include "game/World/EnumNames.h"
+#include "game/Core/EnumNames.h"
 
 // The village camera in the snapshot: where it looks, which controller
 // moves it (the drag camera for touch and mouse, the axis camera for a

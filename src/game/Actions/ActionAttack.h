@@ -12,7 +12,7 @@
 #include "engine/Core/Math.h"
 #include "game/Actions/ActionBase.h"
 #include "game/Actions/ActionSteps.h"
-#include "game/World/Item.h"
+#include "game/Core/Item.h"
 
 namespace game {
 

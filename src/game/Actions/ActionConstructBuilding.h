@@ -5,7 +5,7 @@
 
 #include "engine/Core/Math.h"
 #include "game/Actions/ActionBase.h"
-#include "game/World/Building.h"
+#include "game/Core/Building.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "game/Actions/IAction.h"
-#include "game/World/CharacterState.h"
+#include "game/Core/CharacterState.h"
 
 namespace game {
 

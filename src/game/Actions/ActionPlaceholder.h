@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/Actions/ActionBase.h"
-#include "game/World/CharacterState.h"
+#include "game/Core/CharacterState.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 
 #include "engine/Core/Math.h"
 #include "game/Actions/ActionBase.h"
-#include "game/World/Resource.h"
+#include "game/Core/Resource.h"
 
 namespace game {
 

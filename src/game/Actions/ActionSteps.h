@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "engine/Core/Math.h"
-#include "game/World/Building.h"
+#include "game/Core/Building.h"
 
 namespace engine {
 class GameObject;

@@ -8,9 +8,9 @@
 #include "engine/Core/Math.h"
 #include "game/Actions/ActionBase.h"
 #include "game/Localization/MessageNames.h"
-#include "game/World/Building.h"
-#include "game/World/CharacterState.h"
-#include "game/World/Resource.h"
+#include "game/Core/Building.h"
+#include "game/Core/CharacterState.h"
+#include "game/Core/Resource.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/Scene/Component.h"
-#include "game/World/Building.h"
-#include "game/World/DayPhase.h"
-#include "game/World/Item.h"
+#include "game/Core/Building.h"
+#include "game/Core/DayPhase.h"
+#include "game/Core/Item.h"
 
 namespace game {
 

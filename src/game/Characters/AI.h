@@ -27,13 +27,13 @@
 #include "game/Actions/ActionSteps.h"
 #include "game/Characters/AIInterface.h"
 #include "game/Localization/MessageNames.h"
-#include "game/World/DayPhase.h"
-#include "game/World/Energy.h"
-#include "game/World/Item.h"
-#include "game/World/ItemSlot.h"
-#include "game/World/Job.h"
-#include "game/World/Traits.h"
-#include "game/World/WorkerData.h"
+#include "game/Core/DayPhase.h"
+#include "game/Core/Energy.h"
+#include "game/Core/Item.h"
+#include "game/Core/ItemSlot.h"
+#include "game/Core/Job.h"
+#include "game/Core/Traits.h"
+#include "game/Core/WorkerData.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "game/World/CharacterState.h"
-#include "game/World/Hunger.h"
+#include "game/Core/CharacterState.h"
+#include "game/Core/Hunger.h"
 
 namespace engine {
 class GameObject;

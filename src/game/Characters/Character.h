@@ -17,7 +17,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Math.h"
 #include "engine/Scene/Component.h"
-#include "game/World/Traits.h"
+#include "game/Core/Traits.h"
 
 namespace engine {
 class Animator;

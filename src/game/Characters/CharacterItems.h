@@ -8,8 +8,8 @@
 // CharacterOutfits first, so that Awake finds them beside it.
 
 #include "engine/Scene/Component.h"
-#include "game/World/Item.h"
-#include "game/World/ItemSlot.h"
+#include "game/Core/Item.h"
+#include "game/Core/ItemSlot.h"
 
 namespace engine {
 class GameObject;

@@ -5,7 +5,7 @@
 // it into the settlement stock.
 
 #include "engine/Scene/Component.h"
-#include "game/World/Resource.h"
+#include "game/Core/Resource.h"
 
 namespace engine {
 class GameObject;

@@ -23,9 +23,9 @@
 #include "game/Actions/ActionFactory.h"
 #include "game/Actions/ActionSteps.h"
 #include "game/Characters/AIInterface.h"
-#include "game/World/DayPhase.h"
-#include "game/World/EnemyType.h"
-#include "game/World/Resource.h"
+#include "game/Core/DayPhase.h"
+#include "game/Core/EnemyType.h"
+#include "game/Core/Resource.h"
 
 namespace game {
 

@@ -16,8 +16,8 @@
 #include "engine/Scene/Component.h"
 #include "game/Characters/ICharacterManager.h"
 #include "game/Characters/SpawnTemplate.h"
-#include "game/World/DayPhase.h"
-#include "game/World/EnemyType.h"
+#include "game/Core/DayPhase.h"
+#include "game/Core/EnemyType.h"
 
 namespace engine {
 class GameObject;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/Localization/MessageNames.h"
-#include "game/World/CharacterState.h"
+#include "game/Core/CharacterState.h"
 
 namespace engine {
 class GameObject;

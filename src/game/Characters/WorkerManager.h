@@ -18,11 +18,11 @@
 #include "engine/Scene/Component.h"
 #include "game/Characters/ICharacterManager.h"
 #include "game/Characters/SpawnTemplate.h"
-#include "game/World/Building.h"
-#include "game/World/DayPhase.h"
-#include "game/World/Hunger.h"
-#include "game/World/Job.h"
-#include "game/World/WorkerData.h"
+#include "game/Core/Building.h"
+#include "game/Core/DayPhase.h"
+#include "game/Core/Hunger.h"
+#include "game/Core/Job.h"
+#include "game/Core/WorkerData.h"
 
 namespace engine {
 class GameObject;

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "engine/Render/Renderable.h"
-#include "game/World/GameArea.h"
+#include "game/Core/GameArea.h"
 
 namespace engine {
 class Texture;

@@ -23,7 +23,7 @@
 
 #include "engine/Core/Math.h"
 #include "engine/Scene/Component.h"
-#include "game/World/Building.h"
+#include "game/Core/Building.h"
 
 namespace engine {
 class Animator;

@@ -9,7 +9,7 @@
 
 #include "engine/Scene/Component.h"
 #include "game/Effects/PartListRenderer.h"
-#include "game/World/GameArea.h"
+#include "game/Core/GameArea.h"
 
 namespace game {
 

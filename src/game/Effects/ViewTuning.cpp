@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/Core/Assets.h"
-#include "game/World/JsonReader.h"
+#include "game/Core/JsonReader.h"
 
 namespace game {
 namespace {

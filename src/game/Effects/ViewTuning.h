@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "engine/Core/Math.h"
-#include "game/World/Building.h"
-#include "game/World/EnumNames.h"
+#include "game/Core/Building.h"
+#include "game/Core/EnumNames.h"
 
 namespace game {
 

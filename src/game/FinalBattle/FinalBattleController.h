@@ -36,7 +36,7 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Tween/Tween.h"
-#include "game/World/EnumNames.h"
+#include "game/Core/EnumNames.h"
 
 namespace engine {
 class Animator;

@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "game/World/EnumNames.h"
-#include "game/World/GameArea.h"
+#include "game/Core/EnumNames.h"
+#include "game/Core/GameArea.h"
 
 namespace engine {
 class Camera;

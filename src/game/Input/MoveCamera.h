@@ -9,7 +9,7 @@
 #include "engine/Scene/Component.h"
 #include "game/Input/CameraLimits.h"
 #include "game/Input/PageState.h"
-#include "game/World/SpatialIndices.h"
+#include "game/Core/SpatialIndices.h"
 
 namespace engine {
 class GameObject;

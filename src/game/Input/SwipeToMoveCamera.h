@@ -11,7 +11,7 @@
 #include "engine/Scene/Component.h"
 #include "engine/Tween/Tween.h"
 #include "game/Input/PageState.h"
-#include "game/World/SpatialIndices.h"
+#include "game/Core/SpatialIndices.h"
 
 namespace engine {
 class GameObject;

@@ -10,7 +10,7 @@
 
 #include "game/Localization/Languages.h"
 #include "game/Localization/LocalizationTable.h"
-#include "game/World/Building.h"
+#include "game/Core/Building.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 
 #include "game/Localization/Languages.h"
 #include "game/Localization/LocalizationTable.h"
-#include "game/World/Energy.h"
+#include "game/Core/Energy.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 
 #include "game/Localization/Languages.h"
 #include "game/Localization/LocalizationTable.h"
-#include "game/World/Hunger.h"
+#include "game/Core/Hunger.h"
 
 namespace game {
 

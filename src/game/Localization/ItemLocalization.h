@@ -11,7 +11,7 @@
 
 #include "game/Localization/Languages.h"
 #include "game/Localization/LocalizationTable.h"
-#include "game/World/Item.h"
+#include "game/Core/Item.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 // language when its scene is next loaded.
 
 #include "engine/Scene/Component.h"
-#include "game/World/Item.h"
+#include "game/Core/Item.h"
 
 namespace engine {
 class UIText;

@@ -10,7 +10,7 @@
 
 #include "game/Localization/Languages.h"
 #include "game/Localization/LocalizationTable.h"
-#include "game/World/Job.h"
+#include "game/Core/Job.h"
 
 namespace game {
 

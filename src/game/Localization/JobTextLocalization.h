@@ -4,7 +4,7 @@
 // language when its scene is next loaded.
 
 #include "engine/Scene/Component.h"
-#include "game/World/Job.h"
+#include "game/Core/Job.h"
 
 namespace engine {
 class UIText;

@@ -11,7 +11,7 @@
 #include "engine/Text/TextSystem.h"
 #include "game/Localization/DeviceLanguage.h"
 #include "game/Localization/MultiLineCheck.h"
-#include "game/World/SingletonObject.h"
+#include "game/Core/SingletonObject.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 
 #include "game/Localization/Languages.h"
 #include "game/Localization/LocalizationTable.h"
-#include "game/World/Resource.h"
+#include "game/Core/Resource.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Scene/Component.h"
-#include "game/World/Resource.h"
+#include "game/Core/Resource.h"
 
 namespace engine {
 class UIText;

@@ -10,7 +10,7 @@
 
 #include "game/Localization/Languages.h"
 #include "game/Localization/LocalizationTable.h"
-#include "game/World/Traits.h"
+#include "game/Core/Traits.h"
 
 namespace game {
 

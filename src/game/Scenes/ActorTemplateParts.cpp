@@ -10,7 +10,7 @@
 #include "game/Characters/Character.h"
 #include "game/Characters/CharacterItems.h"
 #include "game/Characters/CharacterResources.h"
-#include "game/World/JsonReader.h"
+#include "game/Core/JsonReader.h"
 
 namespace game {
 namespace {

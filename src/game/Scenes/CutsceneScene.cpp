@@ -21,7 +21,7 @@
 #include "game/Scenes/StoryPanels.h"
 #include "game/UI/Menu/MenuWidgets.h"
 #include "game/UI/Village/DynamicText.h"
-#include "game/World/JsonReader.h"
+#include "game/Core/JsonReader.h"
 #include "game/World/LoadLevelAfterDelay.h"
 #include "game/World/WorldLayout.h"
 

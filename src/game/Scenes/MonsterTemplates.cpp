@@ -9,7 +9,7 @@
 #include "game/Characters/Character.h"
 #include "game/Characters/EnemyAI.h"
 #include "game/Scenes/ActorTemplateParts.h"
-#include "game/World/JsonReader.h"
+#include "game/Core/JsonReader.h"
 
 namespace game {
 namespace {

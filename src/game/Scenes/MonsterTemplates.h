@@ -11,8 +11,8 @@
 
 #include "engine/Core/Math.h"
 #include "game/Characters/SpawnTemplate.h"
-#include "game/World/DayPhase.h"
-#include "game/World/EnemyType.h"
+#include "game/Core/DayPhase.h"
+#include "game/Core/EnemyType.h"
 
 namespace engine {
 class GameObject;

@@ -8,7 +8,7 @@
 #include "game/Characters/PlayerStateManager.h"
 #include "game/Scenes/ActorTemplateParts.h"
 #include "game/UI/Village/PlayerTakesDamageIndicator.h"
-#include "game/World/JsonReader.h"
+#include "game/Core/JsonReader.h"
 
 namespace game {
 namespace {

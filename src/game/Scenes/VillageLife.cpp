@@ -18,7 +18,7 @@
 #include "game/Scenes/ShipTemplate.h"
 #include "game/Scenes/VillagerTemplate.h"
 #include "game/World/GameController.h"
-#include "game/World/JsonReader.h"
+#include "game/Core/JsonReader.h"
 #include "game/World/WorldLayout.h"
 
 namespace game {

@@ -12,7 +12,7 @@
 
 #include <vector>
 
-#include "game/World/DayPhase.h"
+#include "game/Core/DayPhase.h"
 
 namespace engine {
 class GameObject;

@@ -8,7 +8,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Math.h"
 #include "engine/Scene/Component.h"
-#include "game/World/Buildings.h"
+#include "game/Core/Buildings.h"
 
 namespace game {
 

@@ -7,7 +7,7 @@
 #include <array>
 
 #include "engine/Core/Math.h"
-#include "game/World/Resource.h"
+#include "game/Core/Resource.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/Core/Assets.h"
 #include "engine/Core/Log.h"
-#include "game/World/JsonReader.h"
+#include "game/Core/JsonReader.h"
 
 namespace game {
 namespace {

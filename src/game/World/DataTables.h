@@ -11,9 +11,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "game/World/Buildings.h"
-#include "game/World/Items.h"
-#include "game/World/JobData.h"
+#include "game/Core/Buildings.h"
+#include "game/Core/Items.h"
+#include "game/Core/JobData.h"
 
 namespace game {
 

@@ -21,7 +21,7 @@
 #include "engine/Core/Math.h"
 #include "engine/Scene/Component.h"
 #include "engine/Tween/Tween.h"
-#include "game/World/DayPhase.h"
+#include "game/Core/DayPhase.h"
 
 namespace engine {
 class GameObject;

@@ -8,8 +8,8 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
-#include "game/World/GameArea.h"
-#include "game/World/SpatialIndices.h"
+#include "game/Core/GameArea.h"
+#include "game/Core/SpatialIndices.h"
 
 namespace engine {
 class GameObject;

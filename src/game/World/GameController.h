@@ -12,9 +12,9 @@
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
 #include "game/Characters/ICharacterManager.h"
-#include "game/World/Building.h"
-#include "game/World/DayPhase.h"
-#include "game/World/Item.h"
+#include "game/Core/Building.h"
+#include "game/Core/DayPhase.h"
+#include "game/Core/Item.h"
 
 namespace engine {
 class GameObject;

@@ -9,8 +9,8 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Math.h"
 #include "engine/Scene/Component.h"
-#include "game/World/Item.h"
-#include "game/World/Items.h"
+#include "game/Core/Item.h"
+#include "game/Core/Items.h"
 
 namespace game {
 

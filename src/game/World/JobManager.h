@@ -4,8 +4,8 @@
 // they may carry in each slot. It holds no state besides the table.
 
 #include "engine/Scene/Component.h"
-#include "game/World/ItemSlot.h"
-#include "game/World/JobData.h"
+#include "game/Core/ItemSlot.h"
+#include "game/Core/JobData.h"
 
 namespace game {
 

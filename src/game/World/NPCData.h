@@ -3,7 +3,7 @@
 // (arrival, dialogue, reward) and the item it leaves for food.
 
 #include "game/Localization/MessageNames.h"
-#include "game/World/Item.h"
+#include "game/Core/Item.h"
 
 namespace game {
 

@@ -11,7 +11,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Math.h"
 #include "engine/Scene/Component.h"
-#include "game/World/Resource.h"
+#include "game/Core/Resource.h"
 
 namespace engine {
 class GameObject;

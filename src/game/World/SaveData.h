@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "game/UI/Village/BottomUIState.h"
-#include "game/UI/Village/Tasks.h"
-#include "game/World/Building.h"
-#include "game/World/CityData.h"
-#include "game/World/GameArea.h"
-#include "game/World/Item.h"
-#include "game/World/Resource.h"
-#include "game/World/WorkerData.h"
+#include "game/Core/BottomUIState.h"
+#include "game/Core/Tasks.h"
+#include "game/Core/Building.h"
+#include "game/Core/CityData.h"
+#include "game/Core/GameArea.h"
+#include "game/Core/Item.h"
+#include "game/Core/Resource.h"
+#include "game/Core/WorkerData.h"
 
 namespace game {
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/Core/Log.h"
-#include "game/World/JsonReader.h"
+#include "game/Core/JsonReader.h"
 
 namespace game {
 namespace {

@@ -22,7 +22,7 @@
 
 #include "engine/Scene/Component.h"
 #include "game/World/SaveData.h"
-#include "game/World/SaveSlots.h"
+#include "game/Core/SaveSlots.h"
 
 namespace engine {
 class Scene;

@@ -13,9 +13,9 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Math.h"
 #include "engine/Scene/Component.h"
-#include "game/World/CityData.h"
-#include "game/World/Resource.h"
-#include "game/World/TradableResourceData.h"
+#include "game/Core/CityData.h"
+#include "game/Core/Resource.h"
+#include "game/Core/TradableResourceData.h"
 
 namespace engine {
 class GameObject;

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "engine/Core/Math.h"
-#include "game/World/Building.h"
-#include "game/World/Buildings.h"
-#include "game/World/DayPhase.h"
-#include "game/World/GameArea.h"
-#include "game/World/Resource.h"
-#include "game/World/SpatialIndices.h"
+#include "game/Core/Building.h"
+#include "game/Core/Buildings.h"
+#include "game/Core/DayPhase.h"
+#include "game/Core/GameArea.h"
+#include "game/Core/Resource.h"
+#include "game/Core/SpatialIndices.h"
 
 namespace game {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/Core/Log.h"
-#include "game/World/GameArea.h"
-#include "game/World/JsonReader.h"
-#include "game/World/SpatialIndices.h"
+#include "game/Core/GameArea.h"
+#include "game/Core/JsonReader.h"
+#include "game/Core/SpatialIndices.h"
 
 namespace game {
 namespace {

@@ -26,7 +26,7 @@
 #include "game/UI/Menu/MenuWidgets.h"
 #include "game/UI/Menu/SaveSlotUI.h"
 #include "game/UI/Menu/SelectableSaveSlots.h"
-#include "game/World/JsonReader.h"
+#include "game/Core/JsonReader.h"
 
 namespace game {
 namespace {

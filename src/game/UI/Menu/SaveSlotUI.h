@@ -13,7 +13,7 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
-#include "game/World/SaveSlots.h"
+#include "game/Core/SaveSlots.h"
 
 namespace engine {
 class Button;

@@ -10,8 +10,8 @@
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
 #include "engine/Tween/Tween.h"
-#include "game/World/Building.h"
-#include "game/World/Resource.h"
+#include "game/Core/Building.h"
+#include "game/Core/Resource.h"
 
 namespace engine {
 class Button;

@@ -16,7 +16,7 @@
 #include "engine/Scene/Component.h"
 #include "game/UI/Village/ITabs.h"
 #include "game/UI/Village/VillagePanels.h"
-#include "game/World/Building.h"
+#include "game/Core/Building.h"
 
 namespace engine {
 class GameObject;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Scene/Component.h"
-#include "game/World/Building.h"
+#include "game/Core/Building.h"
 
 namespace engine {
 class ParticleSystem;

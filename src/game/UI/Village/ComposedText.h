@@ -11,10 +11,10 @@
 #include <string>
 
 #include "game/Localization/InterfaceElements.h"
-#include "game/World/Item.h"
-#include "game/World/Job.h"
-#include "game/World/Resource.h"
-#include "game/World/Traits.h"
+#include "game/Core/Item.h"
+#include "game/Core/Job.h"
+#include "game/Core/Resource.h"
+#include "game/Core/Traits.h"
 
 namespace engine {
 class UIText;

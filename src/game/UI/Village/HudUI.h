@@ -18,10 +18,10 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "game/Localization/InterfaceElements.h"
-#include "game/UI/Village/BottomUIState.h"
-#include "game/World/Building.h"
-#include "game/World/DayPhase.h"
-#include "game/World/Item.h"
+#include "game/Core/BottomUIState.h"
+#include "game/Core/Building.h"
+#include "game/Core/DayPhase.h"
+#include "game/Core/Item.h"
 
 namespace engine {
 class GameObject;

@@ -9,8 +9,8 @@
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
 #include "engine/Tween/Tween.h"
-#include "game/World/Item.h"
-#include "game/World/Resource.h"
+#include "game/Core/Item.h"
+#include "game/Core/Resource.h"
 
 namespace engine {
 class Button;

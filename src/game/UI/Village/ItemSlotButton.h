@@ -6,8 +6,8 @@
 
 #include "engine/Scene/Component.h"
 #include "game/UI/Village/WorkerPanelText.h"
-#include "game/World/Item.h"
-#include "game/World/ItemSlot.h"
+#include "game/Core/Item.h"
+#include "game/Core/ItemSlot.h"
 
 namespace engine {
 class Button;

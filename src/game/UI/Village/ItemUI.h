@@ -16,7 +16,7 @@
 #include "engine/Scene/Component.h"
 #include "game/UI/Village/ITabs.h"
 #include "game/UI/Village/VillagePanels.h"
-#include "game/World/Item.h"
+#include "game/Core/Item.h"
 
 namespace engine {
 class GameObject;

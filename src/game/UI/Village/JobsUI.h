@@ -15,8 +15,8 @@
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
 #include "engine/Tween/Tween.h"
-#include "game/World/EnumNames.h"
-#include "game/World/Job.h"
+#include "game/Core/EnumNames.h"
+#include "game/Core/Job.h"
 
 namespace engine {
 class Button;

@@ -18,7 +18,7 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "game/Localization/MessageNames.h"
-#include "game/World/DayPhase.h"
+#include "game/Core/DayPhase.h"
 
 namespace engine {
 class GameObject;

@@ -16,7 +16,7 @@
 #include "engine/Core/Math.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
-#include "game/World/Resource.h"
+#include "game/Core/Resource.h"
 
 namespace engine {
 class GameObject;

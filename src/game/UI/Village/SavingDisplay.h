@@ -5,7 +5,7 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
-#include "game/World/DayPhase.h"
+#include "game/Core/DayPhase.h"
 
 namespace engine {
 class UIGroup;

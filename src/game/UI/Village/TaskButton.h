@@ -11,7 +11,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
 #include "engine/Tween/Tween.h"
-#include "game/UI/Village/Tasks.h"
+#include "game/Core/Tasks.h"
 
 namespace engine {
 class Button;

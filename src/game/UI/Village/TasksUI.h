@@ -22,9 +22,9 @@
 #include "engine/Scene/Component.h"
 #include "game/UI/Village/ITabs.h"
 #include "game/UI/Village/VillagePanels.h"
-#include "game/UI/Village/Tasks.h"
-#include "game/World/CharacterState.h"
-#include "game/World/DayPhase.h"
+#include "game/Core/Tasks.h"
+#include "game/Core/CharacterState.h"
+#include "game/Core/DayPhase.h"
 
 namespace engine {
 class GameObject;

@@ -5,7 +5,7 @@
 
 #include "engine/Scene/Component.h"
 #include "game/UI/Village/WorkerPanelText.h"
-#include "game/World/Item.h"
+#include "game/Core/Item.h"
 
 namespace engine {
 class Button;

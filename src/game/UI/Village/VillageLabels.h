@@ -13,8 +13,8 @@
 
 #include "engine/Text/TextStyle.h"
 #include "game/Localization/InterfaceElements.h"
-#include "game/World/Job.h"
-#include "game/World/Resource.h"
+#include "game/Core/Job.h"
+#include "game/Core/Resource.h"
 
 namespace engine {
 class UIText;

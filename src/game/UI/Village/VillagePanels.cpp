@@ -33,8 +33,8 @@
 #include "game/UI/Village/TasksUI.h"
 #include "game/UI/Village/VillageLabels.h"
 #include "game/Localization/InterfaceElements.h"
-#include "game/World/Job.h"
-#include "game/World/JsonReader.h"
+#include "game/Core/Job.h"
+#include "game/Core/JsonReader.h"
 #include "game/World/ResourceManager.h"
 #include "game/World/WorldLayout.h"
 

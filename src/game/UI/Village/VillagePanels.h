@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/World/Resource.h"
+#include "game/Core/Resource.h"
 
 namespace engine {
 class GameObject;

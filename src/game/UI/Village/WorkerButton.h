@@ -8,8 +8,8 @@
 
 #include "engine/Scene/Component.h"
 #include "game/UI/Village/WorkerPanelText.h"
-#include "game/World/EnumNames.h"
-#include "game/World/ItemSlot.h"
+#include "game/Core/EnumNames.h"
+#include "game/Core/ItemSlot.h"
 
 namespace engine {
 class Button;

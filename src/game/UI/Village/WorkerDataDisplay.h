@@ -11,9 +11,9 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
-#include "game/World/EnumNames.h"
-#include "game/World/Item.h"
-#include "game/World/ItemSlot.h"
+#include "game/Core/EnumNames.h"
+#include "game/Core/Item.h"
+#include "game/Core/ItemSlot.h"
 
 namespace engine {
 class Button;

@@ -11,7 +11,7 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
-#include "game/World/Job.h"
+#include "game/Core/Job.h"
 
 namespace engine {
 class Button;

@@ -4,7 +4,7 @@
 
 #include "engine/Scene/Component.h"
 #include "game/UI/Village/WorkerPanelText.h"
-#include "game/World/Job.h"
+#include "game/Core/Job.h"
 
 namespace engine {
 class Button;

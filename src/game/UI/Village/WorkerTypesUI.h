@@ -6,8 +6,8 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
-#include "game/World/EnumNames.h"
-#include "game/World/Job.h"
+#include "game/Core/EnumNames.h"
+#include "game/Core/Job.h"
 
 namespace game {
 

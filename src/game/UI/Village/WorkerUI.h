@@ -23,10 +23,10 @@
 
 #include "engine/Scene/Component.h"
 #include "game/UI/Village/ITabs.h"
-#include "game/World/EnumNames.h"
-#include "game/World/Item.h"
-#include "game/World/ItemSlot.h"
-#include "game/World/Job.h"
+#include "game/Core/EnumNames.h"
+#include "game/Core/Item.h"
+#include "game/Core/ItemSlot.h"
+#include "game/Core/Job.h"
 
 namespace engine {
 class GameObject;

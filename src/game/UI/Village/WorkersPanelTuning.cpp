@@ -5,7 +5,7 @@
 
 #include "engine/Core/Assets.h"
 #include "engine/Core/Log.h"
-#include "game/World/JsonReader.h"
+#include "game/Core/JsonReader.h"
 #include "game/World/WorldLayout.h"
 
 namespace game {

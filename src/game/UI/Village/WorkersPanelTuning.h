@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Core/Math.h"
-#include "game/World/Job.h"
+#include "game/Core/Job.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 
 #include "game/UI/Village/PanelTestSupport.h"
 #include "game/UI/Village/TaskButton.h"
-#include "game/World/DayPhase.h"
+#include "game/Core/DayPhase.h"
 
 namespace game {
 namespace {

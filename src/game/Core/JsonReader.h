@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "engine/Core/Log.h"
-#include "game/World/EnumNames.h"
+#include "game/Core/EnumNames.h"
 
 namespace game {
 

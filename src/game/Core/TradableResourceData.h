@@ -3,7 +3,7 @@
 // gem price drawn from minGemsNeeded (inclusive) to maxGemsNeeded (exclusive).
 // Not saved.
 
-#include "game/World/Resource.h"
+#include "game/Core/Resource.h"
 
 namespace game {
 

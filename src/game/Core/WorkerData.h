@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "game/World/Energy.h"
-#include "game/World/Hunger.h"
-#include "game/World/Item.h"
-#include "game/World/ItemSlot.h"
-#include "game/World/Job.h"
-#include "game/World/Traits.h"
+#include "game/Core/Energy.h"
+#include "game/Core/Hunger.h"
+#include "game/Core/Item.h"
+#include "game/Core/ItemSlot.h"
+#include "game/Core/Job.h"
+#include "game/Core/Traits.h"
 
 namespace game {
 

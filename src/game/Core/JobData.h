@@ -3,14 +3,14 @@
 // what its workers do at work and in which phases, and which kind of item each
 // slot accepts.
 
-#include "game/World/Building.h"
-#include "game/World/CharacterState.h"
-#include "game/World/DayPhase.h"
-#include "game/World/Item.h"
-#include "game/World/ItemType.h"
-#include "game/World/Job.h"
-#include "game/World/JobRequirement.h"
-#include "game/World/Resource.h"
+#include "game/Core/Building.h"
+#include "game/Core/CharacterState.h"
+#include "game/Core/DayPhase.h"
+#include "game/Core/Item.h"
+#include "game/Core/ItemType.h"
+#include "game/Core/Job.h"
+#include "game/Core/JobRequirement.h"
+#include "game/Core/Resource.h"
 
 namespace game {
 

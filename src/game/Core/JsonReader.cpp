@@ -1,4 +1,4 @@
-#include "game/World/JsonReader.h"
+#include "game/Core/JsonReader.h"
 
 #include <utility>
 

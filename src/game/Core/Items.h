@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "game/World/Building.h"
-#include "game/World/ItemSlot.h"
-#include "game/World/ItemType.h"
-#include "game/World/Resource.h"
+#include "game/Core/Building.h"
+#include "game/Core/ItemSlot.h"
+#include "game/Core/ItemType.h"
+#include "game/Core/Resource.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/World/Resource.h"
+#include "game/Core/Resource.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "game/World/EnumNames.h"
+#include "game/Core/EnumNames.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/World/SingletonObject.h"
+#include "game/Core/SingletonObject.h"
 
 #include "engine/Engine.h"
 #include "engine/Scene/GameObject.h"

@@ -3,9 +3,9 @@
 // numberOfResourcesRequired resource pairs decide affordability (1 to 3; any
 // other count is always affordable); all three pairs are paid.
 
-#include "game/World/Building.h"
-#include "game/World/GameArea.h"
-#include "game/World/Resource.h"
+#include "game/Core/Building.h"
+#include "game/Core/GameArea.h"
+#include "game/Core/Resource.h"
 
 namespace game {
 
