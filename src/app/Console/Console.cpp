@@ -65,6 +65,7 @@ void RegisterAllCommands(CommandRegistry& registry) {
     RegisterWorkersCommands(registry);
     RegisterCameraCommands(registry);
     RegisterTradeCommands(registry);
+    RegisterTitanCommands(registry);
 }
 
 }  // namespace app

@@ -34,6 +34,8 @@ void RegisterWorkersCommands(CommandRegistry& registry);
 void RegisterCameraCommands(CommandRegistry& registry);
 // Trade and visitors: trade, and the snapshot's cities and stranger.
 void RegisterTradeCommands(CommandRegistry& registry);
+// The long goal: the snapshot's titan and temple, the victory screen's paths.
+void RegisterTitanCommands(CommandRegistry& registry);
 
 void RegisterAllCommands(CommandRegistry& registry);
 

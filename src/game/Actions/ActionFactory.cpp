@@ -13,11 +13,13 @@
 #include "game/Actions/ActionDepositResources.h"
 #include "game/Actions/ActionEscape.h"
 #include "game/Actions/ActionIdle.h"
+#include "game/Actions/ActionOpenTempleGate.h"
 #include "game/Actions/ActionPatrol.h"
 #include "game/Actions/ActionHeal.h"
 #include "game/Actions/ActionPlaceholder.h"
 #include "game/Actions/ActionProduceSunStone.h"
 #include "game/Actions/ActionRaid.h"
+#include "game/Actions/ActionReleaseTitan.h"
 #include "game/Actions/ActionRevive.h"
 #include "game/Actions/ActionSayHello.h"
 #include "game/Actions/ActionScared.h"
@@ -26,6 +28,8 @@
 #include "game/Actions/ActionSteal.h"
 #include "game/Actions/ActionTakeHit.h"
 #include "game/Actions/ActionTalk.h"
+#include "game/Actions/ActionUpgradeTitanArmor.h"
+#include "game/Actions/ActionUpgradeTitanSword.h"
 #include "game/Actions/ActionWakeUp.h"
 #include "game/Actions/ActionWalkToPoint.h"
 #include "game/Actions/ActionWorkInCoalMine.h"
@@ -72,10 +76,14 @@ std::unique_ptr<IAction> ActionFactory::Create(CharacterState state) {
         case S::AreaAttack: return std::make_unique<ActionAreaAttack>();
         case S::Heal: return std::make_unique<ActionHeal>();
         case S::Revive: return std::make_unique<ActionRevive>();
+        case S::OpenTempleGate: return std::make_unique<ActionOpenTempleGate>();
+        case S::RaiseTitan: return std::make_unique<ActionReleaseTitan>();
+        case S::ImproveTitanSword: return std::make_unique<ActionUpgradeTitanSword>();
+        case S::ImproveTitanArmor: return std::make_unique<ActionUpgradeTitanArmor>();
         case S::SendScouts: return nullptr;
         default: break;
     }
-    // Expeditions, the dungeon and the temple: their actions come later.
+    // Expeditions and the dungeon: their actions come later.
     return std::make_unique<ActionPlaceholder>(std::string(At(StateActions, state).actionClass), state);
 }
 

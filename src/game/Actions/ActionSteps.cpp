@@ -43,6 +43,8 @@ void ActionSteps::BeginWalkAlways(Character& character, CharacterAudio& audio, e
     character.FlipToLookAtPoint(goal.x);
 }
 
+void ActionSteps::EndWalk(CharacterAudio& audio) { audio.StopWalkSound(); }
+
 bool ActionSteps::WalkStep(Character& character, engine::Vector3 goal, float arrival) {
     if (Distance(character, goal) <= arrival) return false;
     character.WalkTowards(goal);

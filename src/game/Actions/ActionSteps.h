@@ -39,6 +39,8 @@ public:
                           float animationDistance);
     // The walk sound and "Walk" without testing the distance.
     static void BeginWalkAlways(Character& character, CharacterAudio& audio, engine::Vector3 goal);
+    // Arrived: the walk sound stops.
+    static void EndWalk(CharacterAudio& audio);
     // One step of walking (or running) while farther than arrival; false once there.
     static bool WalkStep(Character& character, engine::Vector3 goal, float arrival);
     static bool RunStep(Character& character, engine::Vector3 goal, float arrival);

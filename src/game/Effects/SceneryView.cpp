@@ -37,11 +37,8 @@ void SceneryView::FillParts(float /*elapsed*/) {
     ravine->parts.push_back({.art = "scenery/Ravine.svg", .at = {tuning->ravineX, 0.0f}});
     const GameAreas* areas = GameAreas::GetInstance();
     const bool riverOpen = areas != nullptr && areas->GetIsUnlocked(GameArea::River);
-    const bool templeOpen = areas != nullptr && areas->GetIsUnlocked(GameArea::Temple);
     back->parts.push_back(
         {.art = riverOpen ? "scenery/Bush_2.svg" : "scenery/PathBlocker.svg", .at = {tuning->pathBlockerX, 0.0f}});
-    back->parts.push_back({.art = templeOpen ? "world/TempleGate_open.svg" : "world/TempleGate_closed.svg",
-                           .at = {tuning->templeGateX, 0.0f}});
 }
 
 }  // namespace game

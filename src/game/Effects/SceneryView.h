@@ -1,11 +1,10 @@
 #pragma once
 // The scenery of the strip that is not a building: rocks, bushes and
 // stumps dressing the land (from the view tuning), the ravine between the
-// village and the caves, and what stands on the two other seams between
-// areas until they open: the fallen trunks that block the path to the
-// river (a bush once it is cleared) and the vine-choked temple gate (open
-// once the temple's area is won). Which of these shows is read from
-// GameAreas; nothing is changed.
+// village and the caves, and what stands on the seam to the river until it
+// opens: the fallen trunks that block the path (a bush once it is cleared).
+// Which shows is read from GameAreas; nothing is changed. The temple gate
+// on the other seam is an object of its own (TempleGrounds).
 
 #include <vector>
 

@@ -9,6 +9,7 @@
 #include "game/Characters/EnemyManager.h"
 #include "game/Characters/WorkerManager.h"
 #include "game/Scenes/VillageInterface.h"
+#include "game/Scenes/TempleGrounds.h"
 #include "game/Scenes/VillageLife.h"
 #include "game/Scenes/WorldViews.h"
 #include "game/UI/Village/BuildUI.h"
@@ -175,6 +176,7 @@ void BuildWorldScene(engine::Scene& scene) {
     rules.AddComponent<JobManager>().mJobData = DataTables::LoadJobs();
     rules.AddComponent<TradeManager>().shipyard = &At(buildings, Building::Shipyard)->gameObject();
     AttachVillageLife(scene, layout);
+    AttachTempleGrounds(scene);
     AttachVillageInterface(scene);
     AttachWorldViews(scene, layout);
 }
