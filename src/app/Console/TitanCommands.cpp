@@ -6,7 +6,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
 #include "game/FinalBattle/TempleGate.h"
-#include "game/World/GameArea.h"
+#include "game/Core/GameArea.h"
 #include "game/World/SaveLoadUtility.h"
 
 // The long goal in the snapshot: the titan's upgrade levels as the slot

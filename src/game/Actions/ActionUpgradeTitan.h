@@ -7,7 +7,7 @@
 
 #include "engine/Core/Math.h"
 #include "game/Actions/ActionBase.h"
-#include "game/World/CharacterState.h"
+#include "game/Core/CharacterState.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "game/Effects/GroundClippedSprite.h"
 #include "game/FinalBattle/TempleGate.h"
 #include "game/World/GameController.h"
-#include "game/World/JsonReader.h"
+#include "game/Core/JsonReader.h"
 
 namespace game {
 namespace {
