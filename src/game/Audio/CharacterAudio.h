@@ -1,8 +1,10 @@
 #pragma once
-// An actor's one-shot sounds. Each Play call names the event of one field
-// (set per actor template) to be played at the actor's position. For now the
-// calls are counted by event path and nothing is heard; the audio middleware
-// arrives later and plays them. The walk sound calls play nothing by design.
+// An actor's one-shot sounds. Each Play call plays the event of one field
+// (set per actor template) as a one-shot at the actor's current position;
+// the mixer pans and fades it by its distance from the camera and limits how
+// many of one event sound at once. An empty field plays nothing. The walk
+// sound calls play nothing: forty actors' footsteps would only blur the
+// village's sound, and the actions still mark where walking starts and stops.
 
 #include <map>
 #include <string>
@@ -36,7 +38,7 @@ public:
     std::map<std::string, int> playedEvents;
 
 private:
-    void Play(const std::string& eventPath) { ++playedEvents[eventPath]; }
+    void Play(const std::string& eventPath);
 };
 
 }  // namespace game

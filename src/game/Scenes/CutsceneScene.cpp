@@ -16,6 +16,7 @@
 #include "engine/UI/UIGroup.h"
 #include "engine/UI/UIImage.h"
 #include "engine/UI/UIText.h"
+#include "game/Audio/PlaySoundTrack.h"
 #include "game/Localization/CutsceneTextLocalization.h"
 #include "game/Scenes/StageArt.h"
 #include "game/Scenes/StoryPanels.h"
@@ -117,6 +118,7 @@ void BuildStartCutsceneScene(engine::Scene& scene) {
     const std::optional<nlohmann::json> loaded = engine::Assets::LoadJson(kSceneFile);
     const nlohmann::json document = loaded && loaded->is_object() ? *loaded : nlohmann::json::object();
 
+    PlaySoundTrack::AddTo(scene, "startCutscene");
     engine::GameObject& view = scene.CreateObject("CutsceneCamera");
     auto& camera = view.AddComponent<engine::Camera>();
     camera.backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};

@@ -10,6 +10,7 @@
 #include "engine/Render/RenderSettings.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "game/Audio/MainMenuMusic.h"
 #include "game/Scenes/StageArt.h"
 #include "game/Services/GameCenter.h"
 #include "game/UI/Menu/MenuScreens.h"
@@ -66,6 +67,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     engine::GameObject& stage = scene.CreateObject("Village");
     StageArt::Build(scene, stage, document.value("stage", nlohmann::json::object()), std::string(kSceneFile) + ".stage");
 
+    scene.CreateObject("MainMenuMusic").AddComponent<MainMenuMusic>();
     // The games service lives across scenes from here on.
     GameCenter::Spawn(scene);
     MenuScreens::Build(scene, MenuTuning::Read(document.value("menu", nlohmann::json::object()),

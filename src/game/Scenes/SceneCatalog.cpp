@@ -3,6 +3,8 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
+#include "game/Audio/SoundController.h"
+#include "game/Audio/WorldMusic.h"
 #include "game/Input/InputStack.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/Scenes/CutsceneScene.h"
@@ -18,6 +20,8 @@ void BuildBootScene(engine::Scene& scene) {
     LocalizationController::Spawn(scene);  // persistent: every later scene shows text through it
     SaveLoadUtility::Spawn(scene);         // persistent: the save slots, read from the store at once
     InputStack::Spawn(scene);              // persistent: the buttons' receiver and the gamepad detector
+    WorldMusic::Spawn(scene);              // persistent: the soundtrack plays from here on
+    SoundController::Spawn(scene);         // persistent: the sound and music switches
     scene.CreateObject("StartGame").AddComponent<StartGame>();
 }
 

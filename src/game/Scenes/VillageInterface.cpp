@@ -18,6 +18,7 @@
 #include "engine/UI/UIImage.h"
 #include "engine/UI/UIText.h"
 #include "engine/UI/VerticalLayoutGroup.h"
+#include "game/Audio/AudioCutoffFilterWhenShown.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/Scenes/HudLayout.h"
 #include "game/UI/Village/AnimateTextWhenShown.h"
@@ -424,6 +425,9 @@ void AttachVillageInterface(engine::Scene& scene) {
     for (GameObject* screen : {screens.cameraWithBlur, screens.pauseMenu, screens.quitConfirm, screens.gameOver}) {
         screen->SetActive(false);
     }
+    // The soundtrack is muffled while the game stands still behind a screen.
+    screens.pauseMenu->AddComponent<AudioCutoffFilterWhenShown>();
+    screens.gameOver->AddComponent<AudioCutoffFilterWhenShown>();
     ConfigureFloatingTexts(scene, layout);
     root.SetActive(true);
 }

@@ -6,6 +6,7 @@
 #include "engine/Render/GradientRenderer.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "game/Audio/DayNightAudio.h"
 #include "game/Characters/EnemyManager.h"
 #include "game/Characters/WorkerManager.h"
 #include "game/Scenes/VillageInterface.h"
@@ -140,6 +141,7 @@ void BuildReceivers(engine::Scene& scene) {
     population.AddComponent<WorkerManager>();
     population.AddComponent<EnemyManager>();
     scene.CreateObject("GameController").AddComponent<GameController>();
+    scene.CreateObject("Ambience").AddComponent<DayNightAudio>();
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+#include "game/Audio/AudioSceneValues.h"
+
+#include <optional>
+
+#include "engine/Core/Assets.h"
+#include "engine/Core/Log.h"
+
+namespace game {
+namespace {
+
+void ReadPath(const nlohmann::json& document, const char* key, std::string& into) {
+    auto found = document.find(key);
+    if (found == document.end()) return;
+    if (found->is_string()) {
+        into = found->get<std::string>();
+    } else {
+        engine::Log::Warning("scenes/audio.json: \"", key, "\" is not a string; kept '", into, "'");
+    }
+}
+
+AudioSceneValues Read() {
+    AudioSceneValues values;
+    const std::optional<nlohmann::json> document = engine::Assets::LoadJson("scenes/audio.json");
+    if (!document || !document->is_object()) return values;
+    ReadPath(*document, "soundtrack", values.soundtrack);
+    ReadPath(*document, "ambience", values.ambience);
+    ReadPath(*document, "wolfAnnouncement", values.wolfAnnouncement);
+    ReadPath(*document, "chupacabraAnnouncement", values.chupacabraAnnouncement);
+    ReadPath(*document, "spiderAnnouncement", values.spiderAnnouncement);
+    if (auto scenes = document->find("sceneValueForTransition"); scenes != document->end() && scenes->is_object()) {
+        for (const auto& [scene, value] : scenes->items()) {
+            if (value.is_number()) {
+                values.sceneValueForTransition[scene] = value.get<float>();
+            } else {
+                engine::Log::Warning("scenes/audio.json: the value of scene '", scene, "' is not a number; left out");
+            }
+        }
+    }
+    return values;
+}
+
+}  // namespace
+
+const AudioSceneValues& AudioSceneValues::Get() {
+    static const AudioSceneValues values = Read();
+    return values;
+}
+
+float AudioSceneValues::SceneValue(const std::string& sceneName, float fallback) {
+    const auto& scenes = Get().sceneValueForTransition;
+    auto found = scenes.find(sceneName);
+    return found == scenes.end() ? fallback : found->second;
+}
+
+}  // namespace game
