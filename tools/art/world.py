@@ -107,6 +107,102 @@ def titan():
     dD = Doc('world/Titan_dormant.svg', kneel, meta={'note': 'the titan before it is raised: kneeling, half sunk, overgrown'}, hint=1200)
     return [dR, dG, dD], [[dR, dG]]
 
+# ---------------------------------------------------------------- the dormant titan by upgrade tier
+# The village shows the titan's upgrades on the kneeling titan beside the temple: tier 0 is
+# the titan as found (a dull, chipped stone sword, moss and vines on bare stone), each
+# level up to 3 changes the sword and the armour (iron, steel, sun-forged); higher levels
+# keep the sun-forged look. Every file of the set shares one viewBox, so the sword, the
+# body and the glows are drawn at the same pivot.
+TITAN_TIERS = 4
+DORMANT_SWORDS = [
+    {'blade': ('#a9a79e', '#7d7a72'), 'w': 48, 'len': 600, 'guard': '#8a6a3a', 'chipped': True},
+    {'blade': (IRON_L, IRON_D), 'w': 56, 'len': 660, 'guard': GOLD_D, 'chipped': False},
+    {'blade': ('#eef4fa', STEEL_M), 'w': 64, 'len': 720, 'guard': GOLD_M, 'chipped': False},
+    {'blade': ('#fff3c2', GOLD_M), 'w': 72, 'len': 780, 'guard': GOLD_L, 'chipped': False},
+]
+DORMANT_ARMOURS = [None, (IRON_M, IRON_L, IRON_D), (STEEL_M, GOLD_M, STEEL_D), ('#e8c15a', '#fff0a8', GOLD_D)]
+
+def dormant_sword_shape(t):
+    """The sword upright, guard at y -340 (standing space), centred on x 0."""
+    s = DORMANT_SWORDS[t]
+    w, n = s['w'], s['len']
+    b, bd = s['blade']
+    top = -340 - n
+    out = [rect(-w / 2, top, w, n, fill=b, stroke=INK, sw=6),
+           path('M%s %s L0 %s L%s %sZ' % (f(-w / 2), f(top), f(top - w * 1.1), f(w / 2), f(top)), fill=b, stroke=INK, sw=6),
+           line([(0, top + 10), (0, -350)], bd, 5)]
+    if s['chipped']:
+        out += [path('M%s %s l14 10 l-14 12Z' % (f(-w / 2), f(top + 140)), fill='#2b2024'),
+                path('M%s %s l-12 8 l12 14Z' % (f(w / 2), f(top + 330)), fill='#2b2024'),
+                line([(-8, top + 60), (6, top + 120), (-4, top + 200)], '#5a574f', 4),
+                path(blob(0, -420, 26, 14, n=7, seed=21), fill=MOSS)]
+    gw = 120 + 16 * t
+    out.append(rect(-gw / 2, -340, gw, 34, fill=s['guard'], stroke=INK, sw=6, rx=6))
+    if t >= 1:
+        out.append(path('M%s -340 l-18 -24 M%s -340 l18 -24' % (f(-gw / 2), f(gw / 2)), stroke=INK, sw=6))
+    out.append(rect(-16, -306, 32, 90, fill=LEATHER_D, stroke=INK, sw=5))
+    if t >= 2:
+        out.append(circle(0, -323, 11, fill=CLOTH_BLUE if t == 2 else '#ffe08a', stroke=INK, sw=3))
+    return out
+
+def dormant_sword_glow(t):
+    s = DORMANT_SWORDS[t]
+    w, n = s['w'], s['len']
+    top = -340 - n
+    return [rect(-w / 2 - 14, top - 16, w + 28, n + 10, fill=GOLD_L, op=0.3, rx=20),
+            rect(-w / 2 + 10, top + 8, w - 20, n - 30, fill='#fff6d0', op=0.65),
+            circle(0, -323, 16, fill='#ffffff', op=0.85)]
+
+def dormant_armour_shape(t):
+    """Armour over the titan's torso (standing space)."""
+    plate, trim, dark = DORMANT_ARMOURS[t]
+    out = [path('M-152 -470 L-164 -594 L164 -594 L152 -470 Q0 -432 -152 -470Z', fill=plate, stroke=INK, sw=6),
+           path('M20 -594 L164 -594 L152 -470 Q90 -452 30 -446Z', fill=dark, op=0.45),
+           circle(0, -500, 60, fill=trim, stroke=INK, sw=5), circle(0, -500, 46, fill='#3a3440', stroke=INK, sw=5),
+           rect(-156, -350, 312, 56, fill=trim, stroke=INK, sw=5, rx=8)]
+    for k in (-1, 1):   # pauldrons over the shoulders
+        out.append(path(smooth([(150 * k, -640), (252 * k, -630), (292 * k, -568), (240 * k, -528), (160 * k, -548)], k=0.4), fill=plate, stroke=INK, sw=6))
+        out.append(line([(172 * k, -602), (262 * k, -582)], trim, 6))
+    if t >= 2:
+        for x in (-112, -52, 8, 68):
+            out.append(rect(x, -294, 44, 66, fill=plate, stroke=INK, sw=4, rx=6))
+    if t >= 3:
+        for k in range(8):
+            a = k * math.pi / 4
+            out.append(line([(64 * math.cos(a), -500 + 64 * math.sin(a)), (96 * math.cos(a), -500 + 96 * math.sin(a))], GOLD_D, 8))
+    return out
+
+def dormant_titan_tiers():
+    P = titan_parts()
+    head = lambda extra: g(P['head'] + extra, transform='rotate(-16 0 -610)')
+    ground = rocks_row(-260, 260, 4, col='#8a8278', size=40, seed=8)
+    docs = []
+    for t in range(TITAN_TIERS):
+        if t == 0:
+            upper = P['armL'] + P['torso'] + P['moss'][:2] + P['armR'] + [head(P['moss'][2:3])]
+        else:
+            upper = P['armL'] + P['torso'] + P['armR'] + dormant_armour_shape(t) + [head([])]
+        body = [g(upper, transform='translate(0 300)')] + ground
+        if t == 0:
+            body += [path('M-150 -320 Q-130 -240 -160 -160 Q-150 -100 -170 -40', stroke='#4f7a3a', sw=7), path(blob(40, -380, 70, 18, n=8, seed=5), fill=MOSS)]
+        note = 'the kneeling titan beside the temple, armour tier %d (%s); draw the sword of its tier first, at the same pivot' % (
+            t, ['bare stone, mossy', 'iron', 'steel with gold', 'sun-forged'][t])
+        docs.append(Doc('world/Titan_dormant_%d.svg' % t, body, meta={'note': note, 'tier': t}, hint=1200))
+    for t in range(TITAN_TIERS):
+        sword = [g(dormant_sword_shape(t), transform='translate(190 330) rotate(-6)')]
+        d = Doc('world/Titan_dormant_sword_%d.svg' % t, sword, meta={'note': 'the dormant titan\'s sword, tier %d; same viewBox as the titan' % t, 'tier': t}, hint=1200)
+        docs.append(d)
+        if t == TITAN_TIERS - 1:
+            e = Doc('world/Titan_dormant_sword_%d_glow.svg' % t, [g(dormant_sword_glow(t), transform='translate(190 330) rotate(-6)')],
+                    meta={'emissiveOf': d.rel, 'look': 'emissive'}, hint=1200)
+            d.meta['emissive'] = e.rel
+            docs.append(e)
+    eyes = [g([g([rect(-60, -696, 52, 26, fill=GOLD_L, op=0.3, rx=10), rect(8, -696, 52, 26, fill=GOLD_L, op=0.3, rx=10),
+                  rect(-50, -688, 32, 10, fill='#fff0a0'), rect(18, -688, 32, 10, fill='#fff0a0')], transform='rotate(-16 0 -610)')],
+              transform='translate(0 300)')]
+    docs.append(Doc('world/Titan_dormant_eyes.svg', eyes, meta={'note': 'the dormant titan\'s eyes lit; same viewBox as the titan', 'unlit': True}, hint=1200))
+    return docs, [docs]
+
 # ---------------------------------------------------------------- temple ruin and gate
 def temple_ruin():
     st, stl, std = '#cbbb9a', '#ddd0b2', '#a8987a'
@@ -190,6 +286,7 @@ def make():
     docs, groups = sky(), []
     docs.append(ship_sea())
     d, gr = titan(); docs += d; groups += gr
+    d, gr = dormant_titan_tiers(); docs += d; groups += gr
     docs.append(temple_ruin())
     d, gr = temple_gate(); docs += d; groups += gr
     d, gr = dragon(); docs += d; groups += gr

@@ -8,6 +8,7 @@
 #include "engine/Scene/Scene.h"
 #include "game/Effects/ArtManifest.h"
 #include "game/Effects/GroundClippedSprite.h"
+#include "game/Effects/TitanView.h"
 #include "game/FinalBattle/TempleGate.h"
 #include "game/World/GameController.h"
 #include "game/Core/JsonReader.h"
@@ -22,7 +23,7 @@ struct TempleTuning {
     float upY = 0.0f;
     float downY = -3.56f;
     std::string openGateSound;
-    float titanX = 69.0f;
+    float titanX = 58.2f;
     int titanOrder = -1;
 };
 
@@ -78,8 +79,9 @@ void BuildGate(engine::Scene& scene, const TempleTuning& tuning) {
 void BuildTitan(engine::Scene& scene, const TempleTuning& tuning) {
     engine::GameObject& titan = scene.CreateObject("Titan");
     titan.transform().localPosition = {tuning.titanX, 0.0f, 0.0f};
-    Picture<engine::SpriteRenderer>(titan, "world/Titan_dormant.svg", tuning.titanOrder);
+    TitanView::Attach(titan, tuning.titanOrder);
     engine::GameObject& glow = scene.CreateObject("TitanEyeGlow", &titan);
+    Picture<engine::SpriteRenderer>(glow, "world/Titan_dormant_eyes.svg", tuning.titanOrder).unlit = true;
     for (GameController* controller : scene.FindObjectsOfType<GameController>(true)) controller->titanEyeGlow = &glow;
 }
 
