@@ -12,6 +12,7 @@
 #include "game/Actions/ActionDeath.h"
 #include "game/Actions/ActionDepositResources.h"
 #include "game/Actions/ActionEscape.h"
+#include "game/Actions/ActionGotoExplore.h"
 #include "game/Actions/ActionIdle.h"
 #include "game/Actions/ActionOpenTempleGate.h"
 #include "game/Actions/ActionPatrol.h"
@@ -80,6 +81,7 @@ std::unique_ptr<IAction> ActionFactory::Create(CharacterState state) {
         case S::RaiseTitan: return std::make_unique<ActionReleaseTitan>();
         case S::ImproveTitanSword: return std::make_unique<ActionUpgradeTitanSword>();
         case S::ImproveTitanArmor: return std::make_unique<ActionUpgradeTitanArmor>();
+        case S::Exploration: return std::make_unique<ActionGotoExplore>();
         case S::SendScouts: return nullptr;
         default: break;
     }

@@ -371,7 +371,15 @@ void AI::RaiseEnergy() {
 }
 
 void AI::OnDayPhaseChange(DayPhase newPhase) {
-    if (!IsAlive() || myType == Job::Wanderer || myType == Job::Exploerer) return;
+    if (!IsAlive() || myType == Job::Wanderer) return;
+    if (myType == Job::Exploerer) {
+        // Explorers have no needs. One given the job after hours went to bed,
+        // though, and wakes when its hours come, to set sail.
+        if (currentState != CharacterState::Sleep) return;
+        mIsSleepTime = !CanWorkNow(myType, newPhase);
+        if (!mIsSleepTime) OnIdle();
+        return;
+    }
     if (currentState == CharacterState::Sleep) {
         mEnergyLevel = StepDown(mEnergyLevel);
     } else if (currentState == CharacterState::Escape) {

@@ -217,6 +217,13 @@ engine::Routine WorkerManager::ExplorationResult() {
         }
         if (HudUI* hud = HudUI::GetInstance()) hud->OnNewCityDiscovered();
         ShowMessage(MessageNames::ExplorerDiscoveredTradeRoute);
+        // The news comes home by ship: it sails in from where the explorer
+        // went and ties up at the harbour.
+        if (shipTemplate && shipSpawnPoint != nullptr && shipDestinationPoint != nullptr) {
+            engine::Vector3 from = shipSpawnPoint->transform().position();
+            from.x = shipDestinationPoint->transform().position().x;
+            Voyage(from, shipSpawnPoint->transform().position().x);
+        }
     } else {
         if (slot != nullptr) ++slot->workersDied;
         ShowMessage(MessageNames::ExplorerDied);
@@ -263,9 +270,13 @@ void WorkerManager::SetSail(AI& explorer) {
         return;
     }
     const engine::Vector3 from = shipSpawnPoint->transform().position();
-    engine::GameObject& ship = shipTemplate(scene(), from);
     if (!explorerLeavingOnShipSound.empty()) engine::AudioSystem::Get().PlayOneShot(explorerLeavingOnShipSound, from);
-    const engine::Vector3 to{shipDestinationPoint->transform().position().x, from.y, from.z};
+    Voyage(from, shipDestinationPoint->transform().position().x);
+}
+
+void WorkerManager::Voyage(engine::Vector3 from, float toX) {
+    engine::GameObject& ship = shipTemplate(scene(), from);
+    const engine::Vector3 to{toX, from.y, from.z};
     engine::Transform* hull = &ship.transform();
     engine::TweenManager::Get()
         .Position(from, to, kVoyageSeconds, [hull](const engine::Vector3& at) { hull->SetPosition(at); })

@@ -4,7 +4,7 @@
 // stands), greet the fire and join the workers. The manager keeps the lists
 // of workers, thieves, the insane and hunters away, rebuilds the saved
 // workers when the village opens, sends explorers off by ship and reports
-// their voyages two days later, decides at dusk which hunters come home, and
+// their voyages two days later (a ship sails home with the news of a city), decides at dusk which hunters come home, and
 // retires the dead at dawn, leaving remains at the spawn point. It announces
 // every change of its lists through the events below.
 //
@@ -116,6 +116,8 @@ private:
     void Spawn(Hunger status);
     void DecideHuntersFate();
     void SetSail(AI& explorer);
+    // A ship from one point to the other along the water, gone on arrival.
+    void Voyage(engine::Vector3 from, float toX);
     void LeaveRemains(engine::Vector3 where);
     void ClearRemains();
     engine::Vector3 SpawnPosition() const;

@@ -12,6 +12,7 @@
 #include "game/Effects/HealthBarView.h"
 #include "game/Effects/HumanoidView.h"
 #include "game/Effects/SelectionMarkerView.h"
+#include "game/Effects/ShipView.h"
 #include "engine/UI/Slider.h"
 
 namespace game {
@@ -86,6 +87,7 @@ bool ActorViews::AttachShip(engine::GameObject& ship) {
     sprite.pivot = info.pivot;
     sprite.sortingLayerName = "Default";
     sprite.sortingOrder = 1;
+    ship.AddComponent<ShipView>().picture = picture;
     return true;
 }
 

@@ -23,7 +23,8 @@ public:
     // The picture of a remains object (tagged "Remains", its child named
     // after its picture); false when it has one already or is none.
     static bool AttachRemains(engine::GameObject& remains);
-    // The sailing ship's picture, on its child named after it (Ship_sea).
+    // The sailing ship's picture, on its child named after it (Ship_sea),
+    // riding the waves (ShipView).
     static bool AttachShip(engine::GameObject& ship);
 
     void LateUpdate() override;

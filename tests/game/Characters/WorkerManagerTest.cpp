@@ -225,6 +225,13 @@ TEST_F(PopulationTest, AnExplorerSailsOffAndIsHeardOfTwoDaysLater) {
     ASSERT_GE(RunUntil([&] { return slot->discoveredCities.size() == 1; }, 41.0), 0.0);
     EXPECT_TRUE(slot->dayExplorerReturnsList.empty());
     EXPECT_TRUE(Achieved(GameServiceIds::discoverCity));
+    // The news comes home by ship, from the far point to the harbour.
+    engine::GameObject* home = scene().Find("Ship");
+    ASSERT_NE(home, nullptr);
+    RunFor(25.0);
+    EXPECT_NEAR(home->transform().position().x, 15.0f, 0.1f);
+    RunFor(25.1);
+    EXPECT_EQ(scene().Find("Ship"), nullptr);
 }
 
 // The first voyage of a game always finds a city; later ones do 60 times in
