@@ -66,6 +66,7 @@ void RegisterAllCommands(CommandRegistry& registry) {
     RegisterCameraCommands(registry);
     RegisterTradeCommands(registry);
     RegisterTitanCommands(registry);
+    RegisterBattleCommands(registry);
 }
 
 }  // namespace app

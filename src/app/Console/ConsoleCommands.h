@@ -37,6 +37,9 @@ void RegisterTradeCommands(CommandRegistry& registry);
 // The long goal: the snapshot's titan and temple, the victory screen's paths.
 void RegisterTitanCommands(CommandRegistry& registry);
 
+// The final battle: battle, quicktime, and the snapshot's battle.
+void RegisterBattleCommands(CommandRegistry& registry);
+
 void RegisterAllCommands(CommandRegistry& registry);
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "game/Audio/WorldMusic.h"
 #include "game/Input/InputStack.h"
 #include "game/Localization/LocalizationController.h"
+#include "game/Scenes/BossFightScene.h"
 #include "game/Scenes/CutsceneScene.h"
 #include "game/Scenes/MainMenuScene.h"
 #include "game/Scenes/WorldScene.h"
@@ -32,6 +33,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register("MainMenu", BuildMainMenuScene);
     scenes.Register("startCutscene", BuildStartCutsceneScene);
     scenes.Register("world", BuildWorldScene);
+    scenes.Register("bossFight", BuildBossFightScene);
 }
 
 }  // namespace game
