@@ -87,4 +87,21 @@ Selectable* FocusNavigator::FindFirst(const std::vector<Selectable*>& candidates
     return nullptr;
 }
 
+Selectable* FocusNavigator::FindFirstUnder(const GameObject& root) {
+    if (!root.activeInHierarchy()) return nullptr;
+    Selectable* best = nullptr;
+    Vector2 bestAt{};
+    for (Selectable* candidate : root.GetComponentsInChildren<Selectable>()) {
+        if (!candidate->navigable || !candidate->IsInteractable()) continue;
+        const RectTransform* rect = FindRectTransform(candidate->gameObject());
+        if (rect == nullptr || rect->canvas() == nullptr) continue;
+        const Vector2 at = ScreenCenter(*candidate);
+        if (best == nullptr || at.y < bestAt.y - kMinAhead || (std::fabs(at.y - bestAt.y) <= kMinAhead && at.x < bestAt.x)) {
+            best = candidate;
+            bestAt = at;
+        }
+    }
+    return best;
+}
+
 }  // namespace engine

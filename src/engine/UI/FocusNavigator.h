@@ -12,6 +12,8 @@
 
 namespace engine {
 
+class GameObject;
+
 class FocusNavigator {
 public:
     // The controls focus may move to now: interactable, navigable, drawn
@@ -22,6 +24,10 @@ public:
     // Where focus starts when nothing has it: the top-left-most candidate of
     // the top-most canvas that has any.
     static Selectable* FindFirst(const std::vector<Selectable*>& candidates);
+    // The first control in reading order (top row first, then leftmost)
+    // under root that focus may go to: shown, navigable, interactable. A
+    // screen still fading in counts: it is where the focus starts.
+    static Selectable* FindFirstUnder(const GameObject& root);
     static Vector2 ScreenCenter(const Selectable& selectable);
 };
 

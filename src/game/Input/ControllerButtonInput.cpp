@@ -33,11 +33,18 @@ void ControllerButtonInput::OnStart() {
     startEvent();
 }
 
-void ControllerButtonInput::SelectDefault() {
+bool ControllerButtonInput::SelectDefault() {
     engine::EventSystem* events = engine::EventSystem::current();
-    if (events == nullptr || !defaultSelected) return;
+    if (events == nullptr || !defaultSelected) return false;
     engine::Selectable* first = defaultSelected();
-    if (first != nullptr && first->gameObject().activeInHierarchy()) events->SetSelected(first);
+    if (first == nullptr || !first->gameObject().activeInHierarchy()) return false;
+    events->SetSelected(first);
+    return true;
+}
+
+void ControllerButtonInput::Start() {
+    if (!takeOnStart) return;
+    if (InputStack* stack = InputStack::GetInstance()) stack->Add(this);
 }
 
 void ControllerButtonInput::OnDestroy() {

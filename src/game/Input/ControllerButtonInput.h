@@ -33,6 +33,8 @@ public:
     std::function<void()> rbEvent;
     std::function<void()> startEvent;
     std::function<engine::Selectable*()> defaultSelected;
+    // A screen that takes the buttons on its first frame (a scene's only screen).
+    bool takeOnStart = false;
 
     void OnA() { Invoke(aEvent); }
     void OnB() { Invoke(bEvent); }
@@ -44,11 +46,12 @@ public:
     void OnStart();
 
     // Gives the focus to the screen's default control, when it has one that
-    // can take it now.
-    void SelectDefault();
+    // can take it now; false when it has none yet.
+    bool SelectDefault();
     // Whether the screen's buttons are answered now (group interactable, shown).
     bool Answers() const;
 
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -5,6 +5,8 @@
 #include "engine/Input/Input.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/EventSystem.h"
+#include "engine/UI/Selectable.h"
 #include "game/Input/ControllerButtonInput.h"
 #include "game/Input/DetectGamepad.h"
 
@@ -35,7 +37,7 @@ void InputStack::Add(ControllerButtonInput* newSelection) {
     currentSelected = newSelection;
     // Deviation kept on purpose: keyboard players navigate too, so the focus
     // goes to the new screen whether or not a gamepad is in use.
-    if (newSelection != nullptr) newSelection->SelectDefault();
+    mDefaultPending = newSelection != nullptr && !newSelection->SelectDefault();
     ignoreInput = true;
     StopRoutine(mBlock);
     mBlock = StartRoutine(ListenAgainLater());
@@ -47,11 +49,13 @@ engine::Routine InputStack::ListenAgainLater() {
 }
 
 void InputStack::OnGamePadConnected() {
-    if (currentSelected != nullptr) currentSelected->SelectDefault();
+    if (currentSelected != nullptr) mDefaultPending = !currentSelected->SelectDefault();
 }
 
 void InputStack::Forget(const ControllerButtonInput& screen) {
-    if (currentSelected == &screen) currentSelected = nullptr;
+    if (currentSelected != &screen) return;
+    currentSelected = nullptr;
+    mDefaultPending = false;
 }
 
 std::string InputStack::CurrentName() const { return currentSelected ? currentSelected->gameObject().name() : std::string{}; }
@@ -62,7 +66,21 @@ void InputStack::Forward(const char* letter, void (ControllerButtonInput::*opera
     if (currentSelected != nullptr) (currentSelected->*operation)();
 }
 
+void InputStack::KeepFocus() {
+    // A screen whose controls appear after it opened gets its default then.
+    if (mDefaultPending) {
+        mDefaultPending = currentSelected != nullptr && !currentSelected->SelectDefault();
+        return;
+    }
+    // Only while the player moves the focus with keys or a pad: a tap needs none.
+    engine::EventSystem* events = engine::EventSystem::current();
+    if (events == nullptr || !events->focusVisible() || currentSelected == nullptr || !currentSelected->Answers()) return;
+    const engine::Selectable* focused = events->selected();
+    if (focused == nullptr || !focused->gameObject().activeInHierarchy()) mDefaultPending = !currentSelected->SelectDefault();
+}
+
 void InputStack::Update() {
+    KeepFocus();
     if (ignoreInput) return;
     struct Route {
         const char* button;

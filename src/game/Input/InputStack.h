@@ -16,7 +16,10 @@
 // For half a second of real time after each change of screen nothing is
 // forwarded, so the release of the button that opened a screen cannot act
 // on that screen as well; a change during the block starts the half second
-// again. The focus moves to the new screen's default control.
+// again. The focus moves to the new screen's default control (as soon as it
+// has one: a panel may fill itself a frame later), and comes back
+// to it whenever the focused control goes away (a sub-screen closed under
+// it) while the player navigates with keys or a pad.
 //
 // The stack lives once, across scene loads (Spawn), on the object of the
 // gamepad detector.
@@ -62,10 +65,12 @@ public:
 private:
     engine::Routine ListenAgainLater();
     void Forward(const char* letter, void (ControllerButtonInput::*operation)());
+    void KeepFocus();
 
     static inline InputStack* mInstance = nullptr;
     engine::RoutineHandle mBlock;
     int mForwarded = 0;
+    bool mDefaultPending = false;  // the current screen had no default control to focus yet
 };
 
 }  // namespace game

@@ -17,6 +17,8 @@
 #include "engine/UI/UIImage.h"
 #include "engine/UI/UIText.h"
 #include "game/Audio/PlaySoundTrack.h"
+#include "game/Input/ControllerButtonInput.h"
+#include "game/Input/InputStack.h"
 #include "game/Localization/CutsceneTextLocalization.h"
 #include "game/Scenes/StageArt.h"
 #include "game/Scenes/StoryPanels.h"
@@ -110,6 +112,26 @@ void BuildLoader(engine::Scene& scene, engine::GameObject& canvas, const nlohman
     skip.gameObject().AddComponent<SkipBinding>().binding = skip.onClick.Subscribe([&loader] { loader.SkipCutscene(); });
     skip.gameObject().SetActive(false);
     loader.skippableUI = &skip.gameObject();
+
+    // Keys and pads: a first button shows the skip control as a tap does,
+    // with the focus on it; the next one (A, B or Y) skips.
+    InputStack::Spawn(scene);
+    auto& input = canvas.AddComponent<ControllerButtonInput>();
+    input.takeOnStart = true;
+    input.defaultSelected = [&skip] { return &skip; };
+    auto skipOrShow = [&loader, &input] {
+        if (loader.initialDelayBeforeSkip > 0.0f) return;
+        if (loader.skippableUI != nullptr && loader.skippableUI->activeSelf()) {
+            loader.SkipCutscene();
+            return;
+        }
+        loader.skipVanishTimer = loader.skipVanishTime;
+        if (loader.skippableUI != nullptr) loader.skippableUI->SetActive(true);
+        input.SelectDefault();
+    };
+    input.aEvent = skipOrShow;
+    input.bEvent = skipOrShow;
+    input.yEvent = skipOrShow;
 }
 
 }  // namespace

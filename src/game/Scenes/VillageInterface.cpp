@@ -21,6 +21,7 @@
 #include "game/Audio/AudioCutoffFilterWhenShown.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/Scenes/HudLayout.h"
+#include "game/Scenes/VillageButtons.h"
 #include "game/UI/Village/AnimateTextWhenShown.h"
 #include "game/UI/Village/BuildUI.h"
 #include "game/UI/Village/ComposedText.h"
@@ -429,6 +430,7 @@ void AttachVillageInterface(engine::Scene& scene) {
     screens.pauseMenu->AddComponent<AudioCutoffFilterWhenShown>();
     screens.gameOver->AddComponent<AudioCutoffFilterWhenShown>();
     ConfigureFloatingTexts(scene, layout);
+    BindVillageButtons(scene, root, screens, hud);
     root.SetActive(true);
 }
 

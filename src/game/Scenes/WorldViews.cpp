@@ -65,6 +65,9 @@ engine::Camera& BuildCamera(engine::Scene& scene, const WorldLayout& layout, con
     const CameraLimits::Provider limits =
         CameraLimits::LandEnds(land, [view = &camera] { return CameraLimits::HalfView(view); });
 
+    // Made first, so that it hands the camera over before the controllers
+    // read this frame's touch or axis.
+    auto& input = scene.CreateObject("InputManager").AddComponent<InputManager>();
     auto& drag = object.AddComponent<DragCamera>();
     drag.leftButton = &left;
     drag.rightButton = &right;
@@ -75,7 +78,6 @@ engine::Camera& BuildCamera(engine::Scene& scene, const WorldLayout& layout, con
     axis.rightButton = &right;
     axis.limits = limits;
     axis.speed = 6.0f;
-    auto& input = scene.CreateObject("InputManager").AddComponent<InputManager>();
     input.swipeMovement = &drag;
     input.controllerMovement = &axis;
     input.ChooseCameraController();

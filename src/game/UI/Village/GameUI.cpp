@@ -8,7 +8,10 @@
 #include "engine/Engine.h"
 #include "engine/Platform/AppLifecycle.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/UI/UIGroup.h"
+#include "game/Input/ControllerButtonInput.h"
 #include "game/Input/InputManager.h"
+#include "game/Input/InputStack.h"
 #include "game/UI/Village/HudUI.h"
 #include "game/World/GameController.h"
 #include "game/World/ResourceManager.h"
@@ -23,12 +26,21 @@ void GameUI::Start() {
     Show(quitConfirm, false);
     Show(cameraWithBlur, false);
     mBackgroundSubscription = engine::AppLifecycle::OnEnterBackground.Subscribe([this] { PauseForBackground(); });
+    GamepadTo(hudInput);
 }
 
 void GameUI::PauseForBackground() {
     const bool overlayShown = IsPaused() || (gameOver != nullptr && gameOver->activeSelf()) ||
                               (quitConfirm != nullptr && quitConfirm->activeSelf());
     if (!overlayShown) Pause();
+}
+
+void GameUI::GamepadTo(ControllerButtonInput* screen) {
+    if (InputStack* stack = InputStack::GetInstance(); stack != nullptr && screen != nullptr) stack->Add(screen);
+}
+
+void GameUI::SetAnswering(ControllerButtonInput* screen, bool answering) {
+    if (screen != nullptr && screen->canvas != nullptr) screen->canvas->interactable = answering;
 }
 
 void GameUI::GameOver() {
@@ -39,6 +51,7 @@ void GameUI::GameOver() {
     Show(pauseMenu, false);
     Show(quitConfirm, false);
     Show(gameOver, true);
+    GamepadTo(gameOverInput);
 }
 
 void GameUI::Pause() {
@@ -46,6 +59,9 @@ void GameUI::Pause() {
     Show(cameraWithBlur, true);
     engine::Time::SetTimeScale(0.0f);
     Show(pauseMenu, true);
+    SetAnswering(hudInput, false);
+    SetAnswering(pauseInput, true);
+    GamepadTo(pauseInput);
 }
 
 void GameUI::Resume() {
@@ -54,6 +70,8 @@ void GameUI::Resume() {
     engine::Time::SetTimeScale(1.0f);
     Show(pauseMenu, false);
     Show(quitConfirm, false);
+    SetAnswering(hudInput, true);
+    GamepadTo(hudInput);
     if (HudUI* hudUI = HudUI::GetInstance()) hudUI->OnResume();
     if (InputManager* input = InputManager::GetInstance()) input->OnResume();
 }
@@ -68,6 +86,8 @@ void GameUI::Restart() {
 void GameUI::OnQuit() {
     PlayAtHere(menuButtonClick);
     Show(quitConfirm, true);
+    SetAnswering(pauseInput, false);
+    GamepadTo(quitInput);
 }
 
 void GameUI::OnQuitYes() {
@@ -78,6 +98,8 @@ void GameUI::OnQuitYes() {
 void GameUI::OnQuitNo() {
     PlayAtHere(menuButtonClick);
     Show(quitConfirm, false);
+    SetAnswering(pauseInput, true);
+    GamepadTo(pauseInput);
 }
 
 void GameUI::PlayMenuButtonSound() { PlayAtHere(buttonClick); }

@@ -14,6 +14,12 @@
 //   Restart      the slot read again as the last dawn stored it (not in
 //                hardcore), then "world" loads anew
 //
+// Every change of screen hands the gamepad and keyboard buttons to that
+// screen (InputStack.Add): the HUD on the first frame and on resume, the
+// pause menu, the quit question, the game-over screen. While a menu is
+// open the screens under it stop answering (their groups are not
+// interactable), so the focus cannot wander behind the shade.
+//
 // It also plays the interface's clicks: PlayMenuButtonSound for every panel
 // button, PlayTabButtonSound for the tabs.
 
@@ -28,6 +34,8 @@ class GameObject;
 
 namespace game {
 
+class ControllerButtonInput;
+
 class GameUI : public engine::Component {
 public:
     static GameUI* GetInstance() { return mInstance; }
@@ -40,6 +48,11 @@ public:
     // The full-screen shade that darkens the world behind a menu (and keeps
     // presses away from the HUD under it).
     engine::GameObject* cameraWithBlur = nullptr;
+    // The gamepad target of each screen.
+    ControllerButtonInput* hudInput = nullptr;
+    ControllerButtonInput* pauseInput = nullptr;
+    ControllerButtonInput* gameOverInput = nullptr;
+    ControllerButtonInput* quitInput = nullptr;
     std::string tabClick;
     std::string buttonClick;
     std::string menuButtonClick;
@@ -72,6 +85,8 @@ private:
     // The game went to the background: the player comes back to the pause menu.
     void PauseForBackground();
     static void Show(engine::GameObject* screen, bool shown);
+    static void GamepadTo(ControllerButtonInput* screen);
+    static void SetAnswering(ControllerButtonInput* screen, bool answering);
 
     static inline GameUI* mInstance = nullptr;
     engine::Subscription mBackgroundSubscription;
