@@ -34,7 +34,7 @@
 #include "game/Characters/WorkerManager.h"
 #include "game/Scenes/MonsterTemplates.h"
 #include "game/Scenes/VillageLife.h"
-#include "game/UI/Village/BuildingClick.h"
+#include "game/World/BuildingClick.h"
 #include "game/UI/Village/MessagesUI.h"
 #include "game/World/BuildingsManager.h"
 #include "game/World/DataTables.h"

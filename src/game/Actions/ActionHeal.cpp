@@ -1,7 +1,7 @@
 #include "game/Actions/ActionHeal.h"
 
 #include "engine/Scene/GameObject.h"
-#include "game/Audio/CharacterAudio.h"
+#include "game/Characters/CharacterAudio.h"
 #include "game/Characters/AIInterface.h"
 #include "game/Characters/Character.h"
 

@@ -4,10 +4,10 @@
 #include "engine/Core/Random.h"
 #include "engine/Scene/GameObject.h"
 #include "game/Actions/ActionSteps.h"
-#include "game/Audio/CharacterAudio.h"
+#include "game/Characters/CharacterAudio.h"
 #include "game/Characters/AIInterface.h"
 #include "game/Characters/Character.h"
-#include "game/UI/Village/BuildingClick.h"
+#include "game/World/BuildingClick.h"
 #include "game/World/BuildingsManager.h"
 
 namespace game {

@@ -4,9 +4,9 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Scene/GameObject.h"
-#include "game/Audio/CharacterAudio.h"
+#include "game/Characters/CharacterAudio.h"
 #include "game/Characters/Character.h"
-#include "game/UI/Village/BuildingClick.h"
+#include "game/World/BuildingClick.h"
 #include "game/World/BuildingsManager.h"
 #include "game/World/ResourceManager.h"
 

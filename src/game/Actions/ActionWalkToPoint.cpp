@@ -4,7 +4,7 @@
 #include "engine/Core/Random.h"
 #include "engine/Scene/GameObject.h"
 #include "game/Actions/ActionSteps.h"
-#include "game/Audio/CharacterAudio.h"
+#include "game/Characters/CharacterAudio.h"
 #include "game/Characters/AIInterface.h"
 #include "game/Characters/Character.h"
 

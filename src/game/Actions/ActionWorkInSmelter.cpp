@@ -2,12 +2,12 @@
 
 #include "engine/Scene/GameObject.h"
 #include "game/Actions/ActionSteps.h"
-#include "game/Audio/CharacterAudio.h"
+#include "game/Characters/CharacterAudio.h"
 #include "game/Characters/AIInterface.h"
 #include "game/Characters/Character.h"
 #include "game/Characters/CharacterItems.h"
 #include "game/Characters/CharacterResources.h"
-#include "game/UI/Village/BuildingClick.h"
+#include "game/World/BuildingClick.h"
 #include "game/World/ResourceManager.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "game/Effects/DayLight.h"
 #include "game/Effects/PartListRenderer.h"
 #include "game/Effects/ViewTuning.h"
-#include "game/UI/Village/BuildingClick.h"
+#include "game/World/BuildingClick.h"
 #include "game/World/SaveLoadUtility.h"
 
 namespace game {

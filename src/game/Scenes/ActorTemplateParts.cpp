@@ -6,7 +6,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/Slider.h"
-#include "game/Audio/CharacterAudio.h"
+#include "game/Characters/CharacterAudio.h"
 #include "game/Characters/Character.h"
 #include "game/Characters/CharacterItems.h"
 #include "game/Characters/CharacterResources.h"

@@ -19,7 +19,7 @@
 #include "game/Characters/WorkerManager.h"
 #include "game/Scenes/MonsterTemplates.h"
 #include "game/Scenes/VillagerTemplate.h"
-#include "game/UI/Village/BuildingClick.h"
+#include "game/World/BuildingClick.h"
 #include "game/World/GameAreas.h"
 #include "game/World/SaveLoadUtility.h"
 

@@ -14,7 +14,7 @@
 #include "game/Scenes/VillageLife.h"
 #include "game/Scenes/WorldViews.h"
 #include "game/UI/Village/BuildUI.h"
-#include "game/UI/Village/BuildingClick.h"
+#include "game/World/BuildingClick.h"
 #include "game/UI/Village/FloatingTextManager.h"
 #include "game/UI/Village/ItemUI.h"
 #include "game/UI/Village/MessagesUI.h"

@@ -24,7 +24,7 @@
 #include "game/Input/InputManager.h"
 #include "game/Input/MoveCamera.h"
 #include "game/Input/ScrollIndicator.h"
-#include "game/UI/Village/BuildingClick.h"
+#include "game/World/BuildingClick.h"
 #include "game/World/DayNightController.h"
 #include "game/World/WorldLayout.h"
 

@@ -9,7 +9,7 @@
 #include "game/Audio/WorldMusic.h"
 #include "game/Characters/WorkerManager.h"
 #include "game/UI/Village/BuildUI.h"
-#include "game/UI/Village/BuildingClick.h"
+#include "game/World/BuildingClick.h"
 #include "game/UI/Village/MessagesUI.h"
 #include "game/UI/Village/TasksUI.h"
 #include "game/World/CostRules.h"

@@ -9,7 +9,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "game/Localization/LocalizationController.h"
-#include "game/UI/Village/BuildingClick.h"
+#include "game/World/BuildingClick.h"
 #include "game/UI/Village/FloatingTextManager.h"
 #include "game/World/BuildingsManager.h"
 #include "game/World/SaveLoadUtility.h"

@@ -20,7 +20,7 @@
 #include "game/Actions/ActionRaid.h"
 #include "game/Actions/ActionSteal.h"
 #include "game/Actions/ActionTakeHit.h"
-#include "game/Audio/CharacterAudio.h"
+#include "game/Characters/CharacterAudio.h"
 #include "game/Characters/ActorTestScene.h"
 
 namespace game {

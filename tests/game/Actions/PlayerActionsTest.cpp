@@ -14,7 +14,7 @@
 #include "game/Actions/ActionCraftObject.h"
 #include "game/Actions/ActionSkinBeast.h"
 #include "game/Actions/ActionTalk.h"
-#include "game/Audio/CharacterAudio.h"
+#include "game/Characters/CharacterAudio.h"
 #include "game/Characters/ActorTestScene.h"
 #include "game/Characters/EnemyAI.h"
 #include "game/Characters/EnemyManager.h"

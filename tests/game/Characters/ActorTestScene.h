@@ -22,7 +22,7 @@
 #include "game/Characters/CharacterResources.h"
 #include "game/Characters/ICharacterManager.h"
 #include "game/Scenes/VillagerTemplate.h"
-#include "game/UI/Village/BuildingClick.h"
+#include "game/World/BuildingClick.h"
 #include "game/World/BuildingsManager.h"
 #include "game/World/DayNightController.h"
 #include "game/World/ItemsManager.h"

@@ -11,7 +11,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/UI/Slider.h"
-#include "game/Audio/CharacterAudio.h"
+#include "game/Characters/CharacterAudio.h"
 #include "game/Characters/ActorTestScene.h"
 #include "game/Characters/CharacterOutfits.h"
 #include "game/Characters/NameGenerator.h"

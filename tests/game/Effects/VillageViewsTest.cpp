@@ -13,7 +13,7 @@
 #include "game/Effects/VillageLookSupport.h"
 #include "game/Effects/ViewTuning.h"
 #include "game/Characters/EnemyAI.h"
-#include "game/UI/Village/BuildingClick.h"
+#include "game/World/BuildingClick.h"
 #include "game/World/BuildingsManager.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/UI/Village/BuildingClick.h"
+#include "game/World/BuildingClick.h"
 #include "game/World/BuildingsManager.h"
 #include "game/World/GameAreas.h"
 #include "game/World/GameController.h"

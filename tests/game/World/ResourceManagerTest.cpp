@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "game/UI/Village/BuildingClick.h"
+#include "game/World/BuildingClick.h"
 #include "game/UI/Village/FloatingTextManager.h"
 #include "game/World/BuildingsManager.h"
 #include "game/World/WorldTestSupport.h"

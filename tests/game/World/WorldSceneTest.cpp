@@ -1,7 +1,7 @@
 #include "game/Scenes/WorldScene.h"
 
 #include "engine/Physics/TriggerBox2D.h"
-#include "game/UI/Village/BuildingClick.h"
+#include "game/World/BuildingClick.h"
 #include "game/World/BuildingsManager.h"
 #include "game/World/DayNightController.h"
 #include "game/World/GameAreas.h"

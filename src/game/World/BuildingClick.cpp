@@ -1,4 +1,4 @@
-#include "game/UI/Village/BuildingClick.h"
+#include "game/World/BuildingClick.h"
 
 #include "engine/Core/Log.h"
 #include "engine/Particles/ParticleSystem.h"
