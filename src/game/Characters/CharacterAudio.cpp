@@ -1,4 +1,4 @@
-#include "game/Audio/CharacterAudio.h"
+#include "game/Characters/CharacterAudio.h"
 
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Scene/Transform.h"
