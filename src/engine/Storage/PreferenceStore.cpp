@@ -1,42 +1,20 @@
 #include "engine/Storage/PreferenceStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "engine/Core/Log.h"
+#include "engine/Storage/SafeFile.h"
 
 namespace engine {
 namespace {
 
 PreferenceStore* sCurrent = nullptr;
 
-// Writes all of text to the file and flushes it to the disk.
-bool WriteDurably(const std::filesystem::path& path, const std::string& text) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    const char* data = text.data();
-    std::size_t left = text.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return false;
-        }
-        data += written;
-        left -= static_cast<std::size_t>(written);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
-}
+// Far beyond any real store (three slots of a few kilobytes each): a larger
+// file is not read whole into memory.
+constexpr std::size_t kMaximumStoreBytes = 64u * 1024u * 1024u;
 
 // An integer within int's range. Unsigned values are checked as unsigned:
 // read as long long, 18446744073709551615 would pass as -1.
@@ -45,13 +23,6 @@ bool FitsInInt(const nlohmann::json& value) {
     if (!value.is_number_integer()) return false;
     const auto number = value.get<std::int64_t>();
     return number >= INT32_MIN && number <= INT32_MAX;
-}
-
-void SyncDirectory(const std::filesystem::path& directory) {
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace
@@ -70,6 +41,12 @@ PreferenceStore& PreferenceStore::Get() {
     if (sCurrent != nullptr) return *sCurrent;
     static PreferenceStore inMemory;
     return inMemory;
+}
+
+std::filesystem::path PreferenceStore::LastGoodPath(const std::filesystem::path& path) {
+    std::filesystem::path copy = path;
+    copy += ".last";
+    return copy;
 }
 
 int PreferenceStore::GetInt(const std::string& key, int defaultValue) const {
@@ -96,80 +73,130 @@ void PreferenceStore::DeleteKey(const std::string& key) { mValues.erase(key); }
 
 void PreferenceStore::DeleteAll() { mValues.clear(); }
 
-bool PreferenceStore::Save() {
-    if (mPath.empty()) return true;
-    nlohmann::ordered_json document = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : mValues) {
+std::string PreferenceStore::Serialize(const std::map<std::string, Value>& values) {
+    // A sorted map in, a sorted object out: built in one pass, not by a
+    // search per key (a store of 100,000 keys once took 24 s to save).
+    nlohmann::json document = nlohmann::json::object();
+    auto& object = document.get_ref<nlohmann::json::object_t&>();
+    for (const auto& [key, value] : values) {
         if (const int* number = std::get_if<int>(&value)) {
-            document[key] = *number;
+            object.emplace_hint(object.end(), key, *number);
         } else {
-            document[key] = std::get<std::string>(value);
+            object.emplace_hint(object.end(), key, std::get<std::string>(value));
         }
     }
-    std::error_code error;
-    const std::filesystem::path directory = mPath.parent_path();
-    if (!directory.empty()) std::filesystem::create_directories(directory, error);
-    std::filesystem::path temporary = mPath;
-    temporary += ".tmp";
-    if (!WriteDurably(temporary, document.dump(2) + "\n")) {
-        Log::Error("could not write the preference store '", temporary.string(), "': ", std::strerror(errno));
+    // Text that is not valid UTF-8 (a hostile key read from a file) is
+    // written replaced, never refused: the store must always be savable.
+    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+bool PreferenceStore::Failed(const std::string& reason) {
+    Log::Error("the preferences were not saved: ", reason);
+    OnSaveFailed.Raise(reason);
+    return false;
+}
+
+bool PreferenceStore::Save() {
+    if (mPath.empty()) return true;
+    if (!mWritable.empty()) return Failed(mWritable);
+    std::string error;
+    if (!CreatePrivateDirectories(mPath.parent_path(), error)) return Failed(error);
+    // The file about to be replaced was read or written whole by this
+    // store: it becomes the last good copy, the fallback for a damaged file.
+    KeepCopy(mPath, LastGoodPath(mPath));
+    if (mCrashBeforeRename) {
+        std::string ignored;
+        std::filesystem::path temporary = mPath;
+        temporary += ".tmp";
+        WriteAtomically(temporary, Serialize(mValues), ignored);  // a torn save: the new text never arrives
         return false;
     }
-    if (mCrashBeforeRename) return false;
-    std::filesystem::rename(temporary, mPath, error);
-    if (error) {
-        Log::Error("could not replace the preference store '", mPath.string(), "': ", error.message());
-        return false;
-    }
-    SyncDirectory(directory.empty() ? std::filesystem::path(".") : directory);
+    if (!WriteAtomically(mPath, Serialize(mValues), error)) return Failed(error);
     return true;
 }
 
-void PreferenceStore::Load() {
-    mValues.clear();
-    std::error_code error;
-    if (!std::filesystem::exists(mPath, error)) return;
-    std::ifstream file(mPath, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    if (!file) {
-        Log::Error("could not read the preference store '", mPath.string(), "'");
-        return;
+std::optional<std::map<std::string, PreferenceStore::Value>> PreferenceStore::ReadStore(
+    const std::filesystem::path& path, std::string& fault) {
+    const FileRead read = ReadRegularFile(path, kMaximumStoreBytes);
+    if (read.status == FileRead::Status::Missing) {
+        fault.clear();
+        return std::nullopt;
     }
-    nlohmann::json document = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
+    if (!read.ok()) {
+        fault = read.error;
+        return std::nullopt;
+    }
+    nlohmann::json document = nlohmann::json::parse(read.text, nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded() || !document.is_object()) {
-        SetAside("it is not a JSON object");
-        return;
+        fault = "it is not a JSON object";
+        return std::nullopt;
     }
+    std::map<std::string, Value> values;
     for (const auto& [key, value] : document.items()) {
         if (FitsInInt(value)) {
-            mValues[key] = value.get<int>();
+            values.emplace_hint(values.end(), key, value.get<int>());
         } else if (value.is_string()) {
-            mValues[key] = value.get<std::string>();
+            values.emplace_hint(values.end(), key, value.get<std::string>());
         } else {
             Log::Warning("preference '", key, "' is neither an int nor a string; ignored");
         }
     }
+    return values;
 }
 
-void PreferenceStore::SetAside(const std::string& reason) {
+void PreferenceStore::Load() {
+    mValues.clear();
+    std::string fault;
+    if (std::optional<std::map<std::string, Value>> values = ReadStore(mPath, fault)) {
+        mValues = std::move(*values);
+        return;
+    }
+    if (fault.empty()) return;  // no store yet: a first start
+    // What could not be read is moved aside, never written over; when even
+    // that fails this run saves nothing.
+    if (!SetAside(fault)) mWritable = "'" + mPath.string() + "' could not be read nor moved aside (" + fault + ")";
+    std::string lastFault;
+    const std::filesystem::path lastGood = LastGoodPath(mPath);
+    if (std::optional<std::map<std::string, Value>> values = ReadStore(lastGood, lastFault)) {
+        mValues = std::move(*values);
+        mRecoveredFrom = lastGood;
+        Log::Warning("the preferences were recovered from the last good copy '", lastGood.string(), "'");
+    } else {
+        Log::Error("no good copy of the preferences either", lastFault.empty() ? "" : " (" + lastFault + ")",
+                   "; the game starts with an empty store");
+    }
+}
+
+bool PreferenceStore::SetAside(const std::string& reason) {
     std::filesystem::path target;
     for (int n = 1;; ++n) {
         target = mPath;
         target += ".damaged-" + std::to_string(n);
         std::error_code error;
-        if (!std::filesystem::exists(target, error)) break;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(target, error))) break;
     }
     std::error_code error;
     std::filesystem::rename(mPath, target, error);
     if (error) {
         Log::Error("the preference store '", mPath.string(), "' is damaged (", reason,
                    ") and could not be set aside: ", error.message());
-        return;
+        return false;
     }
     mSetAside = target;
     Log::Error("the preference store '", mPath.string(), "' is damaged (", reason, "); it was moved to '",
-               target.string(), "' and the game starts with an empty store");
+               target.string(), "'");
+    return true;
+}
+
+std::optional<std::string> PreferenceStore::LastGoodString(const std::string& key) const {
+    if (mPath.empty()) return std::nullopt;
+    std::string fault;
+    std::optional<std::map<std::string, Value>> values = ReadStore(LastGoodPath(mPath), fault);
+    if (!values) return std::nullopt;
+    auto found = values->find(key);
+    if (found == values->end()) return std::nullopt;
+    if (const std::string* text = std::get_if<std::string>(&found->second)) return *text;
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -9,6 +9,12 @@
 #include <sstream>
 #include <string>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
 #include "engine/Core/Log.h"
 
 namespace {
@@ -165,6 +171,116 @@ TEST_F(PreferenceStoreTest, ValuesOfAWrongTypeAreSkippedAndTheRestKept) {
         EXPECT_FALSE(store.HasKey(key)) << key;
     }
     EXPECT_TRUE(Logged("'hugeUnsigned'"));
+}
+
+// Every save keeps the file it replaces as the last good copy; a store found
+// damaged at the next start comes back from it, and says so, while the damaged
+// file is kept aside as it was.
+TEST_F(PreferenceStoreTest, ADamagedFileIsReplacedByTheLastGoodCopy) {
+    {
+        PreferenceStore store(mPath);
+        store.SetString("SaveSlot1", "dawn of day 3");
+        ASSERT_TRUE(store.Save());
+        store.SetString("SaveSlot1", "dawn of day 4");
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(PreferenceStore(PreferenceStore::LastGoodPath(mPath)).GetString("SaveSlot1"), "dawn of day 3");
+    WriteFile(mPath, "{\"SaveSlot1\": \"dawn of day 5 \xff\"}");  // one byte that is not UTF-8
+
+    PreferenceStore store(mPath);
+    EXPECT_EQ(store.GetString("SaveSlot1"), "dawn of day 3");
+    ASSERT_TRUE(store.recoveredFrom().has_value());
+    EXPECT_EQ(*store.recoveredFrom(), PreferenceStore::LastGoodPath(mPath));
+    ASSERT_TRUE(store.setAsidePath().has_value());
+    EXPECT_EQ(ReadFile(*store.setAsidePath()), "{\"SaveSlot1\": \"dawn of day 5 \xff\"}");
+    EXPECT_EQ(store.LastGoodString("SaveSlot1"), "dawn of day 3");
+}
+
+// What the game writes is the user's alone, and names planted in the data
+// folder (a link where the temporary file goes, a link or a pipe under the
+// store's own name) never make it write elsewhere or wait for ever.
+TEST_F(PreferenceStoreTest, PlantedLinksAndPipesAreNeverFollowed) {
+    const fs::path victim = mDirectory / "victim.txt";
+    WriteFile(victim, "precious");
+    fs::path temporary = mPath;
+    temporary += ".tmp";
+    fs::create_symlink(victim, temporary);
+    {
+        PreferenceStore store(mPath);
+        store.SetInt("gold", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary)));
+    EXPECT_EQ(fs::status(mPath).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    fs::remove(mPath);
+    fs::create_symlink(victim, mPath);
+    {
+        PreferenceStore store(mPath);
+        EXPECT_TRUE(store.setAsidePath().has_value()) << "a link is not the store";
+        store.SetInt("gold", 2);
+        ASSERT_TRUE(store.Save());
+    }
+    EXPECT_EQ(ReadFile(victim), "precious");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(mPath)));
+
+    fs::remove(mPath);
+    ASSERT_EQ(::mkfifo(mPath.c_str(), 0600), 0);
+    PreferenceStore store(mPath);  // would block for ever on a blocking open
+    EXPECT_TRUE(store.setAsidePath().has_value());
+}
+
+// A disk that fills up mid-save: the store says so (the game shows it), the
+// file on disk stays the last one written, no temporary file is left, and the
+// next save, with room again, goes through.
+TEST_F(PreferenceStoreTest, AFailedSaveIsToldAndLeavesNothingBehind) {
+    PreferenceStore store(mPath);
+    store.SetString("SaveSlot1", "day 1");
+    ASSERT_TRUE(store.Save());
+    std::vector<std::string> failures;
+    engine::Subscription told = PreferenceStore::OnSaveFailed.Subscribe([&](const std::string& why) {
+        failures.push_back(why);
+    });
+
+    store.SetString("SaveSlot1", std::string(4096, 'x'));
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit full = before;
+    full.rlim_cur = 64;  // bytes a file may grow to: the disk is "full"
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &full), 0);
+    const bool saved = store.Save();
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("prefs.json.tmp"), std::string::npos) << failures[0];
+    EXPECT_EQ(PreferenceStore(mPath).GetString("SaveSlot1"), "day 1");
+    fs::path temporary = mPath;
+    temporary += ".tmp";
+    EXPECT_FALSE(fs::exists(temporary));
+    EXPECT_TRUE(store.Save());
+}
+
+// A file this user may not read (a wrong owner after a copy) is moved aside,
+// never written over, and the last good copy serves.
+TEST_F(PreferenceStoreTest, AnUnreadableFileIsNeverWrittenOver) {
+    if (::geteuid() == 0) GTEST_SKIP() << "runs as root, who can read every file";
+    {
+        PreferenceStore store(mPath);
+        store.SetString("SaveSlot1", "day 7");
+        ASSERT_TRUE(store.Save());
+        store.SetString("SaveSlot1", "day 8");
+        ASSERT_TRUE(store.Save());
+    }
+    fs::permissions(mPath, fs::perms::none);
+    PreferenceStore store(mPath);
+    EXPECT_EQ(store.GetString("SaveSlot1"), "day 7");
+    ASSERT_TRUE(store.setAsidePath().has_value());
+    fs::permissions(*store.setAsidePath(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_NE(ReadFile(*store.setAsidePath()).find("day 8"), std::string::npos);
 }
 
 }  // namespace
