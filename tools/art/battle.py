@@ -148,7 +148,8 @@ def dragon_body():
     return o
 
 def dragon_neck():
-    return [path('M-40 -170 Q-110 -230 -150 -320 L-196 -300 Q-150 -230 -100 -130Z', fill=DR, stroke=INK, sw=6),
+    return [circle(-34, -184, 46, fill=DR),   # the root, overlapping the body so a turned neck shows no seam
+            path('M-40 -170 Q-110 -230 -150 -320 L-196 -300 Q-150 -230 -100 -130Z', fill=DR, stroke=INK, sw=6),
             path('M-150 -340 L-240 -330 L-300 -300 L-290 -280 L-220 -284 L-250 -262 L-180 -262 L-150 -290Z', fill=DR, stroke=INK, sw=6),
             path('M-160 -334 L-130 -390 L-146 -330Z', fill=DR_L, stroke=INK, sw=4),
             path('M-180 -336 L-170 -380 L-190 -334Z', fill=DR_L, stroke=INK, sw=4),

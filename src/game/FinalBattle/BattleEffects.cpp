@@ -33,7 +33,7 @@ void BattleEffects::LateUpdate() {
         }
         if (fight->dragonFinalHealth < mFinalHealth && dragon != nullptr) {
             dragon->Flash();
-            Throw(dragon->Chest() + engine::Vector2{0.8f, 1.4f}, 0.9f);
+            Throw(dragon->Chest() + engine::Vector2{0.6f, 0.7f}, 0.9f);
             if (camera != nullptr) camera->Shake(0.1f);
         }
         mTitanHealth = fight->titanHealth;

@@ -8,6 +8,7 @@
 #include "engine/Scene/GameObject.h"
 #include "game/Effects/ArtManifest.h"
 #include "game/Effects/HumanoidRig.h"
+#include "game/Effects/TitanView.h"
 
 namespace game {
 namespace {
@@ -39,9 +40,10 @@ FighterView& FighterView::Attach(engine::GameObject& fighter, Kind kind, engine:
     return view;
 }
 
-int FighterView::SwordTier(int level) { return level <= 0 ? 0 : level <= 2 ? 1 : level <= 4 ? 2 : 3; }
+// The same looks as the kneeling titan in the village shows for each level.
+int FighterView::SwordTier(int level) { return TitanView::Tier(level); }
 
-int FighterView::ArmourTier(int level) { return level <= 0 ? 0 : level <= 2 ? 1 : level <= 4 ? 2 : 3; }
+int FighterView::ArmourTier(int level) { return TitanView::Tier(level); }
 
 std::string FighterView::ShownClip() const {
     const std::string clip = animator != nullptr ? animator->currentClip() : std::string("Idle");
@@ -53,9 +55,27 @@ std::string FighterView::ShownClip() const {
 
 float FighterView::ClipTime() const { return animator != nullptr ? animator->clipTime() : mTime; }
 
-engine::Vector2 FighterView::Mouth() const { return mMouth; }
+// Worked out from this frame's pose, drawn or not (headless frames draw nothing).
+engine::Vector2 FighterView::Mouth() const {
+    if (kind != Kind::Dragon) return Chest();
+    const Frame frame = FrameOf(gameObject());
+    const DragonPose pose = DragonNow();
+    const ArtManifest& art = ArtManifest::Get();
+    const engine::Vector2 body = art.Joint(kDragon, "body") + pose.root;
+    const engine::Vector2 neck = body + TurnClockwise(art.Joint(kDragon, "neck") + pose.root - body, pose.body);
+    return frame.ToWorld(neck + TurnClockwise(kMouth, pose.body + pose.neck));
+}
 
-engine::Vector2 FighterView::Chest() const { return mChest; }
+engine::Vector2 FighterView::Chest() const {
+    const Frame frame = FrameOf(gameObject());
+    if (kind == Kind::Dragon) {
+        const DragonPose pose = DragonNow();
+        const engine::Vector2 body = ArtManifest::Get().Joint(kDragon, "body") + pose.root;
+        return frame.ToWorld(body + TurnClockwise(kChest, pose.body));
+    }
+    const TitanPose pose = FighterClips::Titan(ShownClip(), ClipTime());
+    return frame.ToWorld(TurnClockwise({-0.6f, 4.8f}, pose.rootTurn) + pose.root);
+}
 
 FighterView::Frame FighterView::FrameOf(const engine::GameObject& object) const {
     Frame frame;
@@ -164,7 +184,6 @@ void FighterView::FillTitan(const Frame& frame, const TitanPose& pose) {
         guard.additive = true;
         glow->parts.push_back(guard);
     }
-    mChest = frame.ToWorld(place({-0.6f, 4.8f}));
 }
 
 void FighterView::FillDragon(const Frame& frame, const DragonPose& pose) {
@@ -190,7 +209,6 @@ void FighterView::FillDragon(const Frame& frame, const DragonPose& pose) {
     neckAngle = pose.body + pose.neck;
     const engine::Vector2 mouth = neck + TurnClockwise(kMouth, neckAngle);
     mMouth = frame.ToWorld(mouth);
-    mChest = frame.ToWorld(body + TurnClockwise(kChest, pose.body));
 
     const float charge = animator != nullptr ? animator->GetFloat("Charge") : 0.0f;
     const float laser = animator != nullptr ? animator->GetFloat("Laser") : 0.0f;

@@ -78,7 +78,6 @@ private:
     float mFlash = 0.0f;
     float mTime = 0.0f;
     engine::Vector2 mMouth;
-    engine::Vector2 mChest;
 };
 
 }  // namespace game

@@ -190,7 +190,7 @@ void BuildActions(GameObject& safe, FinalBattleController& fight, BossFightScree
     engine::Button& quick = UIBuilder::CreateButton(safe, "QuickTime", "");
     Labels::Keyed(InLanguage(LabelOf(quick)), InterfaceElements::JUMP_ATTACK);
     LabelOf(quick).style.fontSize = 54.0f;
-    RectOf(quick.gameObject()).Place({0.5f, 0.62f}, {0.0f, 0.0f}, {560.0f, 190.0f});
+    RectOf(quick.gameObject()).Place({0.5f, 1.0f}, {0.0f, -40.0f}, {620.0f, 170.0f});
     bind.Bind(quick, [&fight] { fight.QuickTimeButtonPress(); });
     fight.quicktimeButton = &quick;
     quick.gameObject().SetActive(false);

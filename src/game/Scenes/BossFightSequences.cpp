@@ -66,7 +66,9 @@ engine::Sequence BossFightSequences::QuickTime(const BossFightCast& cast) {
     engine::Animator* dragon = cast.dragon;
     cues.Move(0.0f, kLaserFires, [dragon](float t) {
         if (dragon != nullptr) dragon->SetFloat("Charge", t);
-    }, engine::Ease::InQuad);
+    }, engine::Ease::OutQuad);
+    engine::GameObject* row = cast.actionRow;
+    cues.Call(0.0f, [row] { Show(row, false); });
     engine::Button* button = cast.quickTime;
     cues.Call(kQuickTimeButtonIn, [button] {
         if (button == nullptr) return;

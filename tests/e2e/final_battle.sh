@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# The final battle through the real binary, by battle, quicktime and press
+# only: at sword 3 and armour 3 the titan wins its exchanges, leaps when the
+# laser charges (the quick-time button comes in with the sequence), and nine
+# stabs of the finisher's attack button bring the victory screen; a missed
+# quick-time window loses, and the defeat screen restarts the fight or goes
+# back to the stored day; a hardcore defeat deletes the slot and offers only
+# the main menu. With BATTLE_SHOTS=DIR the moments are also photographed at
+# 1280x720 and 2400x1080.
+set -euo pipefail
+binary=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+python3 - "$binary" "$work" "${BATTLE_SHOTS:-}" <<'PY'
+import json, os, subprocess, sys
+binary, work, shots = sys.argv[1], sys.argv[2], sys.argv[3]
+failures = []
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+class Game:
+    def __init__(self, data, seed):
+        self.p = subprocess.Popen([binary, "--headless", "--console", "--seed", str(seed), "--data-dir", data],
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    def __call__(self, **command):
+        self.p.stdin.write(json.dumps(command) + "\n")
+        self.p.stdin.flush()
+        return json.loads(self.p.stdout.readline())
+    def battle(self):
+        return self(cmd="state")["battle"]
+    def until(self, test, seconds):
+        for _ in range(int(seconds * 60)):
+            if test(self.battle()):
+                return True
+            self(cmd="frames", n=1)
+        return test(self.battle())
+    def shoot(self, name):
+        if shots:
+            for w, h in ((1280, 720), (2400, 1080)):
+                self(cmd="screenshot", path=os.path.join(shots, "%s-%dx%d.png" % (name, w, h)), width=w, height=h)
+    def close(self):
+        self.p.stdin.close()
+        self.p.wait(timeout=30)
+
+def prepared(name, sword, armour, hardcore=False):
+    """A data dir whose SaveSlot1 holds a stored game at these titan levels."""
+    data = os.path.join(work, name)
+    g = Game(data, 1)
+    g(cmd="until", scene="MainMenu", max_seconds=5)
+    g(cmd="new_game", slot="SaveSlot1", hardcore=hardcore)
+    g(cmd="frames", n=3)
+    g.close()
+    path = os.path.join(data, "preferences.json")
+    prefs = json.load(open(path))
+    slot = json.loads(prefs["SaveSlot1"])
+    slot["titanSwordUpgradeLevel"], slot["titanArmorUpgradeLevel"] = sword, armour
+    prefs["SaveSlot1"] = json.dumps(slot)
+    json.dump(prefs, open(path, "w"))
+    return data
+
+def enter(data, seed):
+    g = Game(data, seed)
+    g(cmd="until", scene="MainMenu", max_seconds=5)
+    g(cmd="continue", slot="SaveSlot1")
+    g(cmd="frames", n=3)
+    g(cmd="load_scene", name="bossFight")
+    g(cmd="frames", n=2)
+    return g
+
+def to_quick_time(g, move="HighAttack"):
+    """Exchanges until the laser charges; the number of exchanges, or -1 on a defeat."""
+    for exchange in range(60):
+        answer = g(cmd="battle", move=move)
+        if not answer["ok"] or answer["status"] != "DoingTask":
+            return -1
+        if exchange == 0:
+            g(cmd="frames", n=36)
+            g.shoot("exchange")
+        g.until(lambda b: b["status"] != "DoingTask", 2)
+        status = g.battle()["status"]
+        if status == "QuickTimeEvent":
+            return exchange + 1
+        if status != "Idle":
+            return -1
+    return -1
+
+def controls(g):
+    return {c["path"].split("/")[-1]: c for c in g(cmd="ui")["controls"] if c["visible"]}
+
+# A won fight at sword 3 and armour 3.
+g = enter(prepared("win", 3, 3), 7)
+b = g.battle()
+check(b["weaponLevel"] == 3 and b["armorLevel"] == 3 and b["status"] == "Idle", "the fight opens with the slot's levels: %s" % b)
+check("+3" in [c["text"] for c in g(cmd="ui")["controls"]], "the HUD shows the levels as +3")
+check(not g(cmd="quicktime")["ok"], "the quick-time press is refused outside its window")
+exchanges = to_quick_time(g)
+check(exchanges > 0, "the exchanges bring the dragon under 0.1 before the titan falls")
+b = g.battle()
+check(b["dragonHealth"] < 0.1 and b["titanHealth"] > 0, "the laser charges once the dragon is nearly beaten: %s" % b)
+check(g(cmd="press", path="Battle/HighAttack")["ok"] is False, "the action buttons take no press while the laser charges")
+check(g.until(lambda b: b["quickTimeLeft"] > 0, 1.2), "the quick-time window opens")
+g(cmd="frames", n=40)
+g.shoot("quicktime")
+shown = controls(g)
+check("QuickTime" in shown and shown["QuickTime"]["interactable"], "the quick-time sequence shows the button, pressable")
+press = g(cmd="press", path="QuickTime")
+check(press["ok"], "the quick-time button is pressed within the window: %s" % press)
+check(g.battle()["quickTimePass"], "the press counts")
+check(g.until(lambda b: b["status"] == "ButtonMash", 3.2), "the window closes into the finisher")
+g(cmd="advance", seconds=2.2)
+shown = controls(g)
+check("Attack" in shown and "DashAttack" not in shown, "the finisher shows only the attack button")
+for stab in range(1, 10):
+    answer = g(cmd="press", path="Battle/Attack")
+    check(answer["ok"], "stab %d is pressed: %s" % (stab, answer))
+    if stab == 5:
+        g(cmd="frames", n=10)
+        g.shoot("finisher")
+    g(cmd="advance", seconds=0.55)
+b = g.battle()
+check(b["dragonFinalHealth"] < 0.1 and b["status"] == "ButtonMash", "nine stabs bring the dragon under 0.1: %s" % b)
+g(cmd="advance", seconds=3.1)
+b = g.battle()
+check(b["screen"] == "victory", "the victory screen follows three seconds after the last stab: %s" % b["screen"])
+check(g(cmd="state")["time"]["scale"] == 0.0, "the victory screen stops the clock")
+g.shoot("victory")
+music = g(cmd="state")["music"]
+check(music is None or music.get("transition") == 237.0, "the dragon's death leaves the soundtrack at 237: %s" % music)
+sounds = b["sounds"]
+for path in ("event:/Battle/DragonChargesLaser", "event:/Battle/TitanLandsOnDragon", "event:/Battle/TitanStabsDragon",
+             "event:/Battle/DragonDeath"):
+    check(path in sounds, "the fight played %s" % path)
+g.close()
+
+# A missed quick-time window loses; restart fights again, reload goes home.
+data = prepared("miss", 6, 6)
+g = enter(data, 3)
+check(to_quick_time(g) > 0, "the missed-window fight reaches the laser")
+check(g.until(lambda b: b["status"] == "Defeat", 5.5), "a window without a press kills the titan")
+g(cmd="advance", seconds=1.1)
+b = g.battle()
+check(b["screen"] == "defeat", "the defeat screen follows: %s" % b["screen"])
+g.shoot("defeat")
+shown = controls(g)
+check({"RestartFight", "ReloadDay", "MainMenu"} <= set(shown), "a normal defeat offers restart, reload and the main menu")
+check(g(cmd="press", path="RestartFight")["ok"], "restart is pressed")
+g(cmd="frames", n=3)
+state = g(cmd="state")
+check(state["scene"] == "bossFight" and state["battle"]["status"] == "Idle" and state["battle"]["titanHealth"] == 1.0,
+      "restart begins a new fight")
+check(state["time"]["scale"] == 1.0, "the new fight runs")
+to_quick_time(g)
+g.until(lambda b: b["screen"] == "defeat", 7)
+check(g(cmd="press", path="ReloadDay")["ok"], "reload is pressed")
+g(cmd="frames", n=3)
+check(g(cmd="scene")["scene"] == "world", "reload goes back to the village")
+g.close()
+
+# A hardcore defeat deletes the slot and offers only the main menu.
+g = enter(prepared("hardcore", 6, 6, hardcore=True), 3)
+to_quick_time(g)
+g.until(lambda b: b["screen"] == "defeat", 7)
+check("SaveSlot1" not in g(cmd="prefs")["prefs"], "the hardcore slot is gone from the store")
+check(g(cmd="state")["slot"] is None, "and from the game")
+shown = controls(g)
+check("MainMenu" in shown and "RestartFight" not in shown and "ReloadDay" not in shown,
+      "only the main menu is offered: %s" % sorted(shown))
+check(not g(cmd="press", path="RestartFight")["ok"], "restart cannot be pressed")
+check(g(cmd="press", path="MainMenu")["ok"], "the main menu is pressed")
+g(cmd="frames", n=3)
+check(g(cmd="scene")["scene"] == "MainMenu", "and reached")
+g.close()
+
+for f in failures:
+    print("FAIL:", f)
+sys.exit(1 if failures else 0)
+PY
