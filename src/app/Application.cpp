@@ -10,6 +10,8 @@
 #include "app/HeadlessRunner.h"
 #include "app/WindowedRunner.h"
 #include "engine/Core/Assets.h"
+#include "engine/Storage/DataFolderLock.h"
+#include "engine/Storage/SafeFile.h"
 
 namespace app {
 namespace {
@@ -48,6 +50,19 @@ int Application::Main(int argc, char** argv) {
     options.seedGiven = line->seed.has_value();
     options.dataDir = line->dataDir.empty() ? DefaultDataDirectory() : line->dataDir;
     options.frameTime = line->frameTime;
+
+    std::string folderError;
+    if (!engine::CreatePrivateDirectories(options.dataDir, folderError)) std::cerr << "hearthglow: " << folderError << "\n";
+    // Two copies on one folder would undo each other's saves: the second
+    // one stops here and says why.
+    engine::DataFolderLock lock(options.dataDir);
+    if (lock.heldByAnotherCopy()) {
+        const std::string message = "Hearthglow is already running: " + lock.error() + ".";
+        std::cerr << "hearthglow: " << message << "\n";
+        if (!line->headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Hearthglow", message.c_str(), nullptr);
+        return 3;
+    }
+    if (!lock.held()) std::cerr << "hearthglow: " << lock.error() << "; going on without the lock\n";
 
     if (line->headless) return RunHeadlessConsole(options);
     if (line->console) {

@@ -7,15 +7,15 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 #include "engine/Services/Analytics.h"
+#include "engine/Storage/SafeFile.h"
 #include "game/Scenes/SceneCatalog.h"
 
 namespace app {
 
 GameRuntime::GameRuntime(RuntimeOptions options) : mOptions(std::move(options)) {
-    std::error_code error;
     if (!mOptions.dataDir.empty()) {
-        std::filesystem::create_directories(mOptions.dataDir, error);
-        if (error) engine::Log::Error("cannot create the data directory '", mOptions.dataDir.string(), "': ", error.message());
+        std::string error;
+        if (!engine::CreatePrivateDirectories(mOptions.dataDir, error)) engine::Log::Error(error);
         engine::Log::SetFile(mOptions.dataDir / "hearthglow.log");
         engine::Analytics::SetFile(mOptions.dataDir / "analytics.jsonl");
         mPrefs = std::make_unique<engine::PreferenceStore>(mOptions.dataDir / "preferences.json");

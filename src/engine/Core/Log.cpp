@@ -1,5 +1,7 @@
 #include "engine/Core/Log.h"
 
+#include "engine/Storage/SafeFile.h"
+
 namespace engine {
 namespace {
 
@@ -38,7 +40,8 @@ void Log::SetFile(const std::filesystem::path& path) {
         state.file = nullptr;
     }
     if (!path.empty()) {
-        state.file = std::fopen(path.c_str(), "a");
+        // Never through a planted link, and readable by this user only.
+        state.file = OpenForAppend(path);
     }
 }
 

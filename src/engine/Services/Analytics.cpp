@@ -5,6 +5,7 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
+#include "engine/Storage/SafeFile.h"
 
 namespace engine {
 namespace {
@@ -32,7 +33,7 @@ void Analytics::CustomEvent(const std::string& name, const nlohmann::json& param
                            {"frame", Time::frameCount()},
                            {"time", Time::time()}};
     if (!state.path.empty()) {
-        if (std::FILE* file = std::fopen(state.path.c_str(), "a")) {
+        if (std::FILE* file = OpenForAppend(state.path)) {
             const std::string text = line.dump() + "\n";
             std::fwrite(text.data(), 1, text.size(), file);
             std::fclose(file);

@@ -1,10 +1,7 @@
 #include "game/Services/LocalGamesService.h"
 
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -12,6 +9,7 @@
 #include "engine/Core/Assets.h"
 #include "engine/Core/Log.h"
 #include "engine/Storage/PreferenceStore.h"
+#include "engine/Storage/SafeFile.h"
 
 namespace game {
 namespace {
@@ -50,30 +48,6 @@ const std::vector<CatalogueEntry>& Catalogue() {
         return read;
     }();
     return entries;
-}
-
-// Writes text to a temporary file, flushes it to disk and renames it over
-// path, so a crash leaves the old file or the new one, never a torn one.
-bool WriteAtomically(const std::filesystem::path& path, const std::string& text) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t written = ::write(fd, text.data() + done, text.size() - done);
-        if (written < 0 && errno == EINTR) continue;
-        if (written < 0) {
-            ::close(fd);
-            return false;
-        }
-        done += static_cast<std::size_t>(written);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    if (::close(fd) != 0 || !synced) return false;
-    std::error_code error;
-    std::filesystem::rename(temporary, path, error);
-    return !error;
 }
 
 // Moves a damaged file out of the way (never deletes it) under a new name.
@@ -168,10 +142,9 @@ void LocalGamesService::Write() {
     for (const auto& [board, scores] : mScores) boards[board] = scores;
     const nlohmann::ordered_json document = {
         {kSessionKey, mSignedIn}, {kAchievementsKey, achievements}, {kLeaderboardsKey, boards}};
-    std::error_code error;
-    std::filesystem::create_directories(mPath.parent_path(), error);
-    if (!WriteAtomically(mPath, document.dump(1))) {
-        engine::Log::Error("games service: could not write '", mPath.string(), "'; the last change is kept in memory only");
+    std::string error;
+    if (!engine::CreatePrivateDirectories(mPath.parent_path(), error) || !engine::WriteAtomically(mPath, document.dump(1), error)) {
+        engine::Log::Error("games service: the last change is kept in memory only: ", error);
     }
 }
 
