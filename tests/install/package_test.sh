@@ -49,7 +49,7 @@ PATH="$work/moved/usr/bin:$PATH" play hearthglow "$work/data2"
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null
 deb=$(ls "$work"/package/*.deb)
 info=$(dpkg-deb --info "$deb")
-for dependency in libsdl2 libsdl2-ttf libsdl2-mixer librsvg2 fonts-dejavu-core fonts-noto-cjk; do
+for dependency in libsdl2 libsdl2-ttf libvorbisfile3 librsvg2 fonts-dejavu-core fonts-noto-cjk; do
     grep -q "Depends:.*$dependency" <<<"$info" || fail "the package does not depend on $dependency"
 done
 dpkg-deb -x "$deb" "$work/root"

@@ -6,10 +6,24 @@
 //                       "parameters": {"Transition_1": {"min": 0, "max": 100, "default": 0,
 //                                      "volume": [[0, 1.0], [100, 0.4]]}}}
 //
-// "sound" is "synth:<name>" or a WAV path under assets/audio. "spatial"
-// makes the event 3D: full volume within min world units of the listener,
-// silent beyond max, panned by side. A parameter may scale the volume
-// through a piecewise-linear curve of [value, volume] points.
+// "sound" is "synth:<name>" or an OGG (or WAV) path under assets/audio;
+// "stream": true streams the event's files from disk instead of holding
+// them in memory (music, ambience). "spatial" makes the event 3D: full
+// volume within min world units of the listener, silent beyond max, panned
+// by side. A parameter may scale the volume through a piecewise-linear curve
+// of [value, volume] points.
+//
+// Two kinds of event play several sounds:
+//   "layers": [{"sound": "...", "parameter": "Rain", "volume": [[0, 0], [1, 1]]}]
+//       every layer loops at once, its level following its parameter;
+//   "sectionParameter": "Transition_1",
+//   "sections": [{"name": "day", "from": 50, "to": 69, "sound": "...",
+//                 "loop": true, "fade": 4}]
+//       the parameter's value picks the one section that plays; moving into
+//       another section cross-fades to it over that section's "fade" seconds
+//       (a value in no section fades to silence). A section that does not
+//       loop plays once and then holds silent until the value moves on.
+// "filterParameter" names the parameter that sets the low-pass (0..1).
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -30,6 +44,22 @@ struct AudioParameterDefinition {
     float VolumeAt(float value) const;
 };
 
+struct AudioLayerDefinition {
+    std::string sound;
+    std::string parameter;
+    std::vector<std::pair<float, float>> volumeCurve;  // empty: the value itself
+    float LevelAt(float value) const;
+};
+
+struct AudioSectionDefinition {
+    std::string name;
+    float from = 0.0f;
+    float to = 0.0f;
+    std::string sound;  // empty: silence
+    bool loop = true;
+    float fade = 2.0f;
+};
+
 struct AudioEventDefinition {
     std::string path;
     std::string bus = "bus:/";
@@ -43,6 +73,16 @@ struct AudioEventDefinition {
     // stops the oldest ("maxVoices"; 0 = no limit).
     int maxVoices = 0;
     std::map<std::string, AudioParameterDefinition> parameters;
+    bool stream = false;
+    std::vector<AudioLayerDefinition> layers;
+    std::string sectionParameter;
+    std::vector<AudioSectionDefinition> sections;
+    std::string filterParameter;
+
+    // The section the value picks, or -1 for silence.
+    int SectionAt(float value) const;
+    // Every sound the event can play.
+    std::vector<std::string> sounds() const;
 };
 
 struct AudioDefinitions {

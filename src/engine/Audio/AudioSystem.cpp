@@ -29,9 +29,7 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend, AudioDefinitions
 }
 
 AudioSystem::~AudioSystem() {
-    for (auto& [id, instance] : mInstances) {
-        if (instance.voice >= 0) mBackend->Stop(instance.voice);
-    }
+    for (auto& [id, instance] : mInstances) StopInstance(instance);
     if (sCurrent == this) sCurrent = nullptr;
 }
 
@@ -90,9 +88,24 @@ AudioBus* AudioSystem::GetBus(const std::string& busPath) {
 std::map<std::string, int> AudioSystem::soundingCounts() const {
     std::map<std::string, int> counts;
     for (const auto& [id, instance] : mInstances) {
-        if (instance.voice >= 0 && mBackend->IsPlaying(instance.voice)) ++counts[instance.definition->path];
+        if (Sounding(instance)) ++counts[instance.definition->path];
     }
     return counts;
+}
+
+std::string AudioSystem::SectionOf(const EventInstance& handle) const {
+    auto found = mInstances.find(handle.id());
+    if (found == mInstances.end() || !found->second.active || found->second.section < 0) return {};
+    return found->second.definition->sections[static_cast<std::size_t>(found->second.section)].name;
+}
+
+bool AudioSystem::Fading(const EventInstance& handle) const {
+    auto found = mInstances.find(handle.id());
+    if (found == mInstances.end()) return false;
+    for (const Strand& strand : found->second.strands) {
+        if (strand.gain != strand.target) return true;
+    }
+    return false;
 }
 
 AudioSystem::Instance* AudioSystem::Find(long id) {
@@ -109,29 +122,108 @@ std::shared_ptr<const Sound> AudioSystem::SoundFor(const std::string& source) {
     return shared;
 }
 
+int AudioSystem::PlaySource(const AudioEventDefinition& definition, const std::string& source, bool loop) {
+    if (definition.stream && !source.starts_with("synth:")) {
+        const int voice = mBackend->PlayStream(Assets::Path("audio") / source, loop, 0.0f, 0.0f);
+        if (voice < 0 && mReported.insert(source).second) Log::Error("the sound '", source, "' cannot be streamed; its event is silent");
+        return voice;
+    }
+    return mBackend->Play(SoundFor(source), loop, 0.0f, 0.0f);
+}
+
+bool AudioSystem::Sounding(const Instance& instance) const {
+    for (const Strand& strand : instance.strands) {
+        if (strand.voice >= 0 && mBackend->IsPlaying(strand.voice)) return true;
+    }
+    return false;
+}
+
 void AudioSystem::LimitVoices(const Instance& starting) {
     const int limit = starting.definition->maxVoices;
     if (limit <= 0) return;
     // Instances are kept by id, so the first ones found are the oldest.
     int sounding = 0;
     for (const auto& [id, other] : mInstances) {
-        if (other.definition == starting.definition && other.voice >= 0 && &other != &starting) ++sounding;
+        if (other.definition == starting.definition && &other != &starting && Sounding(other)) ++sounding;
     }
     for (auto& [id, other] : mInstances) {
         if (sounding < limit) break;
-        if (other.definition != starting.definition || other.voice < 0 || &other == &starting) continue;
-        mBackend->Stop(other.voice);
-        other.voice = -1;
+        if (other.definition != starting.definition || &other == &starting || !Sounding(other)) continue;
+        StopInstance(other);
         --sounding;
     }
 }
 
+void AudioSystem::StopInstance(Instance& instance) {
+    for (Strand& strand : instance.strands) {
+        if (strand.voice >= 0) mBackend->Stop(strand.voice);
+    }
+    instance.strands.clear();
+    instance.section = -1;
+    instance.active = false;
+}
+
 void AudioSystem::Start(Instance& instance) {
-    if (instance.voice >= 0 && mBackend->IsPlaying(instance.voice)) mBackend->Stop(instance.voice);
-    instance.voice = -1;
+    StopInstance(instance);
     LimitVoices(instance);
-    instance.voice = mBackend->Play(SoundFor(instance.definition->sound), instance.definition->loop, 0.0f, 0.0f);
+    instance.active = true;
+    const AudioEventDefinition& definition = *instance.definition;
+    if (!definition.layers.empty()) {
+        for (std::size_t i = 0; i < definition.layers.size(); ++i) {
+            instance.strands.push_back(Strand{PlaySource(definition, definition.layers[i].sound, true), static_cast<int>(i)});
+        }
+    } else if (!definition.sections.empty()) {
+        ChooseSection(instance, /*fade=*/false);
+    } else {
+        instance.strands.push_back(Strand{PlaySource(definition, definition.sound, definition.loop)});
+    }
     Refresh(instance);
+}
+
+void AudioSystem::ChooseSection(Instance& instance, bool fade) {
+    const AudioEventDefinition& definition = *instance.definition;
+    auto value = instance.parameters.find(definition.sectionParameter);
+    const int section = definition.SectionAt(value != instance.parameters.end() ? value->second : 0.0f);
+    if (section == instance.section && (fade || !instance.strands.empty() || section < 0)) return;
+    const float seconds = section >= 0 ? definition.sections[static_cast<std::size_t>(section)].fade : 2.0f;
+    const float rate = fade && seconds > 0.0f ? 1.0f / seconds : 0.0f;
+    for (Strand& strand : instance.strands) {
+        strand.target = 0.0f;
+        strand.rate = rate;
+    }
+    instance.section = section;
+    if (section < 0) return;
+    const AudioSectionDefinition& part = definition.sections[static_cast<std::size_t>(section)];
+    if (part.sound.empty()) return;
+    Strand strand{PlaySource(definition, part.sound, part.loop), section};
+    strand.gain = rate > 0.0f ? 0.0f : 1.0f;
+    strand.rate = rate;
+    instance.strands.push_back(strand);
+}
+
+void AudioSystem::Advance(Instance& instance, float seconds) {
+    if (instance.active && !instance.definition->sections.empty()) ChooseSection(instance, /*fade=*/true);
+    for (auto it = instance.strands.begin(); it != instance.strands.end();) {
+        Strand& strand = *it;
+        if (strand.rate <= 0.0f) {
+            strand.gain = strand.target;
+        } else if (strand.gain < strand.target) {
+            strand.gain = std::min(strand.target, strand.gain + strand.rate * seconds);
+        } else {
+            strand.gain = std::max(strand.target, strand.gain - strand.rate * seconds);
+        }
+        const bool playing = strand.voice >= 0 && mBackend->IsPlaying(strand.voice);
+        if (!playing || (strand.target == 0.0f && strand.gain == 0.0f)) {
+            if (playing) mBackend->Stop(strand.voice);
+            it = instance.strands.erase(it);
+            continue;
+        }
+        ++it;
+    }
+    // A plain event has ended with its one sound; layered and sectioned ones play until stopped.
+    if (instance.definition->layers.empty() && instance.definition->sections.empty() && instance.strands.empty()) {
+        instance.active = false;
+    }
 }
 
 float AudioSystem::BusGain(const std::string& busPath) const {
@@ -152,10 +244,14 @@ Vector3 AudioSystem::ListenerPosition() const {
 }
 
 void AudioSystem::Refresh(Instance& instance) {
-    if (instance.voice < 0) return;
+    if (instance.strands.empty()) return;
     const AudioEventDefinition& definition = *instance.definition;
     float volume = definition.volume * instance.volume * BusGain(definition.bus);
-    for (const auto& [name, value] : instance.parameters) volume *= definition.parameters.at(name).VolumeAt(value);
+    float filter = 0.0f;
+    for (const auto& [name, value] : instance.parameters) {
+        volume *= definition.parameters.at(name).VolumeAt(value);
+        if (name == definition.filterParameter) filter = value;
+    }
     float pan = 0.0f;
     if (definition.spatial) {
         const Vector3 offset = instance.position - ListenerPosition();
@@ -164,16 +260,25 @@ void AudioSystem::Refresh(Instance& instance) {
         volume *= std::clamp(1.0f - (distance - definition.minDistance) / span, 0.0f, 1.0f);
         pan = std::clamp(offset.x / definition.maxDistance, -1.0f, 1.0f);
     }
-    mBackend->SetVoice(instance.voice, volume, pan);
+    for (const Strand& strand : instance.strands) {
+        if (strand.voice < 0) continue;
+        float level = strand.gain;
+        if (!definition.layers.empty()) {
+            const AudioLayerDefinition& layer = definition.layers[static_cast<std::size_t>(strand.part)];
+            auto value = instance.parameters.find(layer.parameter);
+            level *= layer.LevelAt(value != instance.parameters.end() ? value->second : 0.0f);
+        }
+        mBackend->SetVoice(strand.voice, volume * level, pan);
+        mBackend->SetFilter(strand.voice, filter);
+    }
 }
 
 void AudioSystem::Update(float seconds) {
     mBackend->Update(seconds);
     for (auto it = mInstances.begin(); it != mInstances.end();) {
         Instance& instance = it->second;
-        const bool playing = instance.voice >= 0 && mBackend->IsPlaying(instance.voice);
-        if (!playing) instance.voice = -1;
-        if (instance.released && !playing) {
+        Advance(instance, seconds);
+        if (instance.released && !instance.active) {
             it = mInstances.erase(it);
             continue;
         }
@@ -193,10 +298,7 @@ void EventInstance::Start() {
 
 void EventInstance::Stop() {
     AudioSystem& system = AudioSystem::Get();
-    if (auto* instance = system.Find(mId); instance != nullptr && instance->voice >= 0) {
-        system.mBackend->Stop(instance->voice);
-        instance->voice = -1;
-    }
+    if (auto* instance = system.Find(mId)) system.StopInstance(*instance);
 }
 
 void EventInstance::Release() {
@@ -207,7 +309,9 @@ void EventInstance::Release() {
 bool EventInstance::isPlaying() const {
     AudioSystem& system = AudioSystem::Get();
     const auto* instance = system.Find(mId);
-    return instance != nullptr && instance->voice >= 0 && system.mBackend->IsPlaying(instance->voice);
+    if (instance == nullptr || !instance->active) return false;
+    const AudioEventDefinition& definition = *instance->definition;
+    return !definition.layers.empty() || !definition.sections.empty() || system.Sounding(*instance);
 }
 
 void EventInstance::SetParameter(const std::string& name, float value) {
@@ -251,8 +355,8 @@ void EventInstance::SetVolume(float volume) {
 float EventInstance::playingVolume() const {
     AudioSystem& system = AudioSystem::Get();
     const auto* instance = system.Find(mId);
-    if (instance == nullptr || instance->voice < 0) return 0.0f;
-    return system.mBackend->VoiceVolume(instance->voice);
+    if (instance == nullptr || instance->voice() < 0) return 0.0f;
+    return system.mBackend->VoiceVolume(instance->voice());
 }
 
 }  // namespace engine

@@ -2,13 +2,16 @@
 // The game's audio middleware: events by path ("event:/UI/Click") with
 // named parameters, start/stop/release and a 3D position; one-shots at a
 // position; buses by path with mute and volume. Definitions come from
-// assets/audio/events.json; sounds play through a backend: SDL_mixer, or
+// assets/audio/events.json; sounds play through a backend: our mixer on an SDL audio device, or
 // silence for headless runs and machines without an audio device (the
 // game runs on, with one diagnostic).
 //
 // The listener follows the main camera unless a position is set. Update()
-// runs once a frame: it recomputes every voice's volume and pan and frees
-// released instances that have ended.
+// runs once a frame: it moves the cross-fades of layered and sectioned
+// events (in real time, so the music still moves in a paused game),
+// recomputes every voice's volume, pan and low-pass, and frees released
+// instances that have ended. A missing or broken sound file is named once
+// in the log and its event stays silent.
 
 #include <map>
 #include <memory>
@@ -51,20 +54,41 @@ public:
     std::size_t instanceCount() const { return mInstances.size(); }
     // How many instances of each event sound now, by path.
     std::map<std::string, int> soundingCounts() const;
+    // The name of the section an instance plays ("" for silence or none).
+    std::string SectionOf(const EventInstance& instance) const;
+    // True while one of the instance's sounds is still fading.
+    bool Fading(const EventInstance& instance) const;
 
 private:
     friend class EventInstance;
+    // One sound of an instance: the only one of a plain event, a layer, or a
+    // section fading in or out.
+    struct Strand {
+        int voice = -1;
+        int part = -1;        // layer or section index
+        float gain = 1.0f;    // of the cross-fade
+        float target = 1.0f;
+        float rate = 0.0f;    // gain per second towards target
+    };
     struct Instance {
         const AudioEventDefinition* definition = nullptr;
         std::map<std::string, float> parameters;
         Vector3 position;
         float volume = 1.0f;
-        int voice = -1;
+        std::vector<Strand> strands;
+        int section = -1;     // the section playing (sectioned events)
+        bool active = false;  // started and not stopped
         bool released = false;
+        int voice() const { return strands.empty() ? -1 : strands.front().voice; }
     };
 
     Instance* Find(long id);
     void Start(Instance& instance);
+    void StopInstance(Instance& instance);
+    bool Sounding(const Instance& instance) const;
+    int PlaySource(const AudioEventDefinition& definition, const std::string& source, bool loop);
+    void ChooseSection(Instance& instance, bool fade);
+    void Advance(Instance& instance, float seconds);
     // Makes room for one more voice of the instance's event.
     void LimitVoices(const Instance& starting);
     void Refresh(Instance& instance);

@@ -1,17 +1,22 @@
 #pragma once
-// Sound through SDL_mixer. Open() starts SDL's audio and the mixer; on a
-// machine without an audio device it fails, and the caller falls back to
-// the silent backend. Each sound becomes a Mix_Chunk once (converted to
-// the device's format by SDL_mixer's WAV reader); a voice is a mixer
-// channel plus a generation, because channels are reused when sounds end.
+// The mixer on an audio device. Open() starts SDL's audio and opens the
+// default device for 16-bit stereo at 44.1 kHz in blocks of 512 frames
+// (about 12 ms); SDL converts if the device wants another format. On a
+// machine without an audio device it fails, and the caller falls back to the
+// silent backend. SDL_AUDIODRIVER=disk writes the mix to a file instead
+// (SDL_DISKAUDIOFILE), in real time.
+//
+// Sounds in memory play from the shared Sound; streamed files are decoded
+// ahead by the stream feeder's thread.
 
-#include <SDL_mixer.h>
+#include <SDL.h>
 
-#include <map>
 #include <memory>
 #include <string>
 
 #include "engine/Audio/AudioBackend.h"
+#include "engine/Audio/Mixer.h"
+#include "engine/Audio/StreamFeeder.h"
 
 namespace engine {
 
@@ -23,24 +28,25 @@ public:
 
     bool silent() const override { return false; }
     int Play(const std::shared_ptr<const Sound>& sound, bool loop, float volume, float pan) override;
-    void Stop(int voice) override;
-    bool IsPlaying(int voice) const override;
-    void SetVoice(int voice, float volume, float pan) override;
-    float VoiceVolume(int voice) const override;
+    int PlayStream(const std::filesystem::path& file, bool loop, float volume, float pan) override;
+    void Stop(int voice) override { mMixer.Stop(voice); }
+    bool IsPlaying(int voice) const override { return mMixer.IsPlaying(voice); }
+    void SetVoice(int voice, float volume, float pan) override { mMixer.Set(voice, volume, pan); }
+    void SetFilter(int voice, float amount) override { mMixer.SetFilter(voice, amount); }
+    float VoiceVolume(int voice) const override { return mMixer.Volume(voice); }
     void SetPaused(bool paused) override;
 
-    static constexpr int kChannels = 32;
+    int voiceCount() const { return mMixer.voiceCount(); }
+
+    static constexpr int kBlockFrames = 512;
 
 private:
     MixerBackend() = default;
-    Mix_Chunk* ChunkFor(const Sound& sound);
-    // The channel a voice still owns, or -1.
-    int ChannelOf(int voice) const;
+    static void Callback(void* self, Uint8* stream, int bytes);
 
-    std::map<std::string, Mix_Chunk*> mChunks;
-    int mOwner[kChannels] = {};  // voice id on each channel
-    int mNextVoice = 1;
-    bool mPaused = false;
+    Mixer mMixer;
+    StreamFeeder mFeeder;
+    SDL_AudioDeviceID mDevice = 0;
 };
 
 }  // namespace engine

@@ -2,12 +2,22 @@
 
 #include <iterator>
 
+#include "engine/Audio/OggReader.h"
+
 namespace engine {
 
 int SilentBackend::Play(const std::shared_ptr<const Sound>& sound, bool loop, float volume, float) {
     if (!sound) return -1;
     const int id = mNext++;
     mVoices[id] = Voice{sound->seconds(), loop, volume};
+    return id;
+}
+
+int SilentBackend::PlayStream(const std::filesystem::path& file, bool loop, float volume, float) {
+    const float seconds = OggReader::Duration(file);
+    if (seconds < 0.0f) return -1;
+    const int id = mNext++;
+    mVoices[id] = Voice{seconds, loop, volume};
     return id;
 }
 

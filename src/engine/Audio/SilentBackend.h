@@ -13,6 +13,8 @@ class SilentBackend : public AudioBackend {
 public:
     bool silent() const override { return true; }
     int Play(const std::shared_ptr<const Sound>& sound, bool loop, float volume, float pan) override;
+    // Reads only the file's length; a file that cannot be read plays nothing.
+    int PlayStream(const std::filesystem::path& file, bool loop, float volume, float pan) override;
     void Stop(int voice) override { mVoices.erase(voice); }
     bool IsPlaying(int voice) const override { return mVoices.contains(voice); }
     void SetVoice(int voice, float volume, float pan) override;

@@ -1,5 +1,6 @@
 #include "engine/Audio/SoundLoader.h"
 
+#include "engine/Audio/OggReader.h"
 #include "engine/Audio/SoundSynth.h"
 #include "engine/Audio/WavReader.h"
 #include "engine/Core/Assets.h"
@@ -17,7 +18,8 @@ std::optional<Sound> SoundLoader::Load(const std::string& source, const std::fil
     }
     const std::filesystem::path path = audioFolder / source;
     if (path.extension() == ".wav") return WavReader::Read(path);
-    Log::Error("audio source '", source, "' is of no known kind (synth:, .wav)");
+    if (path.extension() == ".ogg") return OggReader::Read(path);
+    Log::Error("audio source '", source, "' is of no known kind (synth:, .ogg, .wav)");
     return std::nullopt;
 }
 

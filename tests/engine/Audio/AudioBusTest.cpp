@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Audio/MixerBackend.h"
 #include "engine/Audio/SilentBackend.h"
@@ -23,7 +21,7 @@ engine::AudioDefinitions TestDefinitions() {
         }})"));
 }
 
-// The SDL_mixer chain on SDL's dummy audio driver (the tests' environment).
+// The mixer on an audio device, on SDL's dummy audio driver (the tests' environment).
 class AudioBusTest : public ::testing::Test {
 protected:
     AudioBusTest() {
@@ -52,7 +50,7 @@ TEST_F(AudioBusTest, TheClickPlaysThroughTheMixer) {
     EXPECT_FALSE(mAudio->silent());
     engine::EventInstance click = Play("event:/UI/Click");
     EXPECT_TRUE(click.isPlaying());
-    EXPECT_GE(Mix_Playing(-1), 1);
+    EXPECT_EQ(static_cast<engine::MixerBackend&>(mAudio->backend()).voiceCount(), 1);
     EXPECT_NEAR(click.playingVolume(), 0.5f, 0.01f);
 }
 
