@@ -19,14 +19,20 @@ enum class CutsceneTextParts : std::int32_t {
     BeckonLostSouls = 5,
     SeekAncientWisdom = 6,
     GainStrengthOfTitan = 7,
+    SunStonesBlaze = 8,
+    SomethingStirs = 9,
+    TitanRises = 10,
+    StridesToAwakened = 11,
+    VillageKeepsFire = 12,
 };
 
 template <>
 struct EnumTraits<CutsceneTextParts> {
     static constexpr std::int32_t kFirstValue = 0;
-    static constexpr std::array<std::string_view, 8> kNames{
+    static constexpr std::array<std::string_view, 13> kNames{
         "StarFalls", "GodAwakens", "TitanCanDefeat", "SendBackToDepths", "LightHearthglow",
-        "BeckonLostSouls", "SeekAncientWisdom", "GainStrengthOfTitan"};
+        "BeckonLostSouls", "SeekAncientWisdom", "GainStrengthOfTitan", "SunStonesBlaze", "SomethingStirs",
+        "TitanRises", "StridesToAwakened", "VillageKeepsFire"};
 };
 
 }  // namespace game

@@ -19,6 +19,7 @@
 #include "game/Audio/PlaySoundTrack.h"
 #include "game/Input/ControllerButtonInput.h"
 #include "game/Input/InputStack.h"
+#include "game/Effects/TitanView.h"
 #include "game/Localization/CutsceneTextLocalization.h"
 #include "game/Scenes/StageArt.h"
 #include "game/Scenes/StoryPanels.h"
@@ -26,17 +27,18 @@
 #include "game/UI/Village/DynamicText.h"
 #include "game/Core/JsonReader.h"
 #include "game/World/LoadLevelAfterDelay.h"
+#include "game/World/SaveLoadUtility.h"
 #include "game/World/WorldLayout.h"
 
-// The opening story: assets/scenes/startCutscene.json holds the loader's
-// timings (when the scene moves on, when a tap starts to show the skip
-// control and for how long) and the panels, each with its caption parts,
-// light, camera drift and stage.
+// The cutscenes: assets/scenes/<scene>.json holds the loader's timings
+// (when the scene moves on and to which scene, when a tap starts to show the
+// skip control and for how long) and the panels, each with its caption
+// parts, light, camera drift and stage. The titan's rising shows the titan
+// as the village armed it: "{swordTier}" and "{armorTier}" in a piece's art
+// path become the tiers of the current slot's upgrade levels.
 
 namespace game {
 namespace {
-
-constexpr const char* kSceneFile = "scenes/startCutscene.json";
 
 // Keeps the skip control's binding for as long as the cutscene lives.
 class SkipBinding : public engine::Component {
@@ -91,14 +93,15 @@ std::vector<CutsceneTextParts> ReadParts(const nlohmann::json& panel, const std:
     return parts;
 }
 
-void BuildLoader(engine::Scene& scene, engine::GameObject& canvas, const nlohmann::json& document) {
+void BuildLoader(engine::Scene& scene, engine::GameObject& canvas, const nlohmann::json& document,
+                 const std::string& sceneFile, const char* nextScene) {
     auto& loader = scene.CreateObject("LoadLevelAfterDelay").AddComponent<LoadLevelAfterDelay>();
     loader.waitTime = 30.0f;
-    loader.levelName = "world";
+    loader.levelName = nextScene;
     loader.skipVanishTime = 3.0f;
     loader.initialDelayBeforeSkip = 1.5f;
     if (document.contains("loader") && document["loader"].is_object()) {
-        JsonReader reader(document["loader"], std::string(kSceneFile) + ".loader", JsonReader::Rules::Content);
+        JsonReader reader(document["loader"], sceneFile + ".loader", JsonReader::Rules::Content);
         reader.Float("waitTime", loader.waitTime);
         reader.String("levelName", loader.levelName);
         reader.Float("skipVanishTime", loader.skipVanishTime);
@@ -134,13 +137,34 @@ void BuildLoader(engine::Scene& scene, engine::GameObject& canvas, const nlohman
     input.yEvent = skipOrShow;
 }
 
-}  // namespace
+// Every "art" string of the document with the titan's tiers put in.
+void PutInTitanTiers(nlohmann::json& value, const std::string& sword, const std::string& armor) {
+    if (value.is_object()) {
+        for (auto& [key, entry] : value.items()) {
+            if (key == "art" && entry.is_string()) {
+                std::string art = entry.get<std::string>();
+                for (const auto& [mark, tier] : {std::pair{std::string("{swordTier}"), sword}, {std::string("{armorTier}"), armor}}) {
+                    for (std::size_t at = art.find(mark); at != std::string::npos; at = art.find(mark)) art.replace(at, mark.size(), tier);
+                }
+                entry = art;
+            } else {
+                PutInTitanTiers(entry, sword, armor);
+            }
+        }
+    } else if (value.is_array()) {
+        for (nlohmann::json& entry : value) PutInTitanTiers(entry, sword, armor);
+    }
+}
 
-void BuildStartCutsceneScene(engine::Scene& scene) {
-    const std::optional<nlohmann::json> loaded = engine::Assets::LoadJson(kSceneFile);
-    const nlohmann::json document = loaded && loaded->is_object() ? *loaded : nlohmann::json::object();
+void BuildCutscene(engine::Scene& scene, const std::string& sceneName, const char* nextScene) {
+    const std::string sceneFile = "scenes/" + sceneName + ".json";
+    const std::optional<nlohmann::json> loaded = engine::Assets::LoadJson(sceneFile);
+    nlohmann::json document = loaded && loaded->is_object() ? *loaded : nlohmann::json::object();
+    const SaveData* slot = SaveLoadUtility::CurrentSaveSlot();
+    PutInTitanTiers(document, std::to_string(TitanView::Tier(slot != nullptr ? slot->titanSwordUpgradeLevel : 0)),
+                    std::to_string(TitanView::Tier(slot != nullptr ? slot->titanArmorUpgradeLevel : 0)));
 
-    PlaySoundTrack::AddTo(scene, "startCutscene");
+    PlaySoundTrack::AddTo(scene, sceneName);
     engine::GameObject& view = scene.CreateObject("CutsceneCamera");
     auto& camera = view.AddComponent<engine::Camera>();
     camera.backgroundColor = {0.0f, 0.0f, 0.0f, 1.0f};
@@ -160,10 +184,10 @@ void BuildStartCutsceneScene(engine::Scene& scene) {
         story.fadeSeconds = document["fadeSeconds"].get<float>();
     }
     const nlohmann::json panels = document.value("panels", nlohmann::json::array());
-    if (!panels.is_array() || panels.empty()) engine::Log::Warning(kSceneFile, ": no panels; the story is dark");
+    if (!panels.is_array() || panels.empty()) engine::Log::Warning(sceneFile, ": no panels; the story is dark");
     for (std::size_t i = 0; panels.is_array() && i < panels.size(); ++i) {
         const nlohmann::json& entry = panels[i];
-        const std::string place = std::string(kSceneFile) + ".panels[" + std::to_string(i) + "]";
+        const std::string place = sceneFile + ".panels[" + std::to_string(i) + "]";
         if (!entry.is_object()) {
             engine::Log::Warning(place, " is not an object; left out");
             continue;
@@ -173,6 +197,7 @@ void BuildStartCutsceneScene(engine::Scene& scene) {
         StageArt::Build(scene, *panel.stage, entry.value("stage", nlohmann::json::object()), place + ".stage");
         panel.caption = &BuildCaption(captions, i, ReadParts(entry, place));
         if (entry.contains("seconds") && entry["seconds"].is_number()) panel.seconds = entry["seconds"].get<float>();
+        if (entry.contains("sound") && entry["sound"].is_string()) panel.sound = entry["sound"].get<std::string>();
         if (entry.contains("ambient") && entry["ambient"].is_string() &&
             !WorldLayout::ParseColor(entry["ambient"].get<std::string>(), panel.ambient)) {
             engine::Log::Warning(place, ".ambient is not a colour");
@@ -184,7 +209,15 @@ void BuildStartCutsceneScene(engine::Scene& scene) {
         }
         story.panels.push_back(panel);
     }
-    BuildLoader(scene, canvas.gameObject(), document);
+    BuildLoader(scene, canvas.gameObject(), document, sceneFile, nextScene);
+}
+
+}  // namespace
+
+void BuildStartCutsceneScene(engine::Scene& scene) { BuildCutscene(scene, "startCutscene", "world"); }
+
+void BuildGodsRiseCutsceneScene(engine::Scene& scene) {
+    BuildCutscene(scene, "GodsRiseCutscene", "bossFight");
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #pragma once
-// Builds the "startCutscene" scene: the opening story, told in illustrated
-// panels with captions, that a new game plays before the village.
+// Builds the cutscenes, stories told in illustrated panels with captions:
+// "startCutscene", the opening story a new game plays before the village,
+// and "GodsRiseCutscene", the titan rising from the temple before the final
+// battle ("bossFight").
 
 namespace engine {
 class Scene;
@@ -9,5 +11,6 @@ class Scene;
 namespace game {
 
 void BuildStartCutsceneScene(engine::Scene& scene);
+void BuildGodsRiseCutsceneScene(engine::Scene& scene);
 
 }  // namespace game

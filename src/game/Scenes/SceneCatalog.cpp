@@ -34,6 +34,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register("startCutscene", BuildStartCutsceneScene);
     scenes.Register("world", BuildWorldScene);
     scenes.Register("bossFight", BuildBossFightScene);
+    scenes.Register("GodsRiseCutscene", BuildGodsRiseCutsceneScene);
 }
 
 }  // namespace game

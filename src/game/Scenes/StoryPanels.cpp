@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Time.h"
 #include "engine/Render/Camera.h"
 #include "engine/Render/RenderSettings.h"
@@ -35,6 +36,7 @@ void StoryPanels::Show(int index) {
         panel.caption->gameObject().SetActive(true);
     }
     engine::RenderSettings::SetAmbientLight(panel.ambient);
+    if (!panel.sound.empty()) engine::AudioSystem::Get().PlayOneShot(panel.sound, transform().position());
 }
 
 engine::Routine StoryPanels::Tell() {

@@ -5,6 +5,7 @@
 // The captions are CutsceneTextLocalization labels, filled when shown. After
 // the last panel the screen stays dark; LoadLevelAfterDelay moves on.
 
+#include <string>
 #include <vector>
 
 #include "engine/Core/Math.h"
@@ -28,6 +29,7 @@ public:
         engine::Color ambient{1.0f, 1.0f, 1.0f, 1.0f};
         engine::Vector3 cameraFrom{0.0f, 0.0f, 5.0f};  // x, y, orthographic size
         engine::Vector3 cameraTo{0.0f, 0.0f, 5.0f};
+        std::string sound;  // a one-shot event played as the panel comes up, or empty
     };
 
     std::vector<Panel> panels;

@@ -47,7 +47,9 @@ TEST_F(StartCutsceneTest, TheCaptionsTellTheEightPartsInOrderAndTheStoryGoesOnTo
     }
     EXPECT_EQ(ActiveScene(), "world");
     std::vector<std::string> expected;
-    for (std::size_t i = 0; i < game::EnumCount<game::CutsceneTextParts>; i += 2) {
+    // The opening story's parts come first in the table, up to GainStrengthOfTitan.
+    const auto opening = static_cast<std::size_t>(game::CutsceneTextParts::GainStrengthOfTitan) + 1;
+    for (std::size_t i = 0; i < opening; i += 2) {
         expected.push_back(texts.GetLocalizedCutscene(game::MemberAt<game::CutsceneTextParts>(i)) + "\n\n" +
                            texts.GetLocalizedCutscene(game::MemberAt<game::CutsceneTextParts>(i + 1)));
     }
