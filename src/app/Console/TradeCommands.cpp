@@ -2,11 +2,16 @@
 
 #include "app/Console/Console.h"
 #include "app/Console/ConsoleCommands.h"
+#include "engine/Scene/GameObject.h"
+#include "game/Characters/AI.h"
+#include "game/Characters/NPCManager.h"
+#include "game/World/ItemsManager.h"
 #include "game/World/TradeManager.h"
 
-// Trade at the console: `trade` makes one exchange with a discovered city,
-// as the trade panel's button does once its bar has run; the snapshot lists
-// the cities with their offers and prices.
+// Trade and visitors at the console: `trade` makes one exchange with a
+// discovered city, as the trade panel's button does once its bar has run;
+// the snapshot lists the cities with their offers and prices, and the
+// visiting stranger (the talk and the food are tasks: `task`).
 
 namespace app {
 namespace {
@@ -41,11 +46,32 @@ nlohmann::ordered_json CitiesState() {
     return cities;
 }
 
+// The stranger of today's visit while it is in the village: who, doing
+// what, whether it waits for food, the item it still carries (null once
+// handed over) and the day of its visit.
+nlohmann::ordered_json StrangerState() {
+    const game::NPCManager* visitors = game::NPCManager::GetInstance();
+    if (visitors == nullptr) return nullptr;
+    const game::AI* stranger = visitors->GetStranger();
+    nlohmann::ordered_json state = {{"present", stranger != nullptr}, {"waiting", visitors->isNPCWaiting}};
+    if (stranger == nullptr) return state;
+    const game::Item reward = visitors->spawnedNPCData.rewardItem;
+    const game::ItemsManager* items = game::ItemsManager::GetInstance();
+    const bool carried = items != nullptr && stranger->HasItemInSlot(reward, items->GetSlot(reward));
+    state["name"] = stranger->mName;
+    state["state"] = std::string(EnumName(stranger->GetCurrentState()));
+    state["x"] = stranger->transform().position().x;
+    state["item"] = carried ? nlohmann::ordered_json(std::string(EnumName(reward))) : nullptr;
+    state["day"] = visitors->spawnedNPCData.dayOfSpawn;
+    return state;
+}
+
 }  // namespace
 
 void RegisterTradeCommands(CommandRegistry& registry) {
     registry.AddCommand("trade", Trade);
     registry.SetStateField("cities", CitiesState);
+    registry.SetStateField("stranger", StrangerState);
 }
 
 }  // namespace app

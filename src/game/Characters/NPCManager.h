@@ -1,9 +1,27 @@
 #pragma once
-// The visiting strangers' manager. For now there is never a stranger: the
-// operations that the game controller calls answer none and record the
-// calls; a later change brings the visits.
+// The visiting strangers. On six fixed days a hungry stranger comes to the
+// village at dawn, carrying an item; once it has greeted the fire it waits
+// for the player to talk to it and give it food. A fed stranger leaves the
+// item behind and goes; one still waiting at dusk goes back hungry with the
+// item. The manager holds the visit schedule, spawns the stranger (a
+// villager with the AI brain, never one of the workers and never saved) and
+// is the stranger's ICharacterManager.
+//
+// The manager tells the screens through its events: the message line shows
+// OnShowMessage, and the task panel offers the talk on OnStrangerWaiting and
+// withdraws the talk and the food on OnStrangerLeftHungry.
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
+#include "game/Characters/ICharacterManager.h"
+#include "game/Characters/SpawnTemplate.h"
+#include "game/Core/DayPhase.h"
+#include "game/Core/Item.h"
+#include "game/World/NPCData.h"
 
 namespace engine {
 class GameObject;
@@ -11,25 +29,70 @@ class GameObject;
 
 namespace game {
 
-class NPCManager : public engine::Component {
+class AI;
+
+class NPCManager : public engine::Component, public ICharacterManager {
 public:
+    static constexpr int kFoodForStranger = 5;
+
     static NPCManager* GetInstance() { return mInstance; }
 
+    // Scene values.
+    SpawnTemplate villagerTemplate;
+    engine::GameObject* spawnPoint = nullptr;  // the right edge, where strangers appear
+    engine::GameObject* leftEdge = nullptr;
+    std::string arrivalSound;
+    std::string takeFood;          // played at the stranger
+    std::string leaveWithoutFood;  // played at the stranger
+
+    // The visit schedule, in order.
+    std::vector<NPCData> NPCDataList;
+    NPCData spawnedNPCData;
+    bool isNPCWaiting = false;
+
+    static inline engine::Event<MessageNames> OnShowMessage;
+    static inline engine::Event<> OnStrangerWaiting;
+    static inline engine::Event<> OnStrangerLeftHungry;
+
+    NPCManager();
     void Awake() override { mInstance = this; }
-    void OnDestroy() override {
-        if (mInstance == this) mInstance = nullptr;
-    }
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
 
-    // The stranger's object; none while nobody visits.
-    engine::GameObject* GetNPC() const { return nullptr; }
-    void ShowDialogue() { ++dialoguesShown; }
-    void GiveFood() { ++foodGiven; }
+    void AddNPC(int day, Item reward, MessageNames arrival, MessageNames dialogue, MessageNames rewardM);
+    // The stranger's object, the target of the player's talk; none while
+    // nobody visits.
+    engine::GameObject* GetNPC() const;
+    // The stranger spawned last, while it is in the village.
+    AI* GetStranger() const;
+    void ShowDialogue();
+    void GiveFood();
+    void OnDayPhaseChange(DayPhase newPhase);
 
-    int dialoguesShown = 0;
-    int foodGiven = 0;
+    // The manager contract.
+    void OnActorDeath(engine::GameObject* dead) override;
+    engine::GameObject* GetPlayerPosition() override;
+    void ShowMessage(MessageNames type) override;
+    void CanAttack() override {}
+    void CannotAttack() override {}
+    void ResetActions() override {}
+    void TaskStarted(CharacterState /*action*/, float /*time*/, AI* /*ai*/) override {}
+    void TaskFinished(CharacterState action, AI* ai) override;
+    const std::vector<AI*>& GetAllWorkers() const override { return mNoWorkers; }
+
+    float GetLeftMostXPoint() const;
+    float GetRightMostXPoint() const;
 
 private:
+    void Spawn(const NPCData& entry);
+    void PlayAtStranger(const std::string& event) const;
+
     static inline NPCManager* mInstance = nullptr;
+    AI* characterInstance = nullptr;
+    std::weak_ptr<void> mStrangerAlive;
+    std::vector<AI*> mNoWorkers;
+    engine::Subscription mDayPhaseSubscription;
 };
 
 }  // namespace game

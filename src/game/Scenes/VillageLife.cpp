@@ -10,6 +10,7 @@
 #include "game/Characters/AI.h"
 #include "game/Characters/EnemyManager.h"
 #include "game/Characters/FriendlyAIHealthHack.h"
+#include "game/Characters/NPCManager.h"
 #include "game/Characters/PlayerStateManager.h"
 #include "game/Characters/WorkerManager.h"
 #include "game/Scenes/MonsterTemplates.h"
@@ -31,6 +32,9 @@ struct PopulationTuning {
     DayPhase stopSpawning = DayPhase::Dusk;
     std::string explorerLeavingOnShipSound;
     bool healthHackActiavted = false;
+    std::string strangerArrivalSound;
+    std::string strangerTakeFood;
+    std::string strangerLeaveWithoutFood;
 };
 
 PopulationTuning LoadPopulation() {
@@ -42,6 +46,9 @@ PopulationTuning LoadPopulation() {
     reader.Enum("stopSpawning", tuning.stopSpawning);
     reader.String("explorerLeavingOnShipSound", tuning.explorerLeavingOnShipSound);
     reader.Bool("healthHackActiavted", tuning.healthHackActiavted);
+    reader.String("strangerArrivalSound", tuning.strangerArrivalSound);
+    reader.String("strangerTakeFood", tuning.strangerTakeFood);
+    reader.String("strangerLeaveWithoutFood", tuning.strangerLeaveWithoutFood);
     return tuning;
 }
 
@@ -69,6 +76,7 @@ void AttachVillageLife(engine::Scene& scene, const WorldLayout& layout) {
     engine::GameObject& rightEdge = Point(scene, "RightEdge", layout.rightEdge, ground);
     engine::GameObject& wandererSpawn = Point(scene, "WandererSpawnPoint", layout.wandererSpawn, ground);
     engine::GameObject& monsterSpawn = Point(scene, "MonsterSpawnPoint", layout.monsterSpawn, ground);
+    engine::GameObject& strangerSpawn = Point(scene, "StrangerSpawnPoint", layout.strangerSpawn, ground);
     engine::GameObject& shipSpawn = Point(scene, "ShipSpawnPoint", layout.shipSpawn, ground);
     engine::GameObject& shipDestination = Point(scene, "ShipDestinationPoint", layout.shipDestination, ground);
 
@@ -94,6 +102,14 @@ void AttachVillageLife(engine::Scene& scene, const WorldLayout& layout) {
     workers.shipDestinationPoint = &shipDestination;
     workers.explorerLeavingOnShipSound = population.explorerLeavingOnShipSound;
     FindOrAdd<FriendlyAIHealthHack>(scene, "Population").healthHackActiavted = population.healthHackActiavted;
+
+    NPCManager& visitors = FindOrAdd<NPCManager>(scene, "Population");
+    visitors.villagerTemplate = workers.villagerTemplate;
+    visitors.spawnPoint = &strangerSpawn;
+    visitors.leftEdge = &leftEdge;
+    visitors.arrivalSound = population.strangerArrivalSound;
+    visitors.takeFood = population.strangerTakeFood;
+    visitors.leaveWithoutFood = population.strangerLeaveWithoutFood;
 
     const WaveTuning& waves = MonsterWaveTuning();
     EnemyManager& monsters = FindOrAdd<EnemyManager>(scene, "Population");

@@ -4,6 +4,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/UIText.h"
+#include "game/Characters/NPCManager.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/UI/Village/AnimateStringInReverse.h"
 #include "game/UI/Village/Typewriter.h"
@@ -18,10 +19,12 @@ void MessagesUI::OnEnable() {
     if (output != nullptr && outputText == nullptr) outputText = output->GetComponent<engine::UIText>();
     Hide();
     mDayPhase = DayNightController::OnDayPhaseChange.Subscribe([this](DayPhase phase) { OnDayPhaseChange(phase); });
+    mStrangerWords = NPCManager::OnShowMessage.Subscribe([this](MessageNames message) { ShowMessage(message); });
 }
 
 void MessagesUI::OnDisable() {
     mDayPhase.Reset();
+    mStrangerWords.Reset();
     // Deactivation stops the display routine; the next message starts a new one.
     StopRoutine(mDisplay);
     StopRoutine(mReveal);

@@ -71,6 +71,7 @@ private:
     engine::RoutineHandle mDisplay;
     engine::RoutineHandle mReveal;  // the reverse typewriter of a Persian line
     engine::Subscription mDayPhase;
+    engine::Subscription mStrangerWords;
 };
 
 }  // namespace game

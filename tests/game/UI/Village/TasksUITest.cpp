@@ -3,6 +3,7 @@
 // expedition and titan buttons, and the progress bar of a running task
 // across a tab switch.
 
+#include "game/Scenes/VillagerTemplate.h"
 #include "game/UI/Village/PanelTestSupport.h"
 #include "game/UI/Village/TaskButton.h"
 #include "game/Core/DayPhase.h"
@@ -72,7 +73,16 @@ TEST_F(TasksUITest, AttackGivesWayToSkinningOnlyWhenABeastLiesDead) {
 }
 
 TEST_F(TasksUITest, TheStrangerIsFedAfterTheTalkWhenFiveFoodAreInStore) {
-    tasks->MakeTaskAvailable(Tasks::TalkToStranger, true);
+    // A stranger who has greeted the fire and waits.
+    strangers->villagerTemplate = [](engine::Scene& into, engine::Vector3 at) -> engine::GameObject& {
+        return CreateVillager(into, at).gameObject();
+    };
+    strangers->spawnPoint = &scene().CreateObject("StrangerSpawnPoint");
+    slot->gameDays = 2;
+    strangers->OnDayPhaseChange(DayPhase::Dawn);
+    ASSERT_NE(strangers->GetStranger(), nullptr);
+    strangers->TaskFinished(CharacterState::SayHello, strangers->GetStranger());
+    EXPECT_TRUE(Pressable(Tasks::TalkToStranger));
     Stock(Resource::Food, 4);
     controller->TaskFinished(CharacterState::Talking, nullptr);
     EXPECT_FALSE(Shown(Button(Tasks::TalkToStranger)));
@@ -81,7 +91,8 @@ TEST_F(TasksUITest, TheStrangerIsFedAfterTheTalkWhenFiveFoodAreInStore) {
     Stock(Resource::Food, 5);
     EXPECT_TRUE(Pressable(Tasks::GiveFood));
     ButtonOf(Button(Tasks::GiveFood)).onClick.Raise();
-    EXPECT_EQ(strangers->foodGiven, 1);
+    EXPECT_EQ(slot->strangersHelped, 1);
+    EXPECT_EQ(resources->GetResourceQuantity(Resource::Food), 0);
     EXPECT_FALSE(Shown(Button(Tasks::GiveFood)));
     EXPECT_FALSE(At(slot->taskButtonAvailable, Tasks::GiveFood));
 }

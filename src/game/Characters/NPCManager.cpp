@@ -1,0 +1,166 @@
+#include "game/Characters/NPCManager.h"
+
+#include "engine/Audio/AudioSystem.h"
+#include "engine/Core/Log.h"
+#include "engine/Scene/GameObject.h"
+#include "game/Characters/AI.h"
+#include "game/Characters/AIInterface.h"
+#include "game/World/DayNightController.h"
+#include "game/World/GameController.h"
+#include "game/World/ItemsManager.h"
+#include "game/World/ResourceManager.h"
+#include "game/World/SaveLoadUtility.h"
+
+namespace game {
+
+NPCManager::NPCManager() {
+    using M = MessageNames;
+    AddNPC(2, Item::Cart, M::CartNPCArrival, M::CartNPCDialogue, M::CartNPCReward);
+    AddNPC(8, Item::WoodenSpear, M::BowNPCArrival, M::BowNPCDialogue, M::BowNPCReward);
+    AddNPC(15, Item::IronArmor, M::ArmorNPCArrival, M::ArmorNPCDialogue, M::ArmorNPCReward);
+    AddNPC(21, Item::SteelSword, M::SteelSwordNPCArrival, M::SteelSwordNPCDialogue, M::SteelSwordNPCReward);
+    AddNPC(27, Item::Pickaxe, M::PickaxeNPCArrival, M::PickaxeNPCDialogue, M::PickaxeNPCReward);
+    AddNPC(35, Item::FlamingSword, M::FlamingSwordNPCArrival, M::FlamingSwordNPCDialogue,
+           M::FlamingSwordNPCReward);
+}
+
+void NPCManager::OnEnable() {
+    mDayPhaseSubscription =
+        DayNightController::OnDayPhaseChange.Subscribe([this](DayPhase phase) { OnDayPhaseChange(phase); });
+}
+
+void NPCManager::OnDisable() { mDayPhaseSubscription.Reset(); }
+
+void NPCManager::OnDestroy() {
+    mDayPhaseSubscription.Reset();
+    if (mInstance == this) mInstance = nullptr;
+}
+
+void NPCManager::AddNPC(int day, Item reward, MessageNames arrival, MessageNames dialogue, MessageNames rewardM) {
+    NPCDataList.push_back({day, arrival, dialogue, rewardM, reward});
+}
+
+AI* NPCManager::GetStranger() const {
+    if (characterInstance == nullptr || mStrangerAlive.expired() || characterInstance->gameObject().pendingDestroy()) {
+        return nullptr;
+    }
+    return characterInstance;
+}
+
+engine::GameObject* NPCManager::GetNPC() const {
+    AI* stranger = GetStranger();
+    return stranger != nullptr ? &stranger->gameObject() : nullptr;
+}
+
+void NPCManager::ShowDialogue() {
+    if (GetStranger() == nullptr) return;
+    ShowMessage(spawnedNPCData.dialogueMessage);
+}
+
+// ---- The visit -----------------------------------------------------------
+
+void NPCManager::OnDayPhaseChange(DayPhase newPhase) {
+    if (newPhase == DayPhase::Dawn) {
+        isNPCWaiting = false;
+        const SaveData* slot = SaveLoadUtility::CurrentSaveSlot();
+        if (slot == nullptr) return;
+        for (const NPCData& entry : NPCDataList) {
+            if (entry.dayOfSpawn != slot->gameDays) continue;
+            Spawn(entry);
+            return;
+        }
+    } else if (newPhase == DayPhase::Dusk && isNPCWaiting) {
+        PlayAtStranger(leaveWithoutFood);
+        ShowMessage(MessageNames::NPCGoesBackHungry);
+        if (AI* stranger = GetStranger()) stranger->RecieveCommand(CharacterState::Escape, nullptr);
+        isNPCWaiting = false;
+        OnStrangerLeftHungry.Raise();
+    }
+}
+
+void NPCManager::Spawn(const NPCData& entry) {
+    if (!villagerTemplate || spawnPoint == nullptr) {
+        engine::Log::Warning("a stranger was due today, but the village has no way in for it");
+        return;
+    }
+    engine::GameObject& object = villagerTemplate(scene(), spawnPoint->transform().position());
+    AI* stranger = object.GetComponent<AI>();
+    if (stranger == nullptr) {
+        engine::Log::Error("no ai interface found on isntantiated object");
+        return;
+    }
+    characterInstance = stranger;
+    mStrangerAlive = object.LifetimeToken();
+    spawnedNPCData = entry;
+    if (!arrivalSound.empty()) engine::AudioSystem::Get().PlayOneShot(arrivalSound, object.transform().position());
+    stranger->OnSpawn(this, Hunger::HasNotEatenInDays, false, GetLeftMostXPoint(), GetRightMostXPoint());
+    stranger->TakeItem(entry.rewardItem);  // seen carrying it
+    engine::Log::Info("stranger ", stranger->mName, " comes with a ", EnumName(entry.rewardItem));
+}
+
+void NPCManager::TaskFinished(CharacterState action, AI* ai) {
+    if (action != CharacterState::SayHello || ai == nullptr || ai != GetStranger()) return;
+    ShowMessage(spawnedNPCData.arrivalMessage);
+    OnStrangerWaiting.Raise();
+    isNPCWaiting = true;
+}
+
+void NPCManager::GiveFood() {
+    AI* stranger = GetStranger();
+    if (stranger == nullptr || !isNPCWaiting) {
+        engine::Log::Warning("food for a stranger, but nobody waits for it");
+        return;
+    }
+    if (SaveData* slot = SaveLoadUtility::CurrentSaveSlot()) ++slot->strangersHelped;
+    PlayAtStranger(takeFood);
+    isNPCWaiting = false;
+    if (ResourceManager* stock = ResourceManager::GetInstance()) {
+        engine::GameObject* player = GetPlayerPosition();
+        const engine::Vector3 at = player != nullptr ? player->transform().position() : transform().position();
+        stock->RemoveResource(Resource::Food, kFoodForStranger, at);
+    }
+    ShowMessage(spawnedNPCData.rewardMessage);
+    const Item reward = spawnedNPCData.rewardItem;
+    const ItemsManager* items = ItemsManager::GetInstance();
+    const ItemSlot slot = items != nullptr ? items->GetSlot(reward) : ItemSlot::CarryItem;
+    if (stranger->HasItemInSlot(reward, slot)) {
+        stranger->TransferItemToInventory(reward, slot);
+    } else {
+        engine::Log::Warning("stranger ", stranger->mName, " has lost its ", EnumName(reward));
+    }
+    stranger->RecieveCommand(CharacterState::Escape, nullptr);
+}
+
+// ---- The manager contract --------------------------------------------------
+
+void NPCManager::OnActorDeath(engine::GameObject* dead) {
+    if (dead == nullptr) return;
+    if (dead == GetNPC()) {
+        characterInstance = nullptr;
+        isNPCWaiting = false;
+    }
+    dead->Destroy();
+}
+
+engine::GameObject* NPCManager::GetPlayerPosition() {
+    GameController* controller = GameController::GetInstance();
+    return controller != nullptr ? controller->GetPlayerPosition() : nullptr;
+}
+
+void NPCManager::ShowMessage(MessageNames type) { OnShowMessage.Raise(type); }
+
+float NPCManager::GetLeftMostXPoint() const {
+    return leftEdge != nullptr ? leftEdge->transform().position().x : 0.0f;
+}
+
+float NPCManager::GetRightMostXPoint() const {
+    return spawnPoint != nullptr ? spawnPoint->transform().position().x : 0.0f;
+}
+
+void NPCManager::PlayAtStranger(const std::string& event) const {
+    const AI* stranger = GetStranger();
+    if (event.empty() || stranger == nullptr) return;
+    engine::AudioSystem::Get().PlayOneShot(event, stranger->transform().position());
+}
+
+}  // namespace game
