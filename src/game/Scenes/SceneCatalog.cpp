@@ -11,6 +11,7 @@
 #include "game/Scenes/CutsceneScene.h"
 #include "game/Scenes/MainMenuScene.h"
 #include "game/Scenes/WorldScene.h"
+#include "game/UI/Menu/VideoController.h"
 #include "game/World/SaveLoadUtility.h"
 #include "game/World/StartGame.h"
 
@@ -21,6 +22,7 @@ void BuildBootScene(engine::Scene& scene) {
     LocalizationController::Spawn(scene);  // persistent: every later scene shows text through it
     SaveLoadUtility::Spawn(scene);         // persistent: the save slots, read from the store at once
     InputStack::Spawn(scene);              // persistent: the buttons' receiver and the gamepad detector
+    VideoController::Spawn(scene);         // persistent: the frame rate and display choices, applied at once
     WorldMusic::Spawn(scene);              // persistent: the soundtrack plays from here on
     SoundController::Spawn(scene);         // persistent: the sound and music switches
     scene.CreateObject("StartGame").AddComponent<StartGame>();

@@ -14,11 +14,13 @@
 #include "engine/UI/UIText.h"
 #include "game/Localization/ChangeAlignment.h"
 #include "game/UI/Menu/AchievementsUI.h"
+#include "game/UI/Menu/LaguageSelect.h"
 #include "game/UI/Menu/LanguageList.h"
 #include "game/UI/Menu/LeaderboardUI.h"
 #include "game/UI/Menu/MainMenu.h"
 #include "game/Input/ControllerButtonInput.h"
 #include "game/UI/Menu/MenuWidgets.h"
+#include "game/UI/Menu/SettingsScreens.h"
 
 namespace game {
 namespace {
@@ -38,16 +40,6 @@ void TakeButtons(const MenuWidgets::Dialog& dialog, engine::Button& first, std::
     input.canvas = dialog.group;
     input.defaultSelected = [&first] { return &first; };
     input.bEvent = std::move(back);
-}
-
-// The label's anchor in every language but Persian, and in Persian.
-void Align(engine::UIText& label, engine::TextAnchor others, engine::TextAnchor persian) {
-    auto& alignment = label.gameObject().AddComponent<ChangeAlignment>();
-    alignment.myText = &label;
-    alignment.customAlignmentReqForPersian = true;
-    alignment.customAlignmentPersian = persian;
-    alignment.customAllignmentForOtherLanguages = others;
-    alignment.AlignSentence();
 }
 
 engine::UIText& Title(GameObject& panel, InterfaceElements key, float y = 44.0f) {
@@ -110,53 +102,6 @@ void ModeChoice(GameObject& canvas, MainMenu& menu) {
     menu.selectGameMode = dialog.root;
 }
 
-// The options screen: the controls (key and gamepad button per action), the
-// autosave note, and the way to the language list. Persian reads each row
-// from the right: the action's name at the right end, its keys at the left.
-void Options(GameObject& canvas, MainMenu& menu) {
-    const engine::Theme& theme = engine::Theme::Get();
-    const MenuWidgets::Dialog dialog = MenuWidgets::MakeDialog(canvas, "Options", {1180.0f, 800.0f});
-    Title(*dialog.panel, InterfaceElements::OPTIONS);
-    GameObject& controls = engine::UIBuilder::CreateElement(*dialog.panel, "Controls").gameObject();
-    MenuWidgets::Place(controls, {0.5f, 0.0f}, {0.0f, 140.0f}, {1000.0f, 6.0f * 66.0f});
-    struct Binding {
-        InterfaceElements action;
-        const char* keys;
-    };
-    // Key caps and pad buttons are the same in every language.
-    const std::array<Binding, 6> bindings{{{InterfaceElements::SELECT, "Enter  \u00b7  A"},
-                                           {InterfaceElements::BACK_or_Cancel, "Esc  \u00b7  B"},
-                                           {InterfaceElements::CHANGE_SELECTION, "\u2190 \u2191 \u2192 \u2193  \u00b7  \u271a"},
-                                           {InterfaceElements::LEFT_TAB, "Q  \u00b7  LB"},
-                                           {InterfaceElements::RIGHT_TAB, "Tab  \u00b7  RB"},
-                                           {InterfaceElements::MOVE_CAMERA, "A  D  \u00b7  LS"}}};
-    for (std::size_t i = 0; i < bindings.size(); ++i) {
-        GameObject& row = engine::UIBuilder::CreatePanel(controls, std::string(EnumName(bindings[i].action)), "row").gameObject();
-        row.GetComponent<engine::UIImage>()->raycastTarget = false;
-        MenuWidgets::Place(row, {0.0f, 0.0f}, {0.0f, i * 66.0f}, {1000.0f, 58.0f});
-        // Both span the row, so that each can take either end of it.
-        engine::UIText& action = MenuWidgets::Label(row, "Action", bindings[i].action, "body", engine::TextAnchor::MiddleLeft);
-        action.gameObject().GetComponent<engine::RectTransform>()->Stretch({28.0f, 0.0f, 28.0f, 0.0f});
-        Align(action, engine::TextAnchor::MiddleLeft, engine::TextAnchor::MiddleRight);
-        engine::UIText& keys = engine::UIBuilder::CreateText(row, "Keys", bindings[i].keys, "body", engine::TextAnchor::MiddleRight);
-        keys.gameObject().GetComponent<engine::RectTransform>()->Stretch({28.0f, 0.0f, 28.0f, 0.0f});
-        keys.color = theme.color("title");
-        Align(keys, engine::TextAnchor::MiddleRight, engine::TextAnchor::MiddleLeft);
-    }
-    engine::UIText& note = MenuWidgets::Label(*dialog.panel, "AutoSave", InterfaceElements::AutoSave, "small");
-    note.color = theme.color("textMuted");
-    MenuWidgets::Place(note.gameObject(), {0.5f, 0.0f}, {0.0f, 560.0f}, {1000.0f, 50.0f});
-    engine::Button& language = MenuWidgets::KeyButton(*dialog.panel, "Language", InterfaceElements::LANGUAGE);
-    MenuWidgets::Place(language.gameObject(), {0.5f, 1.0f}, {-170.0f, -44.0f}, kChoiceButton);
-    OnClick(menu, language, [&menu] { menu.ShowLanguage(true); });
-    engine::Button& back = MenuWidgets::KeyButton(*dialog.panel, "Back", InterfaceElements::BACK);
-    MenuWidgets::Place(back.gameObject(), {0.5f, 1.0f}, {170.0f, -44.0f}, kChoiceButton);
-    OnClick(menu, back, [&menu] { menu.CloseOptions(); });
-    TakeButtons(dialog, back, [&menu] { menu.CloseOptions(); });
-    menu.options = dialog.root;
-    menu.optionsCanvas = dialog.group;
-}
-
 // The frame of a games service screen: title, an area for its rows, Back.
 template <typename Screen>
 Screen& ServiceScreen(GameObject& canvas, MainMenu& menu, const char* name, InterfaceElements title, Vector2 size,
@@ -184,8 +129,23 @@ void MenuPopups::Build(GameObject& canvas, MainMenu& menu) {
              &MainMenu::DeleteSaveYes, &MainMenu::CancelDeleteSave, menu.deleteSaveConfirm);
     Question(canvas, menu, "QuitConfirm", "quit.svg", InterfaceElements::Quit, "QuitYes", "QuitNo", &MainMenu::Quit,
              &MainMenu::CancelQuit, menu.quit);
-    Options(canvas, menu);
+    const SettingsScreens::Built settings = SettingsScreens::Build(
+        canvas, {.closeOptions = [&menu] { menu.CloseOptions(); },
+                 .showVideo = [&menu](bool value) { menu.ShowVideo(value); },
+                 .showControls = [&menu](bool value) { menu.ShowControls(value); },
+                 .showAbout = [&menu](bool value) { menu.ShowAbout(value); },
+                 .showLanguage = [&menu](bool value) { menu.ShowLanguage(value); },
+                 .keep = [&menu](engine::Subscription binding) { menu.Keep(std::move(binding)); }});
+    menu.options = settings.options;
+    menu.optionsCanvas = settings.optionsGroup;
+    menu.video = settings.video;
+    menu.controller = settings.controls;
+    menu.about = settings.about;
     LanguageList::Build(canvas, menu);
+    // A new language rewrites the settings' composed labels too.
+    if (auto* list = menu.langauge ? menu.langauge->GetComponent<LaguageSelect>() : nullptr) {
+        menu.Keep(list->onLanguageChanged.Subscribe([settings] { settings.Relabel(); }));
+    }
     ServiceScreen<AchievementsUI>(canvas, menu, "AchievementsScreen", InterfaceElements::ACHIEVEMENTS, {1660.0f, 930.0f},
                                   {1560.0f, 6.0f * 96.0f + 5.0f * 10.0f});
     ServiceScreen<LeaderboardUI>(canvas, menu, "LeaderboardScreen", InterfaceElements::LEADERBOARDS, {900.0f, 930.0f},

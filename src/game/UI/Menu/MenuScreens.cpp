@@ -26,6 +26,7 @@
 #include "game/UI/Menu/MenuWidgets.h"
 #include "game/UI/Menu/SaveSlotUI.h"
 #include "game/UI/Menu/SelectableSaveSlots.h"
+#include "game/UI/Menu/VideoController.h"
 #include "game/Core/JsonReader.h"
 
 namespace game {
@@ -329,6 +330,7 @@ MenuTuning MenuTuning::Read(const nlohmann::json& menu, const std::string& place
 MainMenu& MenuScreens::Build(engine::Scene& scene, const MenuTuning& tuning) {
     engine::Canvas& canvas = engine::UIBuilder::CreateCanvas(scene, "MenuCanvas", 10);
     GameObject& root = canvas.gameObject();
+    VideoController::Spawn(scene);  // kept across loads: made at boot, or here when the menu comes first
     InputStack::Spawn(scene);  // kept across loads: made at boot, or here when the menu comes first
     auto& menu = root.AddComponent<MainMenu>();
     // Every text of the menu in the language's font, from the scene's load on.

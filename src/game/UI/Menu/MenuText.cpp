@@ -30,6 +30,10 @@ std::string MenuText::Piece(InterfaceElements key) {
                       : std::string(EnumName(key));
 }
 
+std::string MenuText::OnOff(InterfaceElements setting, bool on) {
+    return Piece(setting) + " : " + Piece(on ? InterfaceElements::ON : InterfaceElements::OFF);
+}
+
 std::string MenuText::Day(int gameDays) {
     std::string text = Piece(InterfaceElements::DAY);
     const std::string number = std::to_string(gameDays + 1);

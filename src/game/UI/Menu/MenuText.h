@@ -27,6 +27,8 @@ public:
     static std::string Piece(InterfaceElements key);
     // The DAY piece for a slot that has counted gameDays days: day gameDays + 1.
     static std::string Day(int gameDays);
+    // A setting's on/off label: its interface text, " : ", and ON or OFF.
+    static std::string OnOff(InterfaceElements setting, bool on);
     // Shows a composed text (made of pieces) on the label, in the language's font.
     static void ShowComposed(engine::UIText& label, std::string text);
     // Sets the label's font and face for the current language.

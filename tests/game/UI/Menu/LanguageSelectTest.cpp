@@ -66,8 +66,8 @@ TEST_F(LanguageSelectTest, PersianAndBackSwitchFontsAlignmentTitleAndLabelsAtOnc
     OpenLanguageList();
     const std::string englishBack = Interface(InterfaceElements::BACK);
     engine::UIText& hiddenTitle = Text("MenuCanvas/QuitConfirm/Panel/Title");  // a screen not shown
-    engine::UIText& action = Text("MenuCanvas/Options/Panel/Controls/SELECT/Action");
-    engine::UIText& keys = Text("MenuCanvas/Options/Panel/Controls/SELECT/Keys");
+    engine::UIText& action = Text("MenuCanvas/Controls/Panel/Controls/SELECT/Action");
+    engine::UIText& keys = Text("MenuCanvas/Controls/Panel/Controls/SELECT/Keys");
     const engine::UIImage& logo = *Object("MenuCanvas/SafeArea/FirstScreen/Title/Logo").GetComponent<engine::UIImage>();
     const std::string defaultLogo = logo.sprite;
     const engine::UIText& tagline = Text("MenuCanvas/SafeArea/FirstScreen/Title/Tagline");

@@ -1,0 +1,74 @@
+#include "game/UI/Menu/ScreenResolution.h"
+
+#include "engine/Audio/AudioSystem.h"
+#include "engine/Core/Log.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/UI/UIText.h"
+#include "game/UI/Menu/MenuText.h"
+#include "game/UI/Menu/VideoController.h"
+
+namespace game {
+
+std::string ScreenResolution::AntiAliasingLabel(int option) {
+    switch (option) {
+        case 1: return "ANTI-ALIASING X 2";
+        case 2: return "ANTI-ALIASING X 4";
+        case 3: return "ANTI-ALIASING X 8";
+        default: return "ANTI-ALIASING : NONE";
+    }
+}
+
+void ScreenResolution::UpdateUI() {
+    const VideoController* video = VideoController::GetInstance();
+    if (video == nullptr) {
+        engine::Log::Warning("video screen without a video controller");
+        return;
+    }
+    if (resolutionText != nullptr) resolutionText->SetText(video->CurrentMode().Label());
+    if (fpsText != nullptr) fpsText->SetText(video->isSixtyOn ? "FPS: 60" : "FPS: 30");
+    if (fullscreenText != nullptr) MenuText::ShowComposed(*fullscreenText, MenuText::OnOff(InterfaceElements::FULLSCREEN, video->isFullScreen));
+    if (vSyncText != nullptr) MenuText::ShowComposed(*vSyncText, MenuText::OnOff(InterfaceElements::V_SYNC, video->vSync));
+    if (antiAliasingText != nullptr) antiAliasingText->SetText(AntiAliasingLabel(static_cast<int>(video->antiAliasing)));
+}
+
+void ScreenResolution::Click() const {
+    if (!buttonClick.empty()) engine::AudioSystem::Get().PlayOneShot(buttonClick, transform().position());
+}
+
+void ScreenResolution::ToggleResolution() {
+    Click();
+    if (VideoController* video = VideoController::GetInstance()) video->StepResolution();
+    UpdateUI();
+}
+
+void ScreenResolution::ToggleFPS() {
+    Click();
+    if (VideoController* video = VideoController::GetInstance()) video->isSixtyOn = !video->isSixtyOn;
+    UpdateUI();
+}
+
+void ScreenResolution::ToggleFullscreen() {
+    Click();
+    if (VideoController* video = VideoController::GetInstance()) video->isFullScreen = !video->isFullScreen;
+    UpdateUI();
+}
+
+void ScreenResolution::ToggleVSync() {
+    Click();
+    if (VideoController* video = VideoController::GetInstance()) video->vSync = !video->vSync;
+    UpdateUI();
+}
+
+void ScreenResolution::ToggleAntiAliasing() {
+    Click();
+    if (VideoController* video = VideoController::GetInstance()) video->StepAntiAliasing();
+    UpdateUI();
+}
+
+void ScreenResolution::Apply() {
+    Click();
+    if (VideoController* video = VideoController::GetInstance()) video->ApplySettings();
+    UpdateUI();
+}
+
+}  // namespace game

@@ -1,0 +1,44 @@
+#pragma once
+// The video screen's rows: the display mode ("1920X1080@60"), fullscreen
+// and vertical sync as on/off labels, the anti-aliasing choice (these four
+// words are the same in every language) and the frame rate ("FPS: 60").
+// Each toggle plays the click, changes one value of the VideoController and
+// refreshes the rows; Apply puts them into effect.
+
+#include <string>
+
+#include "engine/Scene/Component.h"
+
+namespace engine {
+class UIText;
+}
+
+namespace game {
+
+class ScreenResolution : public engine::Component {
+public:
+    engine::UIText* resolutionText = nullptr;
+    engine::UIText* fullscreenText = nullptr;
+    engine::UIText* fpsText = nullptr;
+    engine::UIText* vSyncText = nullptr;
+    engine::UIText* antiAliasingText = nullptr;
+    std::string buttonClick;
+
+    void OnEnable() override { UpdateUI(); }
+
+    void UpdateUI();
+    void ToggleResolution();
+    void ToggleFPS();
+    void ToggleFullscreen();
+    void ToggleVSync();
+    void ToggleAntiAliasing();
+    void Apply();
+
+    // "ANTI-ALIASING : NONE", "ANTI-ALIASING X 2" ...
+    static std::string AntiAliasingLabel(int option);
+
+private:
+    void Click() const;
+};
+
+}  // namespace game

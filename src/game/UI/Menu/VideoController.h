@@ -1,0 +1,73 @@
+#pragma once
+// The video settings: the display mode, fullscreen, vertical sync,
+// anti-aliasing and the 30 / 60 frames-per-second choice. The screen steps
+// and flips the values here; ApplySettings puts them into effect: the game
+// runs at 60 frames per second when isSixtyOn, else at 30, and the window
+// takes the mode, fullscreen and vsync (when there is a window). The 2D
+// renderer draws without multisampling, so the anti-aliasing choice is
+// kept and shown, not applied.
+//
+// Stored: "isSixtyOn" (1 or 0; no stored choice means 30), and the other
+// values once applied ("VideoMode" as "1920X1080@60", "VSync",
+// "AntiAliasing"; fullscreen is the window's own "Fullscreen"). When it is
+// made, it reads them and applies them (the display values only when a
+// mode was stored, so a first start keeps the window as the platform
+// opened it). The modes are those the display reports, or, without a
+// display, those of assets/scenes/settings.json.
+//
+// One lives across scene loads, made at boot (Spawn).
+
+#include <string>
+#include <vector>
+
+#include "engine/Platform/Display.h"
+#include "engine/Scene/Component.h"
+#include "game/UI/Menu/AntiAliasingOptions.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+class VideoController : public engine::Component {
+public:
+    static constexpr const char* kSixtyPreference = "isSixtyOn";
+    static constexpr const char* kModePreference = "VideoMode";
+    static constexpr const char* kVSyncPreference = "VSync";
+    static constexpr const char* kAntiAliasingPreference = "AntiAliasing";
+    static constexpr const char* kFullscreenPreference = "Fullscreen";
+
+    static VideoController* GetInstance() { return mInstance; }
+    static VideoController& Spawn(engine::Scene& scene);
+
+    int resolutionIndex = 0;
+    AntiAliasingOptions antiAliasing = AntiAliasingOptions::NONE;
+    bool isFullScreen = false;
+    bool vSync = true;
+    bool isSixtyOn = false;
+    std::vector<engine::DisplayMode> resolutions;
+    bool modesFromDisplay = false;  // the display's modes, not the file's
+
+    void Awake() override;
+    void OnDestroy() override;
+
+    void ApplySettings();
+    // The next display mode, from the last back to the first; the next
+    // anti-aliasing choice likewise.
+    void StepResolution();
+    void StepAntiAliasing();
+    engine::DisplayMode CurrentMode() const;
+    int TargetFrameRate() const { return isSixtyOn ? 60 : 30; }
+    // Whether the last ApplySettings reached a window.
+    bool appliedToWindow() const { return mAppliedToWindow; }
+
+private:
+    void ReadStored();
+    void Apply(bool display);
+
+    static inline VideoController* mInstance = nullptr;
+    bool mAppliedToWindow = false;
+};
+
+}  // namespace game

@@ -1,0 +1,158 @@
+// The settings screens of the main menu: the 30 / 60 choice (30 without a
+// stored one; 60 applied, stored and kept over a restart), the display mode
+// and anti-aliasing stepping round, the sound and music switches muting
+// their own buses and storing their keys, the gamepad choice stored only
+// when flipped, the rate button from day 7, the about links from the file.
+
+#include "engine/Audio/AudioSystem.h"
+#include "engine/Core/Time.h"
+#include "engine/Platform/UrlOpener.h"
+#include "engine/UI/UIText.h"
+#include "game/Audio/SoundController.h"
+#include "game/Input/DetectGamepad.h"
+#include "game/Input/InputStack.h"
+#include "game/UI/Menu/MenuTestScene.h"
+#include "game/UI/Menu/ScreenResolution.h"
+#include "game/UI/Menu/SettingsConfig.h"
+#include "game/UI/Menu/VideoController.h"
+
+namespace {
+
+using game::VideoController;
+using menutest::MenuTest;
+
+class SettingsScreensTest : public MenuTest {
+protected:
+    SettingsScreensTest() { game::SoundController::Spawn(scene()); }
+    void OpenOptions() {
+        OpenMenu();
+        Press("Buttons/Options");
+        Frames(35);
+    }
+    VideoController& video() { return *VideoController::GetInstance(); }
+    std::string Label(const std::string& path) { return Shown(path) ? Shown(path)->text : "<not shown>"; }
+};
+
+TEST_F(SettingsScreensTest, WithNoStoredChoiceTheGameRunsAt30AndSixtyAppliedIsStoredAndKept) {
+    OpenOptions();
+    EXPECT_FALSE(video().isSixtyOn);
+    EXPECT_EQ(engine::Time::targetFrameRate(), 30);
+    Press("Panel/Video");
+    Frames(35);
+    EXPECT_EQ(Label("Video/Panel/Frames/FPS"), "FPS: 30");
+    Press("Frames/Sixty");
+    EXPECT_EQ(engine::Time::targetFrameRate(), 30) << "the choice takes effect at Apply";
+    EXPECT_EQ(Label("Video/Panel/Frames/FPS"), "FPS: 60");
+    EXPECT_FALSE(Shown("Frames/Thirty")->flag.value_or(true)) << "one of the pair is on";
+    Press("Video/Panel/Apply");
+    EXPECT_EQ(engine::Time::targetFrameRate(), 60);
+    EXPECT_EQ(store().GetInt(VideoController::kSixtyPreference, -1), 1);
+
+    // A restart: a new controller reads the stored choice.
+    video().gameObject().Destroy();
+    Frames(1);
+    engine::Time::SetTargetFrameRate(30);
+    VideoController& again = VideoController::Spawn(scene());
+    EXPECT_TRUE(again.isSixtyOn);
+    EXPECT_EQ(engine::Time::targetFrameRate(), 60);
+}
+
+TEST_F(SettingsScreensTest, DisplayModesAndAntiAliasingStepRoundToTheFirst) {
+    OpenOptions();
+    Press("Panel/Video");
+    Frames(35);
+    const std::size_t modes = video().resolutions.size();
+    ASSERT_GE(modes, 2u);
+    const std::string first = Label("Panel/Resolution");
+    EXPECT_EQ(first, video().resolutions[0].Label());
+    for (std::size_t i = 1; i < modes; ++i) Press("Panel/Resolution");
+    EXPECT_EQ(Label("Panel/Resolution"), video().resolutions.back().Label());
+    Press("Panel/Resolution");
+    EXPECT_EQ(Label("Panel/Resolution"), first) << "past the last mode comes the first";
+
+    const char* expected[] = {"ANTI-ALIASING X 2", "ANTI-ALIASING X 4", "ANTI-ALIASING X 8", "ANTI-ALIASING : NONE"};
+    for (const char* label : expected) {
+        Press("Panel/AntiAliasing");
+        EXPECT_EQ(Label("Panel/AntiAliasing"), label);
+    }
+    EXPECT_EQ(Label("Panel/Fullscreen"), "Fullscreen : Off");
+    Press("Panel/Fullscreen");
+    EXPECT_EQ(Label("Panel/Fullscreen"), "Fullscreen : On");
+    Press("Video/Panel/Apply");
+    EXPECT_EQ(store().GetString(VideoController::kModePreference, ""), first);
+    EXPECT_EQ(store().GetInt(VideoController::kFullscreenPreference, 0), 1);
+}
+
+TEST_F(SettingsScreensTest, SoundAndMusicSwitchesMuteOnlyTheirOwnBusesAndStoreTheirKeys) {
+    OpenOptions();
+    engine::AudioSystem& audio = engine::AudioSystem::Get();
+    EXPECT_EQ(Label("Panel/Sound"), "Sound : On");
+    Press("Panel/Sound");
+    EXPECT_EQ(Label("Panel/Sound"), "Sound : Off");
+    EXPECT_EQ(store().GetInt("Sound", -1), 0);
+    EXPECT_TRUE(audio.GetBus("bus:/UI")->mute());
+    EXPECT_TRUE(audio.GetBus("bus:/Monster")->mute());
+    EXPECT_FALSE(audio.GetBus("bus:/Music")->mute()) << "sound off leaves the music playing";
+    Press("Panel/Music");
+    EXPECT_EQ(Label("Panel/Music"), "Music : Off");
+    EXPECT_EQ(store().GetInt("Music", -1), 0);
+    EXPECT_TRUE(audio.GetBus("bus:/Music")->mute());
+    Press("Panel/Sound");
+    EXPECT_FALSE(audio.GetBus("bus:/UI")->mute());
+    EXPECT_TRUE(audio.GetBus("bus:/Music")->mute()) << "sound on leaves the music off";
+    EXPECT_EQ(store().GetInt("Sound", -1), 1);
+}
+
+TEST_F(SettingsScreensTest, TheGamepadChoiceIsStoredOnlyWhenFlipped) {
+    OpenOptions();
+    Press("Panel/Controls");
+    Frames(35);
+    EXPECT_EQ(Label("Panel/Gamepad"), "Gamepad : Off");
+    EXPECT_FALSE(store().HasKey(game::DetectGamepad::kGamepadPreference)) << "looking is no choice";
+    Press("Panel/Gamepad");
+    EXPECT_EQ(Label("Panel/Gamepad"), "Gamepad : On");
+    EXPECT_EQ(store().GetInt(game::DetectGamepad::kGamepadPreference, -1), 1);
+    Press("Panel/Gamepad");
+    EXPECT_EQ(store().GetInt(game::DetectGamepad::kGamepadPreference, -1), 0);
+}
+
+TEST_F(SettingsScreensTest, TheRateButtonShowsFromDaySevenAndTheAboutLinksOpenTheirAddresses) {
+    struct Case {
+        int gameDays;
+        bool shown;
+    };
+    for (const Case c : {Case{0, false}, Case{6, false}, Case{7, true}}) {
+        SCOPED_TRACE(c.gameDays);
+        StoreGame(game::SaveSlots::SaveSlot1, c.gameDays, false);
+        saves().currentSlot = game::SaveSlots::SaveSlot1;
+        OpenOptions();
+        EXPECT_EQ(Shown("Panel/RateGame").has_value(), c.shown);
+    }
+    Press("Panel/RateGame");
+    EXPECT_EQ(engine::UrlOpener::lastOpened(), game::SettingsConfig::Get().store);
+
+    Press("Panel/About");
+    Frames(35);
+    for (const game::SettingsLink& link : game::SettingsConfig::Get().links) {
+        Press("About/Panel/" + link.name);
+        EXPECT_EQ(engine::UrlOpener::lastOpened(), link.url);
+    }
+}
+
+TEST(SettingsConfigTest, FaultyLinksAndModesAreLeftOut) {
+    const nlohmann::json document = nlohmann::json::parse(R"json({
+        "store": "javascript:alert(1)",
+        "resolutions": [{"width": 800, "height": 600, "refreshRate": 60}, {"width": -1}],
+        "links": [{"name": "Website", "role": "DEVELOPED_BY", "text": "a", "url": "https://a.example/"},
+                  {"name": "Bad", "role": "DEVELOPED_BY", "url": "file:///etc/passwd"},
+                  {"name": "NoRole", "role": "NOT_A_KEY", "url": "https://b.example/"}]})json");
+    const game::SettingsConfig config = game::SettingsConfig::Read(document, "test");
+    EXPECT_TRUE(config.store.empty());
+    ASSERT_EQ(config.resolutions.size(), 1u);
+    EXPECT_EQ(config.resolutions[0].Label(), "800X600@60");
+    ASSERT_EQ(config.links.size(), 1u);
+    EXPECT_EQ(config.Url("Website"), "https://a.example/");
+    EXPECT_EQ(config.Url("Bad"), "");
+}
+
+}  // namespace
