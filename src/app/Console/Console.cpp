@@ -67,6 +67,7 @@ void RegisterAllCommands(CommandRegistry& registry) {
     RegisterTradeCommands(registry);
     RegisterTitanCommands(registry);
     RegisterBattleCommands(registry);
+    RegisterDungeonCommands(registry);
 }
 
 }  // namespace app

@@ -36,6 +36,8 @@ void RegisterCameraCommands(CommandRegistry& registry);
 void RegisterTradeCommands(CommandRegistry& registry);
 // The long goal: the snapshot's titan and temple, the victory screen's paths.
 void RegisterTitanCommands(CommandRegistry& registry);
+// The dungeon: dungeon, the snapshot's dungeon; until dungeonButton, dungeonPanel.
+void RegisterDungeonCommands(CommandRegistry& registry);
 
 // The final battle: battle, quicktime, and the snapshot's battle.
 void RegisterBattleCommands(CommandRegistry& registry);

@@ -6,6 +6,7 @@
 #include "game/Actions/ActionAttack.h"
 #include "game/Actions/ActionCelebrate.h"
 #include "game/Actions/ActionClearPath.h"
+#include "game/Actions/ActionCollectTreasure.h"
 #include "game/Actions/ActionCollectWood.h"
 #include "game/Actions/ActionConstructBuilding.h"
 #include "game/Actions/ActionCraftObject.h"
@@ -21,9 +22,11 @@
 #include "game/Actions/ActionProduceSunStone.h"
 #include "game/Actions/ActionRaid.h"
 #include "game/Actions/ActionReleaseTitan.h"
+#include "game/Actions/ActionReadScript.h"
 #include "game/Actions/ActionRevive.h"
 #include "game/Actions/ActionSayHello.h"
 #include "game/Actions/ActionScared.h"
+#include "game/Actions/ActionSearchPile.h"
 #include "game/Actions/ActionSkinBeast.h"
 #include "game/Actions/ActionSleep.h"
 #include "game/Actions/ActionSteal.h"
@@ -82,10 +85,13 @@ std::unique_ptr<IAction> ActionFactory::Create(CharacterState state) {
         case S::ImproveTitanSword: return std::make_unique<ActionUpgradeTitanSword>();
         case S::ImproveTitanArmor: return std::make_unique<ActionUpgradeTitanArmor>();
         case S::Exploration: return std::make_unique<ActionGotoExplore>();
+        case S::OpenSack: return std::make_unique<ActionCollectTreasure>();
+        case S::SearchPile: return std::make_unique<ActionSearchPile>();
+        case S::ReadAncientScript: return std::make_unique<ActionReadScript>();
         case S::SendScouts: return nullptr;
         default: break;
     }
-    // Expeditions and the dungeon: their actions come later.
+    // Expeditions: their actions come later.
     return std::make_unique<ActionPlaceholder>(std::string(At(StateActions, state).actionClass), state);
 }
 

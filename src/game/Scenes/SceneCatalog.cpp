@@ -9,6 +9,7 @@
 #include "game/Localization/LocalizationController.h"
 #include "game/Scenes/BossFightScene.h"
 #include "game/Scenes/CutsceneScene.h"
+#include "game/Scenes/DungeonScene.h"
 #include "game/Scenes/MainMenuScene.h"
 #include "game/Scenes/WorldScene.h"
 #include "game/UI/Menu/VideoController.h"
@@ -37,6 +38,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register("world", BuildWorldScene);
     scenes.Register("bossFight", BuildBossFightScene);
     scenes.Register("GodsRiseCutscene", BuildGodsRiseCutsceneScene);
+    scenes.Register("dungeon", BuildDungeonScene);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/Audio/DayNightAudio.h"
 #include "game/Characters/EnemyManager.h"
 #include "game/Characters/WorkerManager.h"
+#include "game/Dungeon/InitializeDungeon.h"
 #include "game/Scenes/VillageInterface.h"
 #include "game/Scenes/TempleGrounds.h"
 #include "game/Scenes/VillageLife.h"
@@ -180,6 +181,12 @@ void BuildWorldScene(engine::Scene& scene) {
     AttachVillageLife(scene, layout);
     AttachTempleGrounds(scene);
     AttachVillageInterface(scene);
+    scene.CreateObject("InitializeDungeon").AddComponent<InitializeDungeon>();
+    for (TasksUI* tasks : scene.FindObjectsOfType<TasksUI>(true)) {
+        tasks->startExpedition = [] {
+            if (InitializeDungeon* expedition = InitializeDungeon::GetInstance()) expedition->StartDungeonProcess();
+        };
+    }
     AttachWorldViews(scene, layout);
 }
 

@@ -247,7 +247,13 @@ void TasksUI::OnTaskButtonClicked(Tasks actions) {
     switch (actions) {
         case Tasks::ExploreRuins:
             if (SaveLoadUtility* saves = SaveLoadUtility::GetInstance()) {
-                saves->UpdateWorkerDataForDungeon([] { engine::Engine::Get().scenes().LoadScene("dungeon"); });
+                saves->UpdateWorkerDataForDungeon([this] {
+                    if (startExpedition) {
+                        startExpedition();
+                    } else {
+                        engine::Log::Warning("the village has no way into the dungeon; the expedition stays");
+                    }
+                });
             } else {
                 engine::Log::Warning("no save slots; the expedition cannot set out");
             }

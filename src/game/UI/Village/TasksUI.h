@@ -15,6 +15,8 @@
 // Hiding the panel hides only its content: the component keeps listening to
 // the clock, the workers, the areas and the stock while its tab is closed.
 
+#include <functional>
+
 #include <vector>
 
 #include "engine/Core/Event.h"
@@ -65,6 +67,9 @@ public:
     engine::Color shortColor{139.0f / 255.0f, 30.0f / 255.0f, 30.0f / 255.0f, 1.0f};
     // The fixed names on the panel, written when it starts and when it is shown.
     PanelLabels labels;
+    // Takes the expedition into the dungeon once the party is listed in the
+    // slot (ExploreRuins); wired by the scene to InitializeDungeon.
+    std::function<void()> startExpedition;
 
     void Awake() override;
     void Start() override;
