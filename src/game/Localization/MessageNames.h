@@ -87,12 +87,13 @@ enum class MessageNames : std::int32_t {
     ShipyardBuilt = 73,
     TiredVillagerWentToSleep = 74,
     ATribesmanFromTheWestWasKilled = 75,
+    GameNotSaved = 76,
 };
 
 template <>
 struct EnumTraits<MessageNames> {
     static constexpr std::int32_t kFirstValue = 0;
-    static constexpr std::array<std::string_view, 76> kNames{
+    static constexpr std::array<std::string_view, 77> kNames{
         "WandererArrived", "VillagersSleptHungry", "VillagersDiedOfHunger",
         "VillagersKilledNyMonsters", "VillagerStoleResources", "BanditStoleResources",
         "MonsterKilledByVillagers", "ThiefKilledByVillagers", "HearthglowBuilt", "FarmBuilt",
@@ -113,7 +114,7 @@ struct EnumTraits<MessageNames> {
         "FlamingSwordNPCArrival", "FlamingSwordNPCDialogue", "FlamingSwordNPCReward",
         "TempleRestored", "CoalMineBuilt", "HutBuilt", "CauldronBuilt", "SolarForgeBuilt",
         "SteelworksBuilt", "ShipyardBuilt", "TiredVillagerWentToSleep",
-        "ATribesmanFromTheWestWasKilled"};
+        "ATribesmanFromTheWestWasKilled", "GameNotSaved"};
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/Storage/PreferenceStore.h"
 #include "engine/UI/UIText.h"
 #include "game/Characters/NPCManager.h"
 #include "game/Localization/LocalizationController.h"
@@ -20,11 +21,16 @@ void MessagesUI::OnEnable() {
     Hide();
     mDayPhase = DayNightController::OnDayPhaseChange.Subscribe([this](DayPhase phase) { OnDayPhaseChange(phase); });
     mStrangerWords = NPCManager::OnShowMessage.Subscribe([this](MessageNames message) { ShowMessage(message); });
+    // A save that failed (a full disk, a read-only folder) is the player's to know.
+    mSaveFailed = engine::PreferenceStore::OnSaveFailed.Subscribe([this](const std::string&) {
+        ShowMessage(MessageNames::GameNotSaved);
+    });
 }
 
 void MessagesUI::OnDisable() {
     mDayPhase.Reset();
     mStrangerWords.Reset();
+    mSaveFailed.Reset();
     // Deactivation stops the display routine; the next message starts a new one.
     StopRoutine(mDisplay);
     StopRoutine(mReveal);

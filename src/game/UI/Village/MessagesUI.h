@@ -72,6 +72,7 @@ private:
     engine::RoutineHandle mReveal;  // the reverse typewriter of a Persian line
     engine::Subscription mDayPhase;
     engine::Subscription mStrangerWords;
+    engine::Subscription mSaveFailed;
 };
 
 }  // namespace game

@@ -1,9 +1,12 @@
 #include "game/UI/Village/GameUI.h"
 
+#include <algorithm>
+
 #include "engine/Core/Time.h"
 #include "engine/Platform/AppLifecycle.h"
 #include "game/UI/Village/MessagesUI.h"
 #include "game/UI/Village/VillageHudTestSupport.h"
+#include "game/World/SaveLoadUtility.h"
 
 namespace game {
 namespace {
@@ -52,6 +55,19 @@ TEST_F(GameUITest, GoingToTheBackgroundPausesTheVillage) {
     engine::AppLifecycle::SetInBackground(true);
     engine::AppLifecycle::SetInBackground(false);
     EXPECT_TRUE(Shown(screens->quitConfirm)) << "the quit question stays open";
+}
+
+// A dawn that cannot be written (the disk is full) tells the player on the
+// message line instead of playing on as if the day were kept.
+TEST_F(GameUITest, AFailedSaveIsShownOnTheMessageLine) {
+    EnterVillage();
+    store().RefuseSaving("the disk is full");
+    SaveLoadUtility::GetInstance()->SaveCurrentSlot();
+    MessagesUI* messages = MessagesUI::GetInstance();
+    const bool told = messages->CurrentMessage() == MessageNames::GameNotSaved ||
+                      std::find(messages->messageQueue.begin(), messages->messageQueue.end(),
+                                MessageNames::GameNotSaved) != messages->messageQueue.end();
+    EXPECT_TRUE(told);
 }
 
 TEST_F(GameUITest, QuitAsksFirstAndYesGoesToTheMainMenu) {
