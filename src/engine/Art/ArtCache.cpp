@@ -10,6 +10,7 @@
 #include "engine/Art/Image.h"
 #include "engine/Art/SvgLibrary.h"
 #include "engine/Core/Log.h"
+#include "engine/Render/Sdl/SdlTexture.h"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ Texture MakeTexture(SDL_Renderer* renderer, const Image& image) {
         return {};
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    Texture made(texture, image.width, image.height);
+    Texture made = WrapSdlTexture(texture, image.width, image.height);
     int row = image.height;
     while (row > 0) {
         const std::uint32_t* line = &image.pixels[static_cast<std::size_t>(row - 1) * image.width];
@@ -67,7 +68,7 @@ const Texture& ArtCache::placeholder() {
             for (int x = 0; x < 8; ++x) checker.pixels[y * 8 + x] = ((x / 2 + y / 2) % 2 == 0) ? 0xFFFF00FFu : 0xFF000000u;
         }
         mPlaceholder = MakeTexture(mRenderer, checker);
-        if (mPlaceholder.valid()) SDL_SetTextureScaleMode(mPlaceholder.sdl(), SDL_ScaleModeNearest);
+        if (mPlaceholder.valid()) SDL_SetTextureScaleMode(SdlTextureOf(mPlaceholder), SDL_ScaleModeNearest);
     }
     return mPlaceholder;
 }

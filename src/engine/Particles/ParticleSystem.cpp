@@ -13,14 +13,9 @@
 namespace engine {
 namespace {
 
-SDL_Color ToSdl(Color color) {
-    auto channel = [](float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-}
-
-void AddQuad(std::vector<SDL_Vertex>& out, const SDL_FPoint corners[4], SDL_Color color) {
-    const SDL_Vertex a{corners[0], color, {0, 0}}, b{corners[1], color, {1, 0}};
-    const SDL_Vertex c{corners[2], color, {1, 1}}, d{corners[3], color, {0, 1}};
+void AddQuad(std::vector<Vertex>& out, const Vector2 corners[4], Rgba8 color) {
+    const Vertex a{corners[0], color, {0, 0}}, b{corners[1], color, {1, 0}};
+    const Vertex c{corners[2], color, {1, 1}}, d{corners[3], color, {0, 1}};
     out.insert(out.end(), {a, b, c, a, c, d});
 }
 
@@ -77,12 +72,12 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
 void ParticleSystem::Draw(Renderer& renderer, const CameraMapping& camera) {
     if (mParticles.empty()) return;
-    std::vector<SDL_Vertex> vertices;
+    std::vector<Vertex> vertices;
     vertices.reserve(mParticles.size() * 6);
     const float ppu = camera.pixelsPerUnit();
     for (const Particle& particle : mParticles) {
         const float t = particle.age / particle.lifetime;
-        const SDL_Color color = ToSdl(Lerp(startColor, endColor, t));
+        const Rgba8 color = ToRgba8(Lerp(startColor, endColor, t));
         const float half = particle.size * Lerp(1.0f, endSizeScale, t) * ppu * 0.5f;
         const Vector2 at = camera.WorldToScreen(particle.position);
         if (shape == Shape::Streak) {
@@ -91,11 +86,11 @@ void ParticleSystem::Draw(Renderer& renderer, const CameraMapping& camera) {
             const float dx = at.x - tail.x, dy = at.y - tail.y;
             const float length = std::max(0.001f, std::sqrt(dx * dx + dy * dy));
             const float nx = -dy / length * half, ny = dx / length * half;
-            const SDL_FPoint corners[4] = {{tail.x + nx, tail.y + ny}, {at.x + nx, at.y + ny},
+            const Vector2 corners[4] = {{tail.x + nx, tail.y + ny}, {at.x + nx, at.y + ny},
                                            {at.x - nx, at.y - ny}, {tail.x - nx, tail.y - ny}};
             AddQuad(vertices, corners, color);
         } else {
-            const SDL_FPoint corners[4] = {{at.x - half, at.y - half}, {at.x + half, at.y - half},
+            const Vector2 corners[4] = {{at.x - half, at.y - half}, {at.x + half, at.y - half},
                                            {at.x + half, at.y + half}, {at.x - half, at.y + half}};
             AddQuad(vertices, corners, color);
         }

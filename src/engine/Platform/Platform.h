@@ -18,7 +18,7 @@
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Input/InputDevices.h"
 #include "engine/Render/Renderer.h"
-#include "engine/Render/Window.h"
+#include "engine/Platform/Window.h"
 
 namespace engine {
 

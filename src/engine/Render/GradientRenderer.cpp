@@ -9,16 +9,10 @@
 namespace engine {
 namespace {
 
-SDL_Color ToSdl(Color color) {
-    auto channel = [](float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
-}
-
 // Two stacked quads (mid..top, bottom..mid) as four triangles.
-void AddBand(std::vector<SDL_Vertex>& out, float left, float right, float top, float bottom, SDL_Color upper,
-             SDL_Color lower) {
-    const SDL_Vertex tl{{left, top}, upper, {0, 0}}, tr{{right, top}, upper, {1, 0}};
-    const SDL_Vertex bl{{left, bottom}, lower, {0, 1}}, br{{right, bottom}, lower, {1, 1}};
+void AddBand(std::vector<Vertex>& out, float left, float right, float top, float bottom, Rgba8 upper, Rgba8 lower) {
+    const Vertex tl{{left, top}, upper, {0, 0}}, tr{{right, top}, upper, {1, 0}};
+    const Vertex bl{{left, bottom}, lower, {0, 1}}, br{{right, bottom}, lower, {1, 1}};
     out.insert(out.end(), {tl, tr, br, tl, br, bl});
 }
 
@@ -40,10 +34,10 @@ void GradientRenderer::Draw(Renderer& renderer, const CameraMapping& camera) {
     const Vector2 bottomRight = camera.WorldToScreen({center.x + halfW, center.y - halfH});
     const float middle = std::clamp(material.GetFloat("_Middle", 0.5f), 0.0f, 1.0f);
     const float midY = bottomRight.y + (topLeft.y - bottomRight.y) * middle;
-    const SDL_Color top = ToSdl(material.GetColor("_ColorTop"));
-    const SDL_Color mid = ToSdl(material.GetColor("_ColorMid"));
-    const SDL_Color bot = ToSdl(material.GetColor("_ColorBot"));
-    std::vector<SDL_Vertex> vertices;
+    const Rgba8 top = ToRgba8(material.GetColor("_ColorTop"));
+    const Rgba8 mid = ToRgba8(material.GetColor("_ColorMid"));
+    const Rgba8 bot = ToRgba8(material.GetColor("_ColorBot"));
+    std::vector<Vertex> vertices;
     vertices.reserve(12);
     AddBand(vertices, topLeft.x, bottomRight.x, topLeft.y, midY, top, mid);
     AddBand(vertices, topLeft.x, bottomRight.x, midY, bottomRight.y, mid, bot);

@@ -1,6 +1,10 @@
 #pragma once
 // Plain value types of the renderer's screen-space calls.
 
+#include <cstdint>
+
+#include "engine/Core/Math.h"
+
 namespace engine {
 
 // A rectangle in pixels (of the screen, or of a texture for a source
@@ -32,5 +36,40 @@ struct PixelSize {
     int height = 0;
     friend bool operator==(const PixelSize&, const PixelSize&) = default;
 };
+
+// A rectangle of whole pixels (of the output, or of a texture).
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int w = 0;
+    int h = 0;
+    friend bool operator==(const PixelRect&, const PixelRect&) = default;
+};
+
+// A colour of four bytes, 0..255 each, as vertices carry it.
+struct Rgba8 {
+    std::uint8_t r = 255;
+    std::uint8_t g = 255;
+    std::uint8_t b = 255;
+    std::uint8_t a = 255;
+    friend bool operator==(const Rgba8&, const Rgba8&) = default;
+};
+
+// A corner of a triangle drawn by Renderer::DrawGeometry: a point of the
+// output in pixels, its colour (multiplying the texture's, if any) and the
+// point of the texture it shows (0..1 each way).
+struct Vertex {
+    Vector2 position;
+    Rgba8 color;
+    Vector2 uv;
+};
+
+// A colour of 0..1 channels in bytes, rounded to the nearest.
+inline Rgba8 ToRgba8(Color color) {
+    auto channel = [](float value) {
+        return static_cast<std::uint8_t>((value < 0.0f ? 0.0f : value > 1.0f ? 1.0f : value) * 255.0f + 0.5f);
+    };
+    return {channel(color.r), channel(color.g), channel(color.b), channel(color.a)};
+}
 
 }  // namespace engine

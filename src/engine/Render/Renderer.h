@@ -2,8 +2,11 @@
 // Draws the game: the world through the main camera, then the ambient light,
 // then the screen layer. One Renderer exists per output: a window (through
 // the SDL renderer SDL picks for it) or an off-screen picture (SDL's software
-// renderer on a surface, for headless runs and screenshots). Both run the
-// same code.
+// renderer on a surface, for headless runs and screenshots). The renderer
+// decides what is drawn; a backend (RenderBackend) draws it into the picture
+// of the moment: the direct backend where the engine reaches the picture's
+// pixels itself (the off-screen picture, a software window), the SDL backend
+// everywhere else (an accelerated window, render targets).
 //
 // A frame (RenderFrame):
 //   1. every enabled Camera with a target RenderTexture draws the world into
@@ -22,8 +25,6 @@
 // coordinates of the current output, origin top-left, y down. Colours are
 // engine::Color in 0..1; a tint multiplies the texture's colours and alpha.
 
-#include <SDL.h>
-
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -33,9 +34,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Art/Image.h"
 #include "engine/Core/Math.h"
 #include "engine/Core/WorkerPool.h"
-#include "engine/Render/DirectDrawQueue.h"
 #include "engine/Render/RenderFrameState.h"
 #include "engine/Render/RenderTypes.h"
 #include "engine/Render/Texture.h"
@@ -45,15 +46,19 @@ namespace engine {
 
 class ArtCache;
 class Camera;
+class DirectRenderBackend;
 class PanelCache;
+class RenderBackend;
 class RenderTexture;
 class SceneManager;
+class SdlRenderBackend;
 class TextRenderer;
+class Window;
 
 class Renderer {
 public:
     // Draws into the window. With vsync the present waits for the display.
-    static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window, bool vsync);
+    static std::unique_ptr<Renderer> CreateForWindow(Window& window, bool vsync);
     // Draws off-screen with the software renderer into a picture of that size.
     static std::unique_ptr<Renderer> CreateOffscreen(PixelSize size);
     ~Renderer();
@@ -68,25 +73,28 @@ public:
     void RenderFrame(const SceneManager& scenes);
     // Shows the frame (windows); nothing off-screen.
     void Present();
-    // Draws the current frame at any size into a picture the caller owns
-    // (free with SDL_FreeSurface), or nullptr with a diagnostic.
-    SDL_Surface* RenderToSurface(const SceneManager& scenes, PixelSize size);
-    // RenderToSurface, written as a PNG file; false with a diagnostic.
+    // Draws the current frame at any size into a picture, opaque; nothing
+    // (with a diagnostic) when it cannot.
+    std::optional<Image> RenderToImage(const SceneManager& scenes, PixelSize size);
+    // RenderToImage, written as a PNG file; false with a diagnostic.
     bool SaveScreenshot(const SceneManager& scenes, const std::filesystem::path& path, PixelSize size);
-    // The off-screen picture (CreateOffscreen); nullptr for a window.
-    SDL_Surface* offscreenSurface() const { return mSurface; }
+    // The off-screen picture as drawn so far (CreateOffscreen); nothing for
+    // a window.
+    std::optional<Image> ReadOffscreen();
     void SetVSync(bool on);
 
     // ---- Screen space -----------------------------------------------------
     // The size in pixels of the picture being drawn now.
     PixelSize outputSize() const { return mOutput; }
     void FillRect(const ScreenRect& rect, Color color);
-    // Draws src (texture pixels; whole texture when empty) into dst.
-    void DrawTexture(const Texture& texture, const std::optional<ScreenRect>& src, const ScreenRect& dst, Color tint = {});
+    // Draws src (texture pixels; whole texture when empty) into dst; without
+    // blend the picture replaces what lies below (opaque pictures).
+    void DrawTexture(const Texture& texture, const std::optional<ScreenRect>& src, const ScreenRect& dst, Color tint = {},
+                     bool blend = true);
     // Copies src of the texture pixel for pixel with its top-left corner at
     // (x, y): blended, or as it is (rows known to be opaque, a picture that
     // covers what lies below: the cheapest copy there is), faded by alpha.
-    void CopyTexture(const Texture& texture, const SDL_Rect& src, int x, int y, bool blend = true, float alpha = 1.0f);
+    void CopyTexture(const Texture& texture, const PixelRect& src, int x, int y, bool blend = true, float alpha = 1.0f);
     // Corners keep their size times borderScale, edges and centre stretch.
     // A panel that keeps its size is composed once and then copied whole
     // (PanelCache).
@@ -115,12 +123,6 @@ public:
     // ---- World space (for Renderable components) ---------------------------
     // The camera whose picture is being drawn now; nullptr in the screen layer.
     const Camera* drawingCamera() const { return mDrawingCamera; }
-    // The SDL renderer, for drawing through SDL directly: the copies the
-    // engine holds back land first, so what SDL draws goes over them.
-    SDL_Renderer* sdl() {
-        LandDirect();
-        return mSdl;
-    }
     ArtCache& art() { return *mArt; }
     // This renderer's state of that kind for the frame being drawn, made on
     // first use and cleared as each frame begins and ends.
@@ -131,19 +133,19 @@ public:
         if (!slot) slot = std::make_unique<State>();
         return static_cast<State&>(*slot);
     }
-    // Triangles with per-vertex colours (gradients, particles).
-    void DrawGeometry(const std::vector<SDL_Vertex>& vertices, const Texture* texture = nullptr);
+    // Triangles with per-vertex colours (gradients, particles), three
+    // vertices each.
+    void DrawGeometry(const std::vector<Vertex>& vertices, const Texture* texture = nullptr);
     // A texture turned by angle degrees (clockwise on screen) about pivot,
     // a point relative to dst's top-left corner. Additive drawing adds the
     // picture's light to what lies below (glows, light pools).
-    void DrawTextureEx(const Texture& texture, const SDL_FRect& dst, double angle, SDL_FPoint pivot, bool flipX,
-                       bool flipY, Color tint, bool additive = false);
+    void DrawTextureEx(const Texture& texture, const ScreenRect& dst, double angle, Vector2 pivot, bool flipX, bool flipY,
+                       Color tint, bool additive = false);
 
 private:
     // workers: shared with the renderer this one draws pictures for, or
     // nullptr for a pool of its own; nested renderers never become Current().
-    Renderer(SDL_Renderer* renderer, SDL_Window* window, SDL_Surface* surface,
-             std::shared_ptr<WorkerPool> workers = nullptr);
+    Renderer(std::unique_ptr<SdlRenderBackend> sdl, std::shared_ptr<WorkerPool> workers = nullptr);
     static std::unique_ptr<Renderer> CreateNested(PixelSize size, std::shared_ptr<WorkerPool> workers);
     // Step 1 in the software renderer: the camera's view drawn off-screen
     // and handed to its RenderTexture.
@@ -151,41 +153,26 @@ private:
     // The pictures' renderers not used for a while go.
     void ForgetUnusedPictureRenderers();
 
-    void RefreshOutputSize();
+    // After the picture drawn into changes: its size, and the backend that
+    // draws into it (what the last one held back lands first).
+    void SelectBackend();
     void DrawWorld(const SceneManager& scenes, const Camera& camera, bool withAmbient);
     void DrawScreenLayer(const SceneManager& scenes);
-    void ApplyAmbient(Color ambient);
     void ApplyClip();
     void ClearFrameStates();
-    // Draws a picture's own pixels straight into the output when the output
-    // is a picture the engine reaches (see DirectTarget); false when it is
-    // not, or the copy needs what only SDL does (tints, scaling).
-    using Blend = DirectDrawQueue::Blend;
-    bool CopyDirect(const Texture& texture, const SDL_Rect& src, int x, int y, Blend blend);
-    // Draws the copies held back by CopyDirect, after what SDL has queued:
-    // before SDL or the ambient light draw into the same picture, before
-    // the output changes, and at the end of the frame.
-    void LandDirect();
-    // The output picture and its clip rectangle, for the held-back copies.
-    BlitPicture::Target DirectTarget() const;
-    // The output's pixels when it is a 32-bit surface the engine can write
-    // (the off-screen picture, a software window), else nullptr.
-    SDL_Surface* DirectSurface() const;
 
     static inline Renderer* sCurrent = nullptr;
-    SDL_Renderer* mSdl = nullptr;
-    SDL_Window* mWindow = nullptr;
-    SDL_Surface* mSurface = nullptr;
-    bool mSoftware = false;  // SDL's software renderer, which draws into a surface we can reach
+    // Declared first: the backends outlive the textures of the caches below.
+    std::unique_ptr<SdlRenderBackend> mSdl;
+    std::shared_ptr<WorkerPool> mWorkers;
+    std::unique_ptr<DirectRenderBackend> mDirect;  // with SDL's software renderer only
+    RenderBackend* mBackend = nullptr;             // the one drawing now
     PixelSize mOutput;
-    SDL_Surface* mDirect = nullptr;  // DirectSurface() of the current output (RefreshOutputSize)
-    std::vector<SDL_Rect> mClips;
+    std::vector<PixelRect> mClips;
     const Camera* mDrawingCamera = nullptr;
     std::unique_ptr<ArtCache> mArt;
     std::unique_ptr<TextRenderer> mText;
     std::unique_ptr<PanelCache> mPanels;
-    std::shared_ptr<WorkerPool> mWorkers;
-    DirectDrawQueue mDirectCopies{*mWorkers};
     struct PictureRenderer {
         std::unique_ptr<Renderer> renderer;
         long lastUsed = 0;

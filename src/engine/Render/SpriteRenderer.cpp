@@ -56,7 +56,7 @@ void SpriteRenderer::Draw(Renderer& renderer, const CameraMapping& camera) {
         if (drawing != nullptr && drawing->targetTexture == renderTexture) return;  // never draw a picture into itself
         const Texture* picture = renderTexture->texture();
         if (picture == nullptr) return;
-        const SDL_FRect dst{left, top, widthPx, heightPx};
+        const ScreenRect dst{left, top, widthPx, heightPx};
         renderer.DrawTextureEx(*picture, dst, angle, {pivotX * widthPx, (1.0f - pivotY) * heightPx}, mirrorX, mirrorY,
                                color);
         return;
@@ -66,14 +66,14 @@ void SpriteRenderer::Draw(Renderer& renderer, const CameraMapping& camera) {
         // Upright pictures are drawn pixel for pixel: the SVG at the exact
         // size, mirrored when drawn, on whole pixels. No scaling or flipping
         // happens per frame, which a software renderer pays dearly for.
-        const SDL_FRect dst{std::round(left), std::round(top), std::max(1.0f, std::round(widthPx)),
+        const ScreenRect dst{std::round(left), std::round(top), std::max(1.0f, std::round(widthPx)),
                             std::max(1.0f, std::round(heightPx))};
         const Texture& picture = renderer.art().Get(
             sprite, {static_cast<int>(dst.w), static_cast<int>(dst.h)}, mirrorX, mirrorY);
         renderer.DrawTextureEx(picture, dst, 0.0, {}, false, false, color);
         return;
     }
-    const SDL_FRect dst{left, top, widthPx, heightPx};
+    const ScreenRect dst{left, top, widthPx, heightPx};
     const Texture& picture = renderer.art().Get(sprite, {QuantizedPixels(widthPx), QuantizedPixels(heightPx)});
     renderer.DrawTextureEx(picture, dst, angle, {pivotX * widthPx, (1.0f - pivotY) * heightPx}, mirrorX, mirrorY, color);
 }

@@ -5,13 +5,18 @@
 #include <utility>
 
 namespace engine {
+namespace {
 
-Texture::Texture(SDL_Texture* texture, int width, int height)
+void Destroy(NativeTexture* texture) {
+    if (texture != nullptr) SDL_DestroyTexture(reinterpret_cast<SDL_Texture*>(texture));
+}
+
+}  // namespace
+
+Texture::Texture(NativeTexture* texture, int width, int height)
     : mTexture(texture), mWidth(width), mHeight(height), mOpaqueFrom(height) {}
 
-Texture::~Texture() {
-    if (mTexture != nullptr) SDL_DestroyTexture(mTexture);
-}
+Texture::~Texture() { Destroy(mTexture); }
 
 Texture::Texture(Texture&& other) noexcept
     : mTexture(std::exchange(other.mTexture, nullptr)),
@@ -23,7 +28,7 @@ Texture::Texture(Texture&& other) noexcept
 
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this != &other) {
-        if (mTexture != nullptr) SDL_DestroyTexture(mTexture);
+        Destroy(mTexture);
         mTexture = std::exchange(other.mTexture, nullptr);
         mWidth = other.mWidth;
         mHeight = other.mHeight;

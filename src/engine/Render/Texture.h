@@ -1,28 +1,29 @@
 #pragma once
-// A picture the renderer can draw: an SDL texture with its pixel size. Owns
-// the SDL texture and destroys it with itself. Textures belong to the
-// renderer that made them; code outside the renderer and the art cache only
-// holds references handed out for the current frame.
+// A picture the renderer can draw: the backend's own texture with its pixel
+// size. Owns the backend's texture and destroys it with itself. Textures
+// belong to the renderer that made them; code outside the renderer and the
+// art cache only holds references handed out for the current frame.
 
 #include <memory>
 
 #include "engine/Render/BlitPicture.h"
 
-struct SDL_Texture;
-
 namespace engine {
+
+// The backend's texture, known only to the backend's own code.
+struct NativeTexture;
 
 class Texture {
 public:
     Texture() = default;
-    Texture(SDL_Texture* texture, int width, int height);
+    Texture(NativeTexture* texture, int width, int height);
     ~Texture();
     Texture(Texture&& other) noexcept;
     Texture& operator=(Texture&& other) noexcept;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    SDL_Texture* sdl() const { return mTexture; }
+    NativeTexture* native() const { return mTexture; }
     int width() const { return mWidth; }
     int height() const { return mHeight; }
     bool valid() const { return mTexture != nullptr; }
@@ -46,7 +47,7 @@ public:
     void SetPixels(std::shared_ptr<const BlitPicture> pixels) { mPixels = std::move(pixels); }
 
 private:
-    SDL_Texture* mTexture = nullptr;
+    NativeTexture* mTexture = nullptr;
     int mWidth = 0;
     int mHeight = 0;
     int mOpaqueFrom = 0;

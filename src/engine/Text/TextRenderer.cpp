@@ -89,28 +89,29 @@ TextRenderer::Block TextRenderer::Compose(std::string_view text, const TextStyle
         }
     }
     block.texture = MakeTexture(mRenderer, image);
+    // Drawn by SDL, never copied by the engine: no copy of its pixels is kept.
+    block.texture.SetPixels(nullptr);
     block.originX = minX;
     block.originY = minY;
     return block;
 }
 
-void TextRenderer::Draw(std::string_view text, const TextStyle& style, const ScreenRect& box) {
-    if (text.empty() || style.color.a <= 0.0f) return;
+const Texture* TextRenderer::Place(std::string_view text, const TextStyle& style, const ScreenRect& box,
+                                   ScreenRect& where) {
+    if (text.empty() || style.color.a <= 0.0f) return nullptr;
     const float wrapWidth = style.wrap ? box.w : 0.0f;
     const std::string key = BlockKey(text, style, wrapWidth);
     auto found = mBlocks.find(key);
     if (found == mBlocks.end()) found = mBlocks.emplace(key, Compose(text, style, wrapWidth)).first;
     Block& block = found->second;
     block.lastUsed = mFrame;
-    if (!block.texture.valid()) return;
+    if (!block.texture.valid()) return nullptr;
     const float left = box.x + (box.w - block.width) * Column(style.anchor) + block.originX;
     const float top = box.y + (box.h - block.height) * Row(style.anchor) + block.originY;
     // Whole pixels: the block is drawn at its own size, never resampled.
-    const SDL_FRect dst{std::round(left), std::round(top), static_cast<float>(block.texture.width()),
-                        static_cast<float>(block.texture.height())};
-    SDL_SetTextureColorMod(block.texture.sdl(), 255, 255, 255);
-    SDL_SetTextureAlphaMod(block.texture.sdl(), static_cast<Uint8>(std::clamp(style.color.a, 0.0f, 1.0f) * 255.0f + 0.5f));
-    SDL_RenderCopyF(mRenderer, block.texture.sdl(), nullptr, &dst);
+    where = {std::round(left), std::round(top), static_cast<float>(block.texture.width()),
+             static_cast<float>(block.texture.height())};
+    return &block.texture;
 }
 
 void TextRenderer::EndFrame() {

@@ -24,7 +24,10 @@ class TextRenderer {
 public:
     explicit TextRenderer(SDL_Renderer* renderer) : mRenderer(renderer) {}
 
-    void Draw(std::string_view text, const TextStyle& style, const ScreenRect& box);
+    // The composed block of the text and where it goes in box (whole
+    // pixels, its own size), or nullptr when there is nothing to draw. The
+    // caller draws it with the style's alpha.
+    const Texture* Place(std::string_view text, const TextStyle& style, const ScreenRect& box, ScreenRect& where);
     // Once per rendered frame: drops blocks no frame has drawn for a while.
     void EndFrame();
     std::size_t blockCount() const { return mBlocks.size(); }

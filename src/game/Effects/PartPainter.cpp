@@ -1,7 +1,5 @@
 #include "game/Effects/PartPainter.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -55,7 +53,7 @@ engine::ScreenRect PartPainter::Paint(engine::Renderer& renderer, const engine::
     const float boxPivotY = static_cast<float>(texture.height()) * 0.5f + dx * s + dy * c;
     const float left = std::round(anchor.x - boxPivotX), top = std::round(anchor.y - boxPivotY);
     if (part.additive) {
-        const SDL_FRect dst{left, top, static_cast<float>(texture.width()), static_cast<float>(texture.height())};
+        const engine::ScreenRect dst{left, top, static_cast<float>(texture.width()), static_cast<float>(texture.height())};
         renderer.DrawTextureEx(texture, dst, 0.0, {}, false, false, tint, true);
         return {dst.x, dst.y, dst.w, dst.h};
     }

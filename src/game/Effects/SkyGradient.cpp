@@ -1,9 +1,8 @@
 #include "game/Effects/SkyGradient.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/Render/Camera.h"
 #include "engine/Render/Material.h"
@@ -13,7 +12,7 @@
 namespace game {
 namespace {
 
-Uint8 Byte(float channel) { return static_cast<Uint8>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
+std::uint8_t Byte(float channel) { return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 }  // namespace
 
@@ -61,7 +60,7 @@ void SkyGradient::Draw(engine::Renderer& renderer, const engine::CameraMapping& 
     const Stops stops = ReadStops();
     // Runs of rows of one colour, each one opaque fill.
     int runStart = first;
-    Uint32 runColour = 0;
+    std::uint32_t runColour = 0;
     auto flush = [&](int upTo) {
         if (upTo <= runStart) return;
         auto channel = [runColour](int shift) { return static_cast<float>((runColour >> shift) & 0xFF) / 255.0f; };
@@ -74,7 +73,7 @@ void SkyGradient::Draw(engine::Renderer& renderer, const engine::CameraMapping& 
         if (mirrored) t = 1.0f - t;
         engine::Color colour = ColourAt(stops, t);
         if (unaffectedByAmbient) colour = Unlit(colour, ambient);
-        const Uint32 packed = (Byte(colour.r) << 16) | (Byte(colour.g) << 8) | Byte(colour.b);
+        const std::uint32_t packed = static_cast<std::uint32_t>(Byte(colour.r) << 16 | Byte(colour.g) << 8 | Byte(colour.b));
         if (y == first) runColour = packed;
         if (packed != runColour) {
             flush(y);

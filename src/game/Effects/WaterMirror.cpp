@@ -1,7 +1,5 @@
 #include "game/Effects/WaterMirror.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -72,7 +70,6 @@ void WaterMirror::Draw(engine::Renderer& renderer, const engine::CameraMapping& 
         // The mirror is opaque (its sky fills it): copied without blending,
         // the cheapest copy there is; the ripple strip over it gives the
         // water its colour.
-        SDL_SetTextureBlendMode(texture->sdl(), SDL_BLENDMODE_NONE);
         for (float y = firstRow; y < static_cast<float>(mLastOutput.height); y += rows) {
             const float below = std::clamp((waterTop - camera.ScreenToWorld({0.0f, y + rows * 0.5f}).y) / depth, 0.0f, 1.0f);
             const float height = mirrorBase + below * mirrorHeight;
@@ -81,9 +78,8 @@ void WaterMirror::Draw(engine::Renderer& renderer, const engine::CameraMapping& 
             const engine::ScreenRect source{(view.left + ripple - band.left) * bandPpu, (band.top - height) * bandPpu,
                                             (view.right - view.left) * bandPpu, rows / ppu * squash * bandPpu};
             const engine::ScreenRect target{0.0f, y, static_cast<float>(mLastOutput.width), rows};
-            renderer.DrawTexture(*texture, source, target);
+            renderer.DrawTexture(*texture, source, target, {}, /*blend=*/false);
         }
-        SDL_SetTextureBlendMode(texture->sdl(), SDL_BLENDMODE_BLEND);
     }
     DrawStrip(renderer, camera, time);
 }

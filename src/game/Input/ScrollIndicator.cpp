@@ -1,9 +1,8 @@
 #include "game/Input/ScrollIndicator.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "engine/Core/Time.h"
@@ -12,19 +11,19 @@
 namespace game {
 namespace {
 
-SDL_Vertex Vertex(float x, float y, SDL_Color colour) { return {{x, y}, colour, {0.0f, 0.0f}}; }
+engine::Vertex Corner(float x, float y, engine::Rgba8 colour) { return {{x, y}, colour, {0.0f, 0.0f}}; }
 
 // A thick chevron pointing left (or right, mirrored) with its tip at x.
-void AddChevron(std::vector<SDL_Vertex>& out, float x, float y, float size, float thickness, bool right,
-                SDL_Color colour) {
+void AddChevron(std::vector<engine::Vertex>& out, float x, float y, float size, float thickness, bool right,
+                engine::Rgba8 colour) {
     const float side = right ? -1.0f : 1.0f;
     const float backX = x + side * size * 0.55f;
-    const SDL_FPoint tip{x, y}, upper{backX, y - size}, lower{backX, y + size};
-    const SDL_FPoint tipIn{x + side * thickness, y}, upperIn{backX + side * thickness, y - size},
+    const engine::Vector2 tip{x, y}, upper{backX, y - size}, lower{backX, y + size};
+    const engine::Vector2 tipIn{x + side * thickness, y}, upperIn{backX + side * thickness, y - size},
         lowerIn{backX + side * thickness, y + size};
-    auto quad = [&](SDL_FPoint a, SDL_FPoint b, SDL_FPoint c, SDL_FPoint d) {
-        out.insert(out.end(), {Vertex(a.x, a.y, colour), Vertex(b.x, b.y, colour), Vertex(c.x, c.y, colour),
-                               Vertex(a.x, a.y, colour), Vertex(c.x, c.y, colour), Vertex(d.x, d.y, colour)});
+    auto quad = [&](engine::Vector2 a, engine::Vector2 b, engine::Vector2 c, engine::Vector2 d) {
+        out.insert(out.end(), {Corner(a.x, a.y, colour), Corner(b.x, b.y, colour), Corner(c.x, c.y, colour),
+                               Corner(a.x, a.y, colour), Corner(c.x, c.y, colour), Corner(d.x, d.y, colour)});
     };
     quad(upper, tip, tipIn, upperIn);
     quad(tip, lower, lowerIn, tipIn);
@@ -41,8 +40,8 @@ void ScrollIndicator::DrawScreen(engine::Renderer& renderer) {
     const float x = right ? static_cast<float>(out.width) - margin : margin;
     const float y = static_cast<float>(out.height) * heightShare;
     const float size = 22.0f * unit, thickness = 9.0f * unit;
-    const auto alpha = [&](float share) { return static_cast<Uint8>(std::clamp(share * mShown, 0.0f, 1.0f) * 255.0f); };
-    std::vector<SDL_Vertex> vertices;
+    const auto alpha = [&](float share) { return static_cast<std::uint8_t>(std::clamp(share * mShown, 0.0f, 1.0f) * 255.0f); };
+    std::vector<engine::Vertex> vertices;
     // A dark shadow under a warm cream stroke, readable on sky and on grass.
     AddChevron(vertices, x + (right ? 2.0f : -2.0f) * unit, y + 3.0f * unit, size, thickness, right,
                {42, 31, 36, alpha(0.45f)});

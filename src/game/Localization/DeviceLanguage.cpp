@@ -1,12 +1,12 @@
 #include "game/Localization/DeviceLanguage.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cstdlib>
 #include <vector>
+
+#include "engine/Platform/DeviceSettings.h"
 
 namespace game {
 namespace {
@@ -57,14 +57,7 @@ std::string Environment(const char* name) {
 }
 
 std::string PlatformLocale() {
-    SDL_Locale* locales = SDL_GetPreferredLocales();
-    if (locales == nullptr) return {};
-    std::string locale;
-    if (locales[0].language != nullptr) {
-        locale = locales[0].language;
-        if (locales[0].country != nullptr) locale += std::string("_") + locales[0].country;
-    }
-    SDL_free(locales);
+    const std::string locale = engine::DeviceSettings::PreferredLocale();
     return NamesALanguage(locale) ? locale : std::string();
 }
 

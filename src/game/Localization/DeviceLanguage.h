@@ -14,7 +14,7 @@ namespace game {
 class DeviceLanguage {
 public:
     // The device's preferred locale ("pt_BR", "zh-Hant-TW", "fr"): LC_ALL when
-    // it is set, else the platform's first preferred locale (SDL), else
+    // it is set, else the platform's first preferred locale, else
     // LC_MESSAGES or LANG. Empty when none names a language ("C", "POSIX").
     static std::string PreferredLocale();
 

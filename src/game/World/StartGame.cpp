@@ -1,14 +1,13 @@
 #include "game/World/StartGame.h"
 
-#include <SDL.h>
-
 #include "engine/Engine.h"
+#include "engine/Platform/DeviceSettings.h"
 
 namespace game {
 
 void StartGame::Awake() {
     // The screen must not dim or lock while the village runs unattended.
-    SDL_DisableScreenSaver();
+    engine::DeviceSettings::KeepScreenAwake();
 }
 
 void StartGame::Start() { engine::Engine::Get().scenes().LoadScene(loadDungeon ? "dungeon" : "MainMenu"); }

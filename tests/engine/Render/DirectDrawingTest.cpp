@@ -11,13 +11,11 @@ using enginetest::RenderTest;
 constexpr Uint32 kBackground = 0x4D8033;  // the camera's {0.3, 0.5, 0.2}
 
 // Pixels whose colours differ between two pictures of the same size.
-int DifferingColours(const SDL_Surface& a, const SDL_Surface& b) {
+int DifferingColours(const engine::Image& a, const engine::Image& b) {
     int differing = 0;
-    for (int y = 0; y < a.h; ++y) {
-        for (int x = 0; x < a.w; ++x) {
-            const Uint32 first = static_cast<const Uint32*>(a.pixels)[y * (a.pitch / 4) + x];
-            const Uint32 second = static_cast<const Uint32*>(b.pixels)[y * (b.pitch / 4) + x];
-            if ((first & 0xFFFFFF) != (second & 0xFFFFFF)) ++differing;
+    for (int y = 0; y < a.height; ++y) {
+        for (int x = 0; x < a.width; ++x) {
+            if ((a.At(x, y) & 0xFFFFFF) != (b.At(x, y) & 0xFFFFFF)) ++differing;
         }
     }
     return differing;
@@ -78,14 +76,14 @@ TEST_F(RenderTest, ArtDrawnStraightIntoThePictureMatchesSDLsDrawing) {
     scene().CreateObject("Panel").AddComponent<Panel>();
 
     mRenderer->RenderFrame(mEngine.scenes());
-    const SDL_Surface* direct = mRenderer->offscreenSurface();
-    ASSERT_NE(direct, nullptr);
+    const std::optional<engine::Image> direct = mRenderer->ReadOffscreen();
+    ASSERT_TRUE(direct);
     const auto throughSdl = Draw({200, 100});
-    ASSERT_NE(throughSdl->surface, nullptr);
+    ASSERT_TRUE(throughSdl->image);
     int differing = 0, translucent = 0;
     for (int y = 0; y < 100; ++y) {
         for (int x = 0; x < 200; ++x) {
-            const Uint32 mine = static_cast<const Uint32*>(direct->pixels)[y * (direct->pitch / 4) + x];
+            const Uint32 mine = direct->At(x, y);
             const Uint32 theirs = throughSdl->At(x, y);
             if ((mine & 0xFFFFFF) != (theirs & 0xFFFFFF)) ++differing;
             // Pixels where a soft edge mixed with what lay below.
@@ -142,10 +140,11 @@ TEST_F(RenderTest, AStretchedOpaquePictureDrawnStraightMatchesSDLsStretch) {
     scene().CreateObject("Stretches").AddComponent<Stretches>();
 
     mRenderer->RenderFrame(mEngine.scenes());
-    const SDL_Surface* direct = mRenderer->offscreenSurface();
+    const std::optional<engine::Image> direct = mRenderer->ReadOffscreen();
+    ASSERT_TRUE(direct);
     const auto throughSdl = Draw({200, 100});
-    ASSERT_NE(throughSdl->surface, nullptr);
-    EXPECT_EQ(DifferingColours(*direct, *throughSdl->surface), 0);
+    ASSERT_TRUE(throughSdl->image);
+    EXPECT_EQ(DifferingColours(*direct, *throughSdl->image), 0);
     EXPECT_NE(throughSdl->At(30, 20) & 0xFFFFFF, kBackground);
 }
 
@@ -156,11 +155,11 @@ TEST_F(RenderTest, CopiesSharedBetweenThreadsLandInOrderAroundSDLsDrawing) {
     scene().CreateObject("Layers").AddComponent<Layers>();
 
     for (int frame = 0; frame < 3; ++frame) mRenderer->RenderFrame(mEngine.scenes());
-    const SDL_Surface* direct = mRenderer->offscreenSurface();
-    ASSERT_NE(direct, nullptr);
+    const std::optional<engine::Image> direct = mRenderer->ReadOffscreen();
+    ASSERT_TRUE(direct);
     const auto throughSdl = Draw({200, 100});
-    ASSERT_NE(throughSdl->surface, nullptr);
-    EXPECT_EQ(DifferingColours(*direct, *throughSdl->surface), 0);
+    ASSERT_TRUE(throughSdl->image);
+    EXPECT_EQ(DifferingColours(*direct, *throughSdl->image), 0);
     // The green fill went over the first discs and under the last one.
     EXPECT_GT(Green(throughSdl->At(55, 35)), Red(throughSdl->At(55, 35)));
     EXPECT_GT(Blue(throughSdl->At(100, 50)), 200);

@@ -27,8 +27,8 @@ protected:
     template <typename Test>
     static SDL_Rect Bounds(const Picture& picture, Test test) {
         int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-        for (int y = 0; y < picture.surface->h; ++y) {
-            for (int x = 0; x < picture.surface->w; ++x) {
+        for (int y = 0; y < picture.image->height; ++y) {
+            for (int x = 0; x < picture.image->width; ++x) {
                 if (!test(picture.At(x, y))) continue;
                 left = std::min(left, x), right = std::max(right, x);
                 top = std::min(top, y), bottom = std::max(bottom, y);
@@ -58,7 +58,7 @@ TEST_F(OffscreenRenderTest, PutsARedSpritesPixelsWhereTheCameraSays) {
         SCOPED_TRACE(c.output.width);
         camera.transform().localPosition.x = c.cameraX;
         const auto picture = Draw(c.output);
-        ASSERT_NE(picture->surface, nullptr);
+        ASSERT_TRUE(picture->image);
         const SDL_Rect found = Bounds(*picture, IsRed);
         EXPECT_NEAR(found.x, c.expected.x, 1);
         EXPECT_NEAR(found.y, c.expected.y, 1);

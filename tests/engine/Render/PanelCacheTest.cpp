@@ -31,14 +31,7 @@ public:
     }
 };
 
-std::vector<Uint32> Pixels(const SDL_Surface* surface) {
-    std::vector<Uint32> pixels;
-    for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        pixels.insert(pixels.end(), row, row + surface->w);
-    }
-    return pixels;
-}
+std::vector<Uint32> Pixels(const std::optional<engine::Image>& image) { return image ? image->pixels : std::vector<Uint32>{}; }
 
 int LargestDifference(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
     int largest = 0;
@@ -61,18 +54,18 @@ TEST_F(RenderTest, APanelAtRestIsComposedOnceAndLooksAsItsCellsDid) {
 
     mRenderer->RenderFrame(mEngine.scenes());
     EXPECT_EQ(mRenderer->composedPanels(), 0u);
-    const std::vector<Uint32> byCells = Pixels(mRenderer->offscreenSurface());
+    const std::vector<Uint32> byCells = Pixels(mRenderer->ReadOffscreen());
     const auto screenshotByCells = Draw({200, 100});
 
     mRenderer->RenderFrame(mEngine.scenes());
     mRenderer->RenderFrame(mEngine.scenes());
     EXPECT_EQ(mRenderer->composedPanels(), 2u);
-    const std::vector<Uint32> composed = Pixels(mRenderer->offscreenSurface());
+    const std::vector<Uint32> composed = Pixels(mRenderer->ReadOffscreen());
     const auto screenshotComposed = Draw({200, 100});
 
     EXPECT_LE(LargestDifference(byCells, composed), 2);
-    EXPECT_LE(LargestDifference(Pixels(screenshotByCells->surface), Pixels(screenshotComposed->surface)), 2);
-    EXPECT_EQ(LargestDifference(composed, Pixels(screenshotComposed->surface)), 0);
+    EXPECT_LE(LargestDifference(Pixels(screenshotByCells->image), Pixels(screenshotComposed->image)), 2);
+    EXPECT_EQ(LargestDifference(composed, Pixels(screenshotComposed->image)), 0);
     // The panels are there: the rim dark, the centre light, the background around.
     EXPECT_LT(Red(screenshotComposed->At(11, 28)), Red(screenshotComposed->At(58, 28)) - 40);
     EXPECT_GT(Red(screenshotComposed->At(58, 28)), 150);

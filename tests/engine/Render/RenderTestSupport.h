@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <string>
 
@@ -58,15 +59,12 @@ protected:
 
     // The frame drawn now, read back as 0xAARRGGBB pixels.
     struct Picture {
-        SDL_Surface* surface = nullptr;
-        ~Picture() { SDL_FreeSurface(surface); }
-        Uint32 At(int x, int y) const {
-            return static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x];
-        }
+        std::optional<engine::Image> image;
+        Uint32 At(int x, int y) const { return image->At(x, y); }
     };
     std::unique_ptr<Picture> Draw(engine::PixelSize size = {200, 100}) {
         auto picture = std::make_unique<Picture>();
-        picture->surface = mRenderer->RenderToSurface(mEngine.scenes(), size);
+        picture->image = mRenderer->RenderToImage(mEngine.scenes(), size);
         return picture;
     }
 

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Render/Renderer.h"
@@ -25,11 +26,10 @@ namespace looktest {
 class VillageLook : public worldtest::WorldTest {
 public:
     struct Picture {
-        SDL_Surface* surface = nullptr;
-        ~Picture() { SDL_FreeSurface(surface); }
-        Uint32 At(int x, int y) const { return static_cast<const Uint32*>(surface->pixels)[y * (surface->pitch / 4) + x]; }
-        int width() const { return surface->w; }
-        int height() const { return surface->h; }
+        std::optional<engine::Image> image;
+        Uint32 At(int x, int y) const { return image->At(x, y); }
+        int width() const { return image->width; }
+        int height() const { return image->height; }
     };
     static int Red(Uint32 p) { return static_cast<int>((p >> 16) & 0xFF); }
     static int Green(Uint32 p) { return static_cast<int>((p >> 8) & 0xFF); }
@@ -64,15 +64,19 @@ protected:
     std::unique_ptr<Picture> Draw(engine::PixelSize size) {
         if (!mRenderer) mRenderer = engine::Renderer::CreateOffscreen({64, 36});
         auto picture = std::make_unique<Picture>();
-        picture->surface = mRenderer->RenderToSurface(mEngine.scenes(), size);
+        picture->image = mRenderer->RenderToImage(mEngine.scenes(), size);
         return picture;
     }
 
     static void Keep(const Picture& picture, const std::string& name) {
         const char* dir = std::getenv("HEARTHGLOW_LOOK_DIR");
-        if (dir == nullptr || picture.surface == nullptr) return;
+        if (dir == nullptr || !picture.image) return;
         std::filesystem::create_directories(dir);
-        IMG_SavePNG(picture.surface, (std::filesystem::path(dir) / (name + ".png")).c_str());
+        engine::Image image = *picture.image;  // SDL borrows the pixels, writable
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                                  image.width * 4, SDL_PIXELFORMAT_ARGB8888);
+        if (surface != nullptr) IMG_SavePNG(surface, (std::filesystem::path(dir) / (name + ".png")).c_str());
+        SDL_FreeSurface(surface);
     }
 
     // Frames of a thirtieth of a second: the clock's day passes quickly.

@@ -29,7 +29,7 @@ TEST_F(VillageLook, TheVillageAtEachTimeOfDay) {
         RunTo(phase, into);
         for (engine::PixelSize size : sizes) {
             const auto picture = Draw(size);
-            ASSERT_NE(picture->surface, nullptr);
+            ASSERT_TRUE(picture->image);
             Keep(*picture, "village-" + std::string(EnumName(phase)) + "-" + std::to_string(size.width) + "x" +
                                std::to_string(size.height));
         }

@@ -29,8 +29,8 @@ public:
     // The nine cells of a panel: source rectangles in the texture, target
     // rectangles relative to the panel's top-left corner.
     struct Cells {
-        std::array<SDL_Rect, 9> source{};
-        std::array<SDL_Rect, 9> target{};
+        std::array<PixelRect, 9> source{};
+        std::array<PixelRect, 9> target{};
         int width = 0, height = 0;
     };
     // The composed panel, or nullptr when it is not (yet) worth composing:

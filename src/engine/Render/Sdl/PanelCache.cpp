@@ -1,10 +1,11 @@
-#include "engine/Render/PanelCache.h"
+#include "engine/Render/Sdl/PanelCache.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/Art/ArtCache.h"
 #include "engine/Art/Image.h"
+#include "engine/Render/Sdl/SdlRenderBackend.h"
 
 namespace engine {
 namespace {
@@ -37,10 +38,10 @@ const Texture* PanelCache::Find(const Texture& source, const Cells& cells, Color
     const std::shared_ptr<const BlitPicture>& pixels = source.sharedPixels();
     if (!pixels || cells.width <= 0 || cells.height <= 0) return nullptr;
     // The cell grid: three columns and rows, so their outer edges suffice.
-    const SDL_Rect& first = cells.source[0];
-    const SDL_Rect& last = cells.source[8];
-    const SDL_Rect& firstTarget = cells.target[0];
-    const SDL_Rect& lastTarget = cells.target[8];
+    const PixelRect& first = cells.source[0];
+    const PixelRect& last = cells.source[8];
+    const PixelRect& firstTarget = cells.target[0];
+    const PixelRect& lastTarget = cells.target[8];
     const Key key{pixels.get(),
                   {first.x + first.w, first.y + first.h, last.x, last.y, last.x + last.w, last.y + last.h,
                    firstTarget.w, firstTarget.h, lastTarget.x, lastTarget.y, lastTarget.x + lastTarget.w,
@@ -68,7 +69,7 @@ Texture PanelCache::Compose(const BlitPicture& source, const Cells& cells, std::
         SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);
         SDL_FillRect(into, nullptr, 0);
         for (std::size_t i = 0; i < cells.source.size(); ++i) {
-            SDL_Rect src = cells.source[i], dst = cells.target[i];
+            SDL_Rect src = ToSdl(cells.source[i]), dst = ToSdl(cells.target[i]);
             if (src.w > 0 && src.h > 0 && dst.w > 0 && dst.h > 0) SDL_BlitScaled(from, &src, into, &dst);
         }
         Image image = ImageOf(*into);

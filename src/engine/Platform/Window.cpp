@@ -1,4 +1,4 @@
-#include "engine/Render/Window.h"
+#include "engine/Platform/Window.h"
 
 #include "engine/Core/Log.h"
 #include "engine/Storage/PreferenceStore.h"

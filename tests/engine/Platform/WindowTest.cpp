@@ -3,7 +3,7 @@
 #include <SDL.h>
 
 #include "engine/Core/Log.h"
-#include "engine/Render/Window.h"
+#include "engine/Platform/Window.h"
 #include "engine/Storage/PreferenceStore.h"
 
 namespace {
