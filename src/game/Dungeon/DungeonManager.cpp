@@ -12,6 +12,7 @@
 #include "engine/Tween/TweenManager.h"
 #include "game/Characters/AI.h"
 #include "game/Characters/AIInterface.h"
+#include "game/Audio/WorldMusic.h"
 #include "game/Characters/PlayerStateManager.h"
 #include "game/Dungeon/DungeonHud.h"
 #include "game/Dungeon/DungeonInventory.h"
@@ -56,9 +57,11 @@ engine::Routine DungeonManager::InitiateDungeonMarkII(bool capturedTemple) {
         co_return;
     }
     mSetUpBegun = true;
-    const int numberOfRooms = DungeonRooms::RollNumberOfRooms(capturedTemple);
+    const int numberOfRooms = authoredSequence.empty() ? DungeonRooms::RollNumberOfRooms(capturedTemple)
+                                                       : static_cast<int>(authoredSequence.size());
     co_await engine::WaitForRoutine{StartRoutine(InstantiateTeam())};
-    dungeonSequence = DungeonRooms::InstantiateRooms(numberOfRooms, capturedTemple);
+    dungeonSequence =
+        authoredSequence.empty() ? DungeonRooms::InstantiateRooms(numberOfRooms, capturedTemple) : authoredSequence;
     if (hud != nullptr) hud->Show(numberOfRooms);
     InstantiateBG(numberOfRooms);
     mCurrentRoom = 0;
@@ -217,6 +220,7 @@ void DungeonManager::OnRoomEnter() {
         case RoomType::HardEnemy: PlayAt(chupacabraAnnouncement, transform().position()); break;
         case RoomType::Boss: PlayAt(spiderAnnouncement, transform().position()); break;
     }
+    if (WorldMusic* music = WorldMusic::GetInstance()) music->FadeTransitionValue(183.0f, 1.0f);
     HandEnemies();
     hud->ShowCombatUI();
 }
@@ -343,14 +347,17 @@ void DungeonManager::OnRoomClear() {
     if (mRoomCleared) return;
     mRoomCleared = true;
     const bool last = mCurrentRoom == static_cast<int>(dungeonSequence.size()) - 1;
+    WorldMusic* music = WorldMusic::GetInstance();
     if (last) {
+        if (music != nullptr) music->SetTransitionValue(207.0f);
         if (GameCenter* games = GameCenter::GetInstance()) {
             games->PostAchievement(std::string(GameServiceIds::clearDungeon), 100.0, 1);
         }
         if (SaveData* slot = SaveLoadUtility::CurrentSaveSlot()) ++slot->dungonesCleared;
         if (hud != nullptr) hud->ShowDungeonClearUI();
-    } else if (hud != nullptr) {
-        hud->ShowRoomClearUI();
+    } else {
+        if (music != nullptr) music->FadeTransitionValue(180.0f, 5.0f);
+        if (hud != nullptr) hud->ShowRoomClearUI();
     }
 }
 

@@ -54,6 +54,8 @@ public:
     engine::GameObject* movePosition = nullptr;
     std::string searchSound, snakeSound, wolfAnnouncement, chupacabraAnnouncement, spiderAnnouncement;
     float cameraTravel = 8.0f;  // seconds the camera takes to the next room
+    // A level may fix its rooms (a tutorial, a test level); empty: rolled.
+    std::vector<RoomType> authoredSequence;
 
     // Run-time state.
     std::vector<RoomType> dungeonSequence;
@@ -97,6 +99,11 @@ public:
     void DoRetreat() { DoDungeonExit(); }
     void DoDungeonExit();
 
+    // Fills the current room (monsters, or its content) and, on arrival,
+    // offers its buttons.
+    void InitiateCurrentRoom();
+    void OnRoomEnter();
+
     float GetLeftMostXPoint() const;
     float GetRightMostXPoint() const;
     RoomType CurrentRoomType() const;
@@ -108,9 +115,7 @@ private:
     engine::Routine InstantiateTeam();
     void SpawnMember(const WorkerData& record, int savedIndex);
     void InstantiateBG(int numberOfRooms);
-    void InitiateCurrentRoom();
     void SpawnMonster(const SpawnTemplate& kind);
-    void OnRoomEnter();
     void SendPartyToMarker();
     void HandEnemies();
     engine::Vector3 PlayerPoint() const;
