@@ -19,6 +19,7 @@
 #include "game/FinalBattle/DefeatChoices.h"
 #include "game/FinalBattle/FinalBattleButton.h"
 #include "game/FinalBattle/FinalBattleController.h"
+#include "game/FinalBattle/VictoryUI.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/UI/Village/ShowHardcoreUI.h"
 #include "game/UI/Village/VillageLabels.h"
@@ -252,17 +253,6 @@ GameObject& BuildDefeat(GameObject& root, FinalBattleController& fight, BattleBi
     return *window.parent();
 }
 
-// The victory screen's first page. The score sheet that follows it belongs
-// to the victory screen's own component; until it is placed here, the page
-// leads straight back to the main menu.
-GameObject& BuildVictory(GameObject& root, FinalBattleController& fight, BattleBindings& bind) {
-    GameObject& window = Screen(root, "VictoryScreen", InterfaceElements::VICTORY);
-    Labels::Keyed(Text(window, "Defeated", 40.0f, "heading"), InterfaceElements::TheAwakenedHasBeenDefeated);
-    Labels::Keyed(Text(window, "LivesOn", 34.0f), InterfaceElements::YourSettlementLivesOn);
-    ScreenButton(window, "MainMenu", InterfaceElements::MainMenu, bind, [&fight] { fight.MainMenu(true); });
-    return *window.parent();
-}
-
 }  // namespace
 
 BossFightScreens AttachBossFightInterface(engine::Scene& scene, FinalBattleController& fight) {
@@ -288,7 +278,7 @@ BossFightScreens AttachBossFightInterface(engine::Scene& scene, FinalBattleContr
     screens.hud = &hud;
     screens.pause = &BuildPause(root, fight, bind);
     screens.defeat = &BuildDefeat(root, fight, bind);
-    screens.victory = &BuildVictory(root, fight, bind);
+    screens.victory = &VictoryUI::Build(root).gameObject();
     fight.hudUI = screens.hud;
     fight.pauseUI = screens.pause;
     fight.defeateUI = screens.defeat;
