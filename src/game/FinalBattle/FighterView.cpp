@@ -130,11 +130,14 @@ void FighterView::Part(const Frame& frame, std::string_view art, engine::Vector2
     draw.mirror = frame.mirror;
     draw.scale = frame.size;
     draw.color = color;
+    // A flash or a fallen fighter's darkening lasts: tinted pictures are made once.
+    draw.bakeTint = color.r < 1.0f || color.g < 1.0f || color.b < 1.0f;
     lit->parts.push_back(draw);
     const std::string& emissive = ArtManifest::Get().Info(art).emissive;
     if (!emissive.empty() && emissiveAlpha > 0.0f) {
         draw.art = Stable(emissive);
         draw.color = {1.0f, 1.0f, 1.0f, emissiveAlpha};
+        draw.bakeTint = false;
         glow->parts.push_back(draw);
     }
 }

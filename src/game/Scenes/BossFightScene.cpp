@@ -7,9 +7,11 @@
 #include "engine/Core/Assets.h"
 #include "engine/Core/Log.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/GradientRenderer.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "game/Effects/PartListRenderer.h"
+#include "game/Effects/SkyGradient.h"
 #include "game/FinalBattle/BattleCamera.h"
 #include "game/FinalBattle/BattleEffects.h"
 #include "game/FinalBattle/BattleTimeline.h"
@@ -115,6 +117,16 @@ void BuildBossFightScene(engine::Scene& scene) {
 
     engine::GameObject& stage = scene.CreateObject("Battlefield");
     StageArt::Build(scene, stage, Section(document, "stage"), std::string(kSceneFile) + ".stage");
+    // The sky is drawn a row at a time from the stage's gradient: a software
+    // renderer fills a gradient quad many times slower.
+    for (engine::GradientRenderer* quad : scene.FindObjectsOfType<engine::GradientRenderer>(true)) {
+        auto& sky = quad->gameObject().AddComponent<SkyGradient>();
+        sky.source = &quad->material;
+        sky.low = quad->transform().position().y - quad->size.y * 0.5f;
+        sky.sortingLayerName = quad->sortingLayerName;
+        sky.sortingOrder = quad->sortingOrder;
+        quad->SetEnabled(false);
+    }
 
     // The fighters. The titan's art follows the slot's upgrade levels, as
     // the fight's first frame reads them.
