@@ -12,10 +12,12 @@
 // lack newer keys); unknown keys are ignored. Every fault is one diagnostic
 // line naming the place ("SaveSlot2.isBuilt: ...") and is counted.
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -37,11 +39,17 @@ public:
     const std::string& place() const { return mPlace; }
     Rules rules() const { return mRules; }
     int faults() const { return mFaults; }
+    // The keys of this object (not of nested ones) that were refused.
+    std::size_t faultedKeys() const { return mFaultedKeys.size(); }
 
     void Int(const char* key, int& target, int minimum = INT_MIN);
+    // A whole number within [minimum, maximum]; outside, the field keeps its value.
+    void Int(const char* key, int& target, int minimum, int maximum);
     void Float(const char* key, float& target);
     void Bool(const char* key, bool& target);
     void String(const char* key, std::string& target);
+    // A string of at most maximumBytes; a longer one is refused whole.
+    void String(const char* key, std::string& target, std::size_t maximumBytes);
 
     template <typename E>
     void Enum(const char* key, E& target) {
@@ -74,21 +82,30 @@ public:
     }
 
     void IntList(const char* key, std::vector<int>& target, int minimum = INT_MIN);
+    // The same, with every entry at most maximum and at most maximumCount entries.
+    void IntList(const char* key, std::vector<int>& target, int minimum, int maximum, std::size_t maximumCount);
 
     // A list of nested records, each read by readRecord with its own reader.
     // Entries that are not objects are dropped with a diagnostic.
+    // At most maximumCount entries are read; the rest are left out, reported.
     template <typename R>
-    void RecordList(const char* key, std::vector<R>& target, const std::function<R(JsonReader&)>& readRecord) {
+    void RecordList(const char* key, std::vector<R>& target, const std::function<R(JsonReader&)>& readRecord,
+                    std::size_t maximumCount = SIZE_MAX) {
         const nlohmann::json* value = Find(key);
         if (value == nullptr) return;
         if (value->is_null()) return target.clear();  // an absent list
         if (!value->is_array()) return Fault(key, "is not an array");
+        if (value->size() > maximumCount) {
+            Fault(key, "has " + std::to_string(value->size()) + " entries; only the first " +
+                           std::to_string(maximumCount) + " are read", /*wholeKey=*/false);
+        }
+        const std::size_t count = std::min(value->size(), maximumCount);
         std::vector<R> read;
-        read.reserve(value->size());
-        for (std::size_t i = 0; i < value->size(); ++i) {
+        read.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
             const nlohmann::json& entry = (*value)[i];
             if (!entry.is_object()) {
-                Fault(key, "entry " + std::to_string(i) + " is not an object; it is left out");
+                Fault(key, "entry " + std::to_string(i) + " is not an object; it is left out", /*wholeKey=*/false);
                 continue;
             }
             JsonReader nested(entry, mPlace + "." + key + "[" + std::to_string(i) + "]", mRules);
@@ -134,7 +151,8 @@ public:
 
 private:
     const nlohmann::json* Find(const char* key) const;
-    void Fault(const char* key, const std::string& what);
+    // wholeKey: the key's value was refused, not only some of its entries.
+    void Fault(const char* key, const std::string& what, bool wholeKey = true);
     void WarnResized(const char* key, std::size_t had, std::size_t count) const;
 
     template <typename T>
@@ -153,6 +171,7 @@ private:
     std::string mPlace;
     Rules mRules;
     int mFaults = 0;
+    std::vector<std::string> mFaultedKeys;
 };
 
 namespace detail {

@@ -2,7 +2,8 @@
 
 
 #include <algorithm>
-#include <fstream>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,8 @@ namespace game {
 namespace {
 
 constexpr const char* kFileName = "games-service.json";
+constexpr std::size_t kMaximumFileBytes = 16u * 1024u * 1024u;
+constexpr std::int64_t kMaximumSteps = 10000000;
 constexpr const char* kSessionKey = "session";
 constexpr const char* kAchievementsKey = "achievements";
 constexpr const char* kLeaderboardsKey = "leaderboards";
@@ -102,9 +105,10 @@ void LocalGamesService::Forget() { Running().reset(); }
 
 void LocalGamesService::Read() {
     std::error_code error;
-    if (mPath.empty() || !std::filesystem::exists(mPath, error)) return;
-    std::ifstream in(mPath, std::ios::binary);
-    const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
+    if (mPath.empty() || !std::filesystem::exists(std::filesystem::symlink_status(mPath, error))) return;
+    const engine::FileRead read = engine::ReadRegularFile(mPath, kMaximumFileBytes);
+    const nlohmann::json document =
+        read.ok() ? nlohmann::json::parse(read.text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
     if (!document.is_object()) {
         SetAside(mPath);
         return;
@@ -117,8 +121,14 @@ void LocalGamesService::Read() {
         for (const auto& [id, entry] : achievements->items()) {
             if (!entry.is_object()) continue;
             Progress& progress = mProgress[id];
-            if (entry.contains("percent") && entry["percent"].is_number()) progress.percent = entry["percent"].get<double>();
-            if (entry.contains("steps") && entry["steps"].is_number_integer()) progress.steps = entry["steps"].get<int>();
+            // Within what the game can reach, so that no later increment overflows.
+            if (entry.contains("percent") && entry["percent"].is_number()) {
+                const double percent = entry["percent"].get<double>();
+                if (std::isfinite(percent)) progress.percent = std::clamp(percent, 0.0, 100.0);
+            }
+            if (entry.contains("steps") && entry["steps"].is_number_integer()) {
+                progress.steps = static_cast<int>(std::clamp<std::int64_t>(entry["steps"].get<std::int64_t>(), 0, kMaximumSteps));
+            }
         }
     }
     if (const auto boards = document.find(kLeaderboardsKey); boards != document.end() && boards->is_object()) {
@@ -169,7 +179,8 @@ void LocalGamesService::ReportProgress(const std::string& id, double percent, co
 
 void LocalGamesService::IncrementAchievement(const std::string& id, int steps, const Done& done) {
     if (steps <= 0) return Finish(done, false);
-    mProgress[id].steps += steps;
+    int& total = mProgress[id].steps;
+    total = static_cast<int>(std::min<std::int64_t>(std::int64_t{total} + steps, kMaximumSteps));
     Write();
     Finish(done, true);
 }

@@ -35,9 +35,11 @@ Json ListJson(const std::vector<R>& records, Json (*toJson)(const R&)) {
     return array;
 }
 
+using L = SaveLimits;
+
 WorkerData ReadWorker(JsonReader& reader) {
     WorkerData worker;
-    reader.String("mName", worker.mName);
+    reader.String("mName", worker.mName, L::kText);
     reader.Enum("mJob", worker.mJob);
     reader.Enum("mHunger", worker.mHunger);
     reader.Enum("mEnergy", worker.mEnergy);
@@ -54,12 +56,23 @@ WorkerData ReadWorker(JsonReader& reader) {
 
 CityData ReadCity(JsonReader& reader) {
     CityData city;
-    reader.String("cityName", city.cityName);
+    reader.String("cityName", city.cityName, L::kText);
     reader.Enum("buy", city.buy);
-    reader.Int("buyQuantity", city.buyQuantity, 0);
+    reader.Int("buyQuantity", city.buyQuantity, 0, L::kAmount);
     reader.Enum("sell", city.sell);
-    reader.Int("sellQuantity", city.sellQuantity, 0);
+    reader.Int("sellQuantity", city.sellQuantity, 0, L::kAmount);
     return city;
+}
+
+// Stocks past any reachable amount are cut to it, reported.
+template <std::size_t N>
+void CapAmounts(JsonReader& reader, const char* key, std::array<int, N>& amounts) {
+    for (int& amount : amounts) {
+        if (amount > L::kAmount) {
+            engine::Log::Warning(reader.place(), ".", key, " holds ", amount, "; cut to ", L::kAmount);
+            amount = L::kAmount;
+        }
+    }
 }
 
 }  // namespace
@@ -127,44 +140,61 @@ Json SaveDocument::ToJson(const SaveData& slot) {
 std::string SaveDocument::Serialize(const SaveData& slot) { return ToJson(slot).dump(); }
 
 SaveData SaveDocument::FromJson(const nlohmann::json& document, const std::string& place) {
+    JsonReader reader(document, place, JsonReader::Rules::Save);
+    return Read(reader);
+}
+
+SaveData SaveDocument::Read(JsonReader& reader) {
     // Missing keys and rejected values keep what a new slot holds.
     SaveData slot = SaveData::NewSlot(false, "");
-    JsonReader reader(document, place, JsonReader::Rules::Save);
-    reader.Int("gameDays", slot.gameDays, 0);
+    reader.Int("gameDays", slot.gameDays, 0, L::kDays);
     reader.Bool("isHardCore", slot.isHardCore);
-    reader.String("lastPlayed", slot.lastPlayed);
+    reader.String("lastPlayed", slot.lastPlayed, L::kText);
     reader.Array("isBuilt", slot.isBuilt);
     reader.Array("resourceQuantity", slot.resourceQuantity, 0);
+    CapAmounts(reader, "resourceQuantity", slot.resourceQuantity);
     reader.Array("hasResourceBeenDiscovered", slot.hasResourceBeenDiscovered);
     reader.Array("itemQuantity", slot.itemQuantity, 0);
+    CapAmounts(reader, "itemQuantity", slot.itemQuantity);
     reader.Array("hasItemBeenDiscovered", slot.hasItemBeenDiscovered);
     reader.Array("taskButtonAvailable", slot.taskButtonAvailable);
     reader.Array("isUIOptionUnlocked", slot.isUIOptionUnlocked);
-    reader.IntList("dayExplorerReturnsList", slot.dayExplorerReturnsList, 0);
+    reader.IntList("dayExplorerReturnsList", slot.dayExplorerReturnsList, 0, L::kDays, L::kExplorerReturns);
     const std::function<WorkerData(JsonReader&)> worker = ReadWorker;
-    reader.RecordList("workerSaveData", slot.workerSaveData, worker);
-    reader.RecordList("dungeonWarriorData", slot.dungeonWarriorData, worker);
-    reader.RecordList("dungeonAlchemistData", slot.dungeonAlchemistData, worker);
+    reader.RecordList("workerSaveData", slot.workerSaveData, worker, L::kWorkers);
+    reader.RecordList("dungeonWarriorData", slot.dungeonWarriorData, worker, L::kWorkers);
+    reader.RecordList("dungeonAlchemistData", slot.dungeonAlchemistData, worker, L::kWorkers);
     reader.Array("capturedAreas", slot.capturedAreas);
-    reader.RecordList("discoveredCities", slot.discoveredCities, std::function<CityData(JsonReader&)>(ReadCity));
+    reader.RecordList("discoveredCities", slot.discoveredCities, std::function<CityData(JsonReader&)>(ReadCity), L::kCities);
     reader.Int("titanSwordUpgradeLevel", slot.titanSwordUpgradeLevel, 0);
     reader.Int("titanArmorUpgradeLevel", slot.titanArmorUpgradeLevel, 0);
-    reader.Int("workersDied", slot.workersDied, 0);
-    reader.Int("numberOfTheives", slot.numberOfTheives, 0);
-    reader.Int("strangersHelped", slot.strangersHelped, 0);
-    reader.Int("numberOfInsaneWorkers", slot.numberOfInsaneWorkers, 0);
-    reader.Int("wolvesKilled", slot.wolvesKilled, 0);
-    reader.Int("chupacabraKilled", slot.chupacabraKilled, 0);
-    reader.Int("tribalsKilled", slot.tribalsKilled, 0);
-    reader.Int("spidersKilled", slot.spidersKilled, 0);
-    reader.Int("dungonesCleared", slot.dungonesCleared, 0);
+    reader.Int("workersDied", slot.workersDied, 0, L::kCount);
+    reader.Int("numberOfTheives", slot.numberOfTheives, 0, L::kCount);
+    reader.Int("strangersHelped", slot.strangersHelped, 0, L::kCount);
+    reader.Int("numberOfInsaneWorkers", slot.numberOfInsaneWorkers, 0, L::kCount);
+    reader.Int("wolvesKilled", slot.wolvesKilled, 0, L::kCount);
+    reader.Int("chupacabraKilled", slot.chupacabraKilled, 0, L::kCount);
+    reader.Int("tribalsKilled", slot.tribalsKilled, 0, L::kCount);
+    reader.Int("spidersKilled", slot.spidersKilled, 0, L::kCount);
+    reader.Int("dungonesCleared", slot.dungonesCleared, 0, L::kCount);
     return slot;
 }
 
 std::optional<SaveData> SaveDocument::Parse(std::string_view text, const std::string& place) {
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded() || !document.is_object()) return std::nullopt;
-    return FromJson(document, place);
+    static const Json kEveryKey = ToJson(SaveData::NewSlot(false, ""));
+    std::size_t present = 0;
+    for (const auto& [key, value] : kEveryKey.items()) {
+        if (document.contains(key) && !document[key].is_null()) ++present;
+    }
+    JsonReader reader(document, place, JsonReader::Rules::Save);
+    SaveData slot = Read(reader);
+    if (present == 0 || reader.faultedKeys() >= present) {
+        engine::Log::Error(place, " holds no value of a save document that could be read");
+        return std::nullopt;
+    }
+    return slot;
 }
 
 }  // namespace game

@@ -144,6 +144,11 @@ TEST_F(SaveDocumentTest, AWrongValueFallsBackToTheNewSlotValueOfItsKeyWithADiagn
         {"workerSaveData", R"("nobody")"},
         {"discoveredCities", "7"},
         {"titanArmorUpgradeLevel", "true"},
+        // Beyond what a game can reach: refused before any sum can overflow.
+        {"gameDays", "2147483647"},
+        {"dungonesCleared", "2147483647"},
+        {"lastPlayed", "\"2024/01/02 03:04:05 and then a very long tail that no clock ever wrote\""},
+        {"dayExplorerReturnsList", "[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.badValue);
@@ -183,6 +188,32 @@ TEST_F(SaveDocumentTest, TextThatIsNotADocumentIsNoSlotAtAll) {
     for (const char* text : {"{not json", "", "[1,2]", "42", R"("text")", R"({"gameDays":)", "null"}) {
         EXPECT_FALSE(SaveDocument::Parse(text, "SaveSlot1").has_value()) << text;
     }
+}
+
+// More saved villagers than every hut together could house were not saved by
+// the game: the first ones are read, the rest left out, said once.
+TEST_F(SaveDocumentTest, AListLongerThanTheGameCanMakeIsCutToItsLimit) {
+    nlohmann::json workers = nlohmann::json::array();
+    for (int i = 0; i < 1000; ++i) workers.push_back({{"mName", "W" + std::to_string(i)}});
+    const std::optional<SaveData> read =
+        SaveDocument::Parse(nlohmann::json{{"gameDays", 2}, {"workerSaveData", workers}}.dump(), "SaveSlot1");
+    ASSERT_TRUE(read.has_value());
+    ASSERT_EQ(read->workerSaveData.size(), SaveLimits::kWorkers);
+    EXPECT_EQ(read->workerSaveData.back().mName, "W39");
+    EXPECT_EQ(read->gameDays, 2);
+    EXPECT_EQ(Diagnostics().size(), 1u);
+}
+
+// An object of which nothing could be read is no game: loaded as a new day 1
+// it would be written over the stored text at the first dawn.
+TEST_F(SaveDocumentTest, AnObjectWithoutOneReadableValueIsNoSlot) {
+    for (const char* text : {"{}", R"({"gameDays":null,"workerSaveData":null})", R"({"gameDays":"x","isHardCore":7})",
+                             R"({"someOtherGame":{"level":3}})"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(SaveDocument::Parse(text, "SaveSlot2").has_value());
+    }
+    EXPECT_TRUE(SaveDocument::Parse(R"({"gameDays":"x","isHardCore":true})", "SaveSlot2").has_value())
+        << "one good value makes it a game with faults";
 }
 
 TEST_F(SaveDocumentTest, SpatialIndexMinusOneSurvivesWritingAndReading) {
