@@ -68,6 +68,7 @@ void RegisterAllCommands(CommandRegistry& registry) {
     RegisterTitanCommands(registry);
     RegisterBattleCommands(registry);
     RegisterDungeonCommands(registry);
+    RegisterInputCommands(registry);
 }
 
 }  // namespace app

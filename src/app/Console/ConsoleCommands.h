@@ -42,6 +42,9 @@ void RegisterDungeonCommands(CommandRegistry& registry);
 // The final battle: battle, quicktime, and the snapshot's battle.
 void RegisterBattleCommands(CommandRegistry& registry);
 
+// Input and settings: the snapshot's input and settings.
+void RegisterInputCommands(CommandRegistry& registry);
+
 void RegisterAllCommands(CommandRegistry& registry);
 
 }  // namespace app
