@@ -132,6 +132,14 @@ sounds = b["sounds"]
 for path in ("event:/Battle/DragonChargesLaser", "event:/Battle/TitanLandsOnDragon", "event:/Battle/TitanStabsDragon",
              "event:/Battle/DragonDeath"):
     check(path in sounds, "the fight played %s" % path)
+check(g(cmd="press", path="ShowScores")["ok"], "the victory page turns to the score sheet")
+g(cmd="frames", n=2)
+g.shoot("scores")
+texts = " ".join(c["text"] for c in g(cmd="ui")["controls"] if c["visible"])
+check("X(+50)" in texts and "(+1000)" in texts, "the score sheet lists the counts with their factors")
+check(g(cmd="press", path="MainMenu")["ok"], "the score sheet leads to the main menu")
+g(cmd="frames", n=3)
+check(g(cmd="scene")["scene"] == "MainMenu", "and the game ends there")
 g.close()
 
 # A missed quick-time window loses; restart fights again, reload goes home.

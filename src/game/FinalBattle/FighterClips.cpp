@@ -142,7 +142,7 @@ DragonPose FighterClips::Dragon(std::string_view name, float t) {
         const float fall = Step(t, 0.0f, 1.2f);
         p.root = {0.6f * fall, -0.35f * fall};
         p.body = -12.0f * fall;
-        p.neck = Mix(p.neck, -58.0f, fall);
+        p.neck = Mix(p.neck, -36.0f, fall);
         p.wingNear = Mix(p.wingNear, 48.0f, fall);
         p.wingFar = Mix(p.wingFar, 40.0f, fall);
         p.legNear = 30.0f * fall;
