@@ -10,16 +10,27 @@
 namespace engine {
 namespace {
 
+// Tells the processor that this thread is waiting on a value (a pause,
+// not a trip through the scheduler).
+inline void Relax() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__) || defined(__arm__)
+    asm volatile("yield");
+#endif
+}
+
 // Waits a little while on the processor for a condition that comes soon
 // (the next run of a frame, the last job of this one): waking a sleeping
-// thread costs tens of microseconds. False when the time ran out.
-template <typename Condition>
-bool SpinFor(std::chrono::microseconds limit, Condition condition) {
+// thread costs tens of microseconds. False when the time ran out or stay()
+// turned false.
+template <typename Condition, typename Stay>
+bool SpinFor(std::chrono::microseconds limit, Condition condition, Stay stay) {
     const auto until = std::chrono::steady_clock::now() + limit;
     for (int i = 0;; ++i) {
         if (condition()) return true;
-        if ((i & 63) == 63 && std::chrono::steady_clock::now() >= until) return false;
-        std::this_thread::yield();
+        if ((i & 63) == 63 && (!stay() || std::chrono::steady_clock::now() >= until)) return false;
+        Relax();
     }
 }
 
@@ -66,7 +77,7 @@ void WorkerPool::Run(int jobs, const std::function<void(int job)>& work) {
     TakeJobs(lock);
     lock.unlock();
     // The others' last jobs end soon after the caller's.
-    if (!SpinFor(kSpin, [this] { return mUnfinished.load() == 0; })) {
+    if (!SpinFor(kSpin, [this] { return mUnfinished.load() == 0; }, [] { return true; })) {
         lock.lock();
         mDone.wait(lock, [this] { return mUnfinished.load() == 0; });
         lock.unlock();
@@ -78,9 +89,10 @@ void WorkerPool::Run(int jobs, const std::function<void(int job)>& work) {
 void WorkerPool::WorkerLoop() {
     std::uint64_t seen = 0;
     for (;;) {
-        // Runs come in bursts (several a frame): a worker stays awake a
-        // little while for the next one before it sleeps.
-        SpinFor(kSpin, [&] { return mRun.load() != seen; });
+        // Runs come in bursts (several a frame): while the pool is kept
+        // awake a worker waits a little while for the next one before it
+        // sleeps.
+        if (mAwake.load()) SpinFor(kSpin, [&] { return mRun.load() != seen; }, [this] { return mAwake.load(); });
         std::unique_lock<std::mutex> lock(mMutex);
         mWake.wait(lock, [&] { return mClosing || mRun != seen; });
         if (mClosing) return;

@@ -4,8 +4,11 @@
 // workers and the caller, and returns when every call has returned. The
 // renderer splits its copies into the output picture this way, by rows.
 //
-// Between runs the workers wait awake for a short while (runs come several
-// a frame), then sleep. Work given to Run must not call Run.
+// While the pool is kept awake (the renderer keeps it so while it draws a
+// frame, whose runs come several at a time), the workers wait for the next
+// run on the processor for a short while, then sleep; otherwise they sleep
+// at once, so a game between frames leaves them asleep. Work given to Run
+// must not call Run.
 
 #include <atomic>
 #include <chrono>
@@ -29,6 +32,9 @@ public:
     // The threads that take part in a run: the workers and the caller.
     int threads() const { return static_cast<int>(mWorkers.size()) + 1; }
     void Run(int jobs, const std::function<void(int job)>& work);
+    // Whether the workers wait awake between runs; waiting ones sleep as
+    // soon as it is turned off.
+    void KeepAwake(bool awake) { mAwake.store(awake); }
 
     // Workers worth starting on this machine, at most limit: one core is
     // left to the caller.
@@ -53,6 +59,7 @@ private:
     // Counts the runs (and the closing); changed under the mutex, read
     // without it by the workers waiting awake.
     std::atomic<std::uint64_t> mRun{0};
+    std::atomic<bool> mAwake{false};
     bool mClosing = false;
     std::vector<std::thread> mWorkers;
 };

@@ -125,6 +125,8 @@ void Renderer::RenderFrame(const SceneManager& scenes) {
     mBackend->Flush();
     ++mFrames;
     ClearFrameStates();
+    // The drawing threads wait awake between the frame's landings only.
+    mWorkers->KeepAwake(true);
     for (Camera* camera : targets) {
         if (mDirect) {
             DrawIntoPicture(scenes, *camera);
@@ -150,6 +152,7 @@ void Renderer::RenderFrame(const SceneManager& scenes) {
     ForgetUnusedPictureRenderers();
     mText->EndFrame();
     ClearFrameStates();
+    mWorkers->KeepAwake(false);
 }
 
 void Renderer::ClearFrameStates() {
@@ -347,6 +350,8 @@ void Renderer::DrawNineSlice(const Texture& texture, const NineSliceBorders& bor
 }
 
 std::size_t Renderer::composedPanels() const { return mPanels->composed(); }
+
+std::size_t Renderer::geometryPictures() const { return mDirect ? mDirect->geometryPictures() : 0; }
 
 void Renderer::PushClip(const ScreenRect& rect) {
     PixelRect clip = ToPixelRect(rect);

@@ -102,6 +102,8 @@ public:
                        float borderScale = 1.0f);
     // Panels held composed (tests).
     std::size_t composedPanels() const;
+    // Triangles held drawn as pictures by the software path (tests).
+    std::size_t geometryPictures() const;
     // Restricts drawing to rect, intersected with the clip already pushed.
     void PushClip(const ScreenRect& rect);
     void PopClip();

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Render/RenderTestSupport.h"
 #include "engine/Render/ScreenDrawable.h"
 #include "engine/Render/SpriteRenderer.h"
+#include "engine/Render/GradientRenderer.h"
 
 namespace {
 
@@ -165,6 +168,49 @@ TEST_F(RenderTest, CopiesSharedBetweenThreadsLandInOrderAroundSDLsDrawing) {
     EXPECT_GT(Blue(throughSdl->At(100, 50)), 200);
     EXPECT_EQ(throughSdl->At(45, 70) & 0xFFFFFF, 0xE61A99u);
     EXPECT_EQ(throughSdl->At(5, 8) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+
+// Triangles: a gradient behind everything, opaque ones cut by a clip, and
+// translucent ones over them, opaque ones that move. The opaque ones
+// unchanged from frame to frame are drawn once into pictures and then
+// copied: the frame is still SDL's to the pixel.
+class Triangles : public engine::Component, public engine::ScreenDrawable {
+public:
+    int screenOrder() const override { return 0; }
+    void DrawScreen(engine::Renderer& renderer) override {
+        const engine::Rgba8 red{230, 40, 20, 255}, blue{20, 60, 240, 255}, glass{255, 255, 255, 90};
+        std::vector<engine::Vertex> opaque = {{{10.3f, 12.0f}, red, {}}, {{120.7f, 30.2f}, blue, {}},
+                                              {{40.0f, 95.5f}, red, {}}};
+        renderer.PushClip({20.0f, 20.0f, 90.0f, 60.0f});
+        renderer.DrawGeometry(opaque);
+        renderer.PopClip();
+        renderer.DrawGeometry({{{100.0f, 10.0f}, glass, {}}, {{190.0f, 50.0f}, glass, {}}, {{110.0f, 90.0f}, blue, {}}});
+        // One that moves every frame is not held (it stops at the third,
+        // which the screenshot draws again).
+        const float x = 140.0f + static_cast<float>(std::min(frames++, 2));
+        renderer.DrawGeometry({{{x, 60.0f}, blue, {}}, {{x + 40.0f, 70.0f}, red, {}}, {{x + 10.0f, 98.0f}, blue, {}}});
+    }
+    int frames = 0;
+};
+
+TEST_F(RenderTest, OpaqueTrianglesDrawnOnceAndCopiedMatchSDLsTriangles) {
+    engine::Camera& camera = AddCamera(0.0f, 0.0f, 5.0f);
+    camera.backgroundColor = {0.3f, 0.5f, 0.2f, 1.0f};
+    auto& sky = scene().CreateObject("Sky").AddComponent<engine::GradientRenderer>();
+    sky.size = {16.0f, 8.0f};
+    scene().CreateObject("Triangles").AddComponent<Triangles>();
+
+    for (int frame = 0; frame < 3; ++frame) mRenderer->RenderFrame(mEngine.scenes());
+    EXPECT_EQ(mRenderer->geometryPictures(), 2u);  // the sky and the clipped triangle
+    const std::optional<engine::Image> direct = mRenderer->ReadOffscreen();
+    ASSERT_TRUE(direct);
+    const auto throughSdl = Draw({200, 100});
+    ASSERT_TRUE(throughSdl->image);
+    EXPECT_EQ(DifferingColours(*direct, *throughSdl->image), 0);
+    // The clip held: the red corner at (10, 12) lies outside it.
+    EXPECT_NE(throughSdl->At(12, 15) & 0xFFFFFF, 0xE62814u);
+    EXPECT_GT(Red(throughSdl->At(30, 30)), 150);
 }
 
 }  // namespace

@@ -151,6 +151,12 @@ void DirectRenderBackend::DrawTextureEx(const Texture& texture, const ScreenRect
 }
 
 void DirectRenderBackend::DrawGeometry(const std::vector<Vertex>& vertices, const Texture* texture) {
+    if (texture == nullptr) {
+        if (std::shared_ptr<const BlitPicture> picture = mGeometry.Find(vertices, {mSurface->w, mSurface->h}, mClip)) {
+            mQueue.Add(std::move(picture), Target(), 0, 0, mSurface->w, mSurface->h, 0, 0, Blend::Alpha);
+            return;
+        }
+    }
     Flush();
     mSdl.DrawGeometry(vertices, texture);
 }

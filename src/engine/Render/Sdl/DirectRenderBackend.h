@@ -7,7 +7,8 @@
 // DirectDrawQueue and landed together by the drawing threads; what they
 // cannot do (turned or scaled copies with soft edges, geometry, text) goes
 // to SDL's software renderer drawing into the same picture, after what is
-// held back has landed. The ambient light multiplies the pixels directly,
+// held back has landed; opaque triangles drawn unchanged frame after frame
+// are drawn by it once and then copied (GeometryCache). The ambient light multiplies the pixels directly,
 // in bands shared by the threads.
 
 #include <SDL.h>
@@ -15,6 +16,7 @@
 #include <optional>
 
 #include "engine/Render/DirectDrawQueue.h"
+#include "engine/Render/Sdl/GeometryCache.h"
 #include "engine/Render/RenderBackend.h"
 
 namespace engine {
@@ -29,6 +31,7 @@ public:
 
     // The picture drawn into from now on (SdlRenderBackend::ReachableSurface).
     void SetSurface(SDL_Surface* surface) { mSurface = surface; }
+    std::size_t geometryPictures() const { return mGeometry.pictures(); }
 
     void Clear(Color color) override;
     void FillRect(const ScreenRect& rect, Color color) override;
@@ -56,6 +59,7 @@ private:
     SDL_Surface* mSurface = nullptr;
     std::optional<PixelRect> mClip;
     DirectDrawQueue mQueue;
+    GeometryCache mGeometry;
 };
 
 }  // namespace engine
