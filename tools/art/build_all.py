@@ -6,7 +6,7 @@ sys.path.insert(0, os.path.dirname(__file__))
 import core
 import buildings
 PARTS = {'buildings': buildings.make}
-for mod in ('areas', 'characters', 'creatures', 'items', 'icons', 'world', 'scenery', 'battle'):
+for mod in ('areas', 'characters', 'creatures', 'items', 'icons', 'world', 'scenery', 'battle', 'dungeon'):
     try:
         m = __import__(mod)
         PARTS[mod] = m.make
@@ -14,7 +14,7 @@ for mod in ('areas', 'characters', 'creatures', 'items', 'icons', 'world', 'scen
         if 'No module named' not in str(e): raise
 want = sys.argv[1:] or list(PARTS)
 if not sys.argv[1:]:   # a full build starts from a clean slate (demo/ belongs to the engine and is left alone)
-    for d in ('areas', 'buildings', 'scenery', 'characters', 'items', 'loads', 'monsters', 'animals', 'world', 'icons', 'battle'):
+    for d in ('areas', 'buildings', 'scenery', 'characters', 'items', 'loads', 'monsters', 'animals', 'world', 'icons', 'battle', 'dungeon'):
         for dp, dn, fn in os.walk(os.path.join(core.ART, d)):
             for n in fn:
                 if n.endswith('.svg'): os.remove(os.path.join(dp, n))

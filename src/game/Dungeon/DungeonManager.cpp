@@ -44,6 +44,19 @@ void DungeonManager::Start() {
     StartRoutine(InitiateDungeonMarkII(slot != nullptr && slot->isAreaCaptured(GameArea::Temple)));
 }
 
+void DungeonManager::Update() {
+    if (mHealers.empty()) return;
+    std::erase_if(mHealers, [](const AI* healer) { return healer->GetCurrentState() != CharacterState::Heal; });
+    if (!mHealers.empty()) return;
+    // The last heal is over, finished or cut short: the patient stands up
+    // and the buttons are offered again.
+    if (player != nullptr && player->GetCurrentState() == CharacterState::Revive) {
+        player->OnIdle();
+    } else {
+        ResetActions();
+    }
+}
+
 void DungeonManager::OnDestroy() {
     if (mCameraTween.IsValid()) engine::TweenManager::Get().Kill(mCameraTween);
     if (mInstance == this) mInstance = nullptr;
@@ -161,6 +174,7 @@ void DungeonManager::InitiateCurrentRoom() {
     attackingEnemies.clear();
     sackInstance = nullptr;
     mRoomCleared = false;
+    mResultPending = false;
     const engine::Vector3 at = PlayerPoint();
     const float centre = DungeonRooms::Centre(mCurrentRoom);
     auto content = [&](const SpawnTemplate& kind, float height) {
@@ -258,16 +272,30 @@ void DungeonManager::GoToNextRoom() {
 engine::GameObject* DungeonManager::GetPlayerPosition() { return player != nullptr ? &player->gameObject() : nullptr; }
 
 void DungeonManager::ResetActions() {
-    if (hud != nullptr) hud->ResetButtons();
+    // While a content's result is on its way its buttons stay down: a second
+    // search of the same pile would be a second find.
+    if (hud != nullptr && !mResultPending) hud->ResetButtons();
 }
 
-void DungeonManager::TaskStarted(CharacterState action, float time, AI* /*ai*/) {
+void DungeonManager::TaskStarted(CharacterState action, float time, AI* ai) {
     if (hud != nullptr) hud->OnTaskStarted(action, time);
+    if (action == CharacterState::Heal && ai != nullptr &&
+        std::find(mHealers.begin(), mHealers.end(), ai) == mHealers.end()) {
+        mHealers.push_back(ai);
+    }
+    const bool content = action == CharacterState::ReadAncientScript || action == CharacterState::SearchPile ||
+                         action == CharacterState::OpenSack;
+    if (!content) return;
+    if (mResultPending || mRoomCleared) {
+        engine::Log::Warning("the room's ", EnumName(CurrentRoomType()), " has been dealt with; ", EnumName(action),
+                             " finds nothing more");
+        return;
+    }
+    mResultPending = true;
     switch (action) {
         case CharacterState::ReadAncientScript: StartRoutine(readAncientScriptResult()); break;
         case CharacterState::SearchPile: StartRoutine(searchPileResult()); break;
-        case CharacterState::OpenSack: StartRoutine(openSackResult()); break;
-        default: break;
+        default: StartRoutine(openSackResult()); break;
     }
 }
 
@@ -346,6 +374,7 @@ void DungeonManager::DoHeal() {
 void DungeonManager::OnRoomClear() {
     if (mRoomCleared) return;
     mRoomCleared = true;
+    mResultPending = false;
     const bool last = mCurrentRoom == static_cast<int>(dungeonSequence.size()) - 1;
     WorldMusic* music = WorldMusic::GetInstance();
     if (last) {

@@ -70,6 +70,9 @@ public:
     // A dungeon opened on its own (not by an expedition from the village)
     // sets itself up for the current slot.
     void Start() override;
+    // Watches the healers: a heal cut short (the healer hit, fled or dead)
+    // frees its patient and the buttons it held.
+    void Update() override;
     void OnDestroy() override;
 
     // The set-up, started by InitializeDungeon once the scene is loaded.
@@ -132,6 +135,9 @@ private:
     bool mSetUp = false;
     bool mLeft = false;
     bool mRoomCleared = false;
+    // The room's content is being worked: its result is on its way.
+    bool mResultPending = false;
+    std::vector<AI*> mHealers;
 };
 
 }  // namespace game

@@ -55,6 +55,18 @@ engine::SpriteRenderer& Picture(engine::Scene& scene, GameObject& object, const 
         lit.sortingLayerName = layer;
         lit.sortingOrder = order + 1;
         lit.unlit = true;
+        // A lamp on the wall throws a warm pool of light on the stones around it.
+        if (std::string_view(layer) == "Background") {
+            GameObject& pool = scene.CreateObject(object.name() + "Light", &object);
+            pool.transform().localPosition = {0.0f, info.size.y * (1.0f - info.pivot.y) * 0.85f, 0.0f};
+            auto& light = pool.AddComponent<engine::SpriteRenderer>();
+            light.sprite = "world/LightPool.svg";
+            light.size = ArtManifest::Get().Info(light.sprite).size;
+            light.color = {1.0f, 0.8f, 0.55f, 0.45f};
+            light.sortingLayerName = layer;
+            light.sortingOrder = order + 2;
+            light.unlit = true;
+        }
     }
     return sprite;
 }
@@ -71,7 +83,7 @@ void BuildBackdrop(engine::Scene& scene, const DungeonTuning& tuning) {
     int index = 0;
     for (float x = tuning.backdropLeft; x < tuning.backdropRight; x += kTile, ++index) {
         Picture(scene, Placed(scene, "Wall" + std::to_string(index), {x, 0.0f, 0.0f}, &root), tuning.wall, "Background", 0);
-        Picture(scene, Placed(scene, "Floor" + std::to_string(index), {x, 0.0f, 0.0f}, &root), tuning.floor, "Foreground", -50);
+        Picture(scene, Placed(scene, "Floor" + std::to_string(index), {x, 0.0f, 0.0f}, &root), tuning.floor, "Background", 5);
     }
 }
 

@@ -26,7 +26,7 @@ struct DungeonTuning {
     float backdropLeft = -130.0f;
     float backdropRight = 24.0f;
 
-    std::vector<std::string> backgroundProps{"scenery/Rock_3.svg"};
+    std::vector<std::string> backgroundProps{"dungeon/Torch.svg"};
     std::vector<std::string> groundProps1{"scenery/Rock_1.svg"};
     std::vector<std::string> groundProps2{"scenery/Rock_2.svg"};
     // Where each set stands in a room, relative to its centre.

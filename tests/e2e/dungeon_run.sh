@@ -1,0 +1,193 @@
+#!/usr/bin/env bash
+# An expedition through the real binary, played by `press` inside the
+# dungeon. A village at dusk with two warriors, an alchemist and a farmer
+# sends its party down (ExploreRuins); the leader lets the warriors fight,
+# searches the piles, opens the sacks, has the script read and finishes. Back
+# home the slot holds the loot, has lost exactly the fallen members' records,
+# counts them and the cleared dungeon, offers OpenTempleGate when the script
+# was read, and the store holds the same. A second run retreats after its
+# first room that yields loot and keeps what it found.
+set -euo pipefail
+binary=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+python3 - "$binary" "$work" <<'PY'
+import json, subprocess, sys
+
+binary, work = sys.argv[1], sys.argv[2]
+failures = []
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+class Game:
+    def __init__(self, data_dir, seed):
+        self.process = subprocess.Popen([binary, "--headless", "--console", "--seed", str(seed), "--data-dir", data_dir],
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                        text=True, bufsize=1)
+
+    def send(self, **command):
+        self.process.stdin.write(json.dumps(command) + "\n")
+        return json.loads(self.process.stdout.readline())
+
+    def dungeon(self):
+        return self.send(cmd="state")["dungeon"]
+
+    def close(self):
+        self.process.stdin.close()
+        self.process.wait(timeout=30)
+        return self.process.returncode
+
+def worker(name, job, items, look):
+    has, slots = [False] * 4, [0] * 4
+    for slot, item in items.items():
+        has[slot], slots[slot] = True, item
+    return {"mName": name, "mJob": job, "mHunger": 0, "mEnergy": 0, "mTrait": 0, "xPos": 0.0, "yPos": 0.0,
+            "hasSlotItems": has, "slotItems": slots, "mHatIndex": look, "mBodyIndex": look, "mShoulderIndex": look}
+
+WARRIOR, ALCHEMIST, FARMER = 7, 14, 1
+# Aru: steel sword, shield, steel armour; Bex: a spear and no armour.
+PARTY = [worker("Aru", WARRIOR, {0: 5, 1: 8, 3: 10}, 0), worker("Bex", WARRIOR, {0: 6}, 1),
+         worker("Cai", ALCHEMIST, {}, 2), worker("Fen", FARMER, {}, 3)]
+
+def village(game):
+    tasks = [True] + [False] * 12
+    tasks[7] = True  # ExploreRuins
+    doc = {"gameDays": 3, "isHardCore": False, "lastPlayed": "2000/01/01 00:00:00",
+           "isBuilt": [False] * 16 + [True, False], "resourceQuantity": [50, 50] + [0] * 10,
+           "hasResourceBeenDiscovered": [True, True] + [False] * 10, "itemQuantity": [0] * 14,
+           "hasItemBeenDiscovered": [False] * 14, "taskButtonAvailable": tasks,
+           "isUIOptionUnlocked": [True, False, False, True, False], "dayExplorerReturnsList": [],
+           "workerSaveData": PARTY, "dungeonWarriorData": [], "dungeonAlchemistData": [],
+           "capturedAreas": [True, False, False, False], "discoveredCities": [], "titanSwordUpgradeLevel": 0,
+           "titanArmorUpgradeLevel": 0, "workersDied": 0, "numberOfTheives": 0, "strangersHelped": 0,
+           "numberOfInsaneWorkers": 0, "wolvesKilled": 0, "chupacabraKilled": 0, "tribalsKilled": 0,
+           "spidersKilled": 0, "dungonesCleared": 0}
+    check(game.send(cmd="until", scene="MainMenu", max_seconds=5)["met"], "the game reaches the main menu")
+    game.send(cmd="set_pref", key="SaveSlot1", string=json.dumps(doc))
+    game.send(cmd="load_scene", name="MainMenu")
+    game.send(cmd="frames", n=3)
+    check(game.send(cmd="continue", slot="SaveSlot1")["ok"], "the village opens")
+    check(game.send(cmd="until", phase="Dusk", max_seconds=200)["met"], "dusk comes")
+    # What the task button reaches (see the report: the scouts' stories come
+    # after dusk, so the button is never pressable in a village of today).
+    check(game.send(cmd="task", task="ExploreRuins")["ok"], "the party sets out")
+    check(game.send(cmd="until", scene="dungeon", max_seconds=5)["met"], "the dungeon opens")
+
+def offered(d):
+    return [name for name, button in d["hud"]["buttons"].items() if button["interactable"]]
+
+def play(game, leave_after_first_room):
+    """Plays room after room; answers what was done and the last snapshot."""
+    done, fights = [], {}
+    for _ in range(800):
+        d = game.dungeon()
+        if d["hud"]["panel"] not in ("hud", "fading"):
+            return done, d
+        choices = offered(d)
+        if not choices:
+            game.send(cmd="advance", seconds=0.25)
+            continue
+        room = d["room"]
+        if "Attack" in choices:
+            # The leader joins only when no warrior is left standing or the fight drags on.
+            warriors = any(m["alive"] and m["job"] == "Warrior" for m in d["party"])
+            if not warriors or fights.get(room, 0) > 0:
+                check(game.send(cmd="press", path="DungeonTasks/Attack")["ok"], "Attack can be pressed")
+            fights[room] = fights.get(room, 0) + 1
+            for _ in range(40):
+                game.send(cmd="advance", seconds=0.5)
+                if not game.dungeon()["enemies"]:
+                    break
+            continue
+        found = d["loot"]["resources"] or d["loot"]["items"]
+        if leave_after_first_room and "Retreat" in choices and found:
+            done.append(("Retreat", d["roomType"]))
+            check(game.send(cmd="press", path="DungeonTasks/Retreat")["ok"], "Retreat can be pressed")
+            return done, d
+        for pick in ("SearchPile", "OpenTreasure", "Examine", "MoveToNextArea", "Finish"):
+            if pick in choices:
+                done.append((pick, d["roomType"]))
+                check(game.send(cmd="press", path="DungeonTasks/" + pick)["ok"], pick + " can be pressed")
+                if pick == "Finish":
+                    return done, d
+                break
+        game.send(cmd="advance", seconds=0.3)
+    failures.append("the run did not end")
+    return done, game.dungeon()
+
+def names(workers):
+    return [w["mName"] for w in workers]
+
+# ---- A whole expedition ----------------------------------------------------
+game = Game(work + "/first", 2)
+village(game)
+before = json.loads(game.send(cmd="prefs")["prefs"]["SaveSlot1"])
+done, last = play(game, False)
+kinds = {kind for _, kind in done}
+check(("Finish", "StoneScript") in done, "the run is finished in the script room")
+check(("Examine", "StoneScript") in done, "the script is examined")
+check(any(p == "SearchPile" for p, _ in done), "a pile is searched")
+check(any(p == "OpenTreasure" for p, _ in done), "a sack is opened")
+check(game.send(cmd="until", dungeonPanel="dungeonOver", max_seconds=2)["met"], "the end panel shows")
+game.send(cmd="advance", seconds=4)
+d = game.dungeon()
+loot = d["loot"]
+rows = len(loot["resources"]) + len(loot["items"])
+check(rows > 0 and d["hud"]["lootRows"] == rows, "the end panel lists every kind of loot")
+fallen = [m["name"] for m in d["party"] if not m["alive"]]
+alchemist_lived = any(m["alive"] and m["job"] == "Alchemist" for m in d["party"])
+check(game.send(cmd="press", path="ReturnToSettlement")["ok"], "the party goes home")
+check(game.send(cmd="until", scene="world", max_seconds=5)["met"], "the village opens again")
+game.send(cmd="frames", n=3)
+home = game.send(cmd="state")
+stored = json.loads(game.send(cmd="prefs")["prefs"]["SaveSlot1"])
+RESOURCES = ["Wood", "Food", "Iron", "Coal", "Skin", "MeteorShards", "Gems", "Leather", "Steel", "AncientText", "Herbs", "SunStone"]
+for kind, quantity in loot["resources"].items():
+    i = RESOURCES.index(kind)
+    check(stored["resourceQuantity"][i] == before["resourceQuantity"][i] + quantity, kind + " is brought home")
+    check(stored["hasResourceBeenDiscovered"][i], kind + " is discovered")
+expected = [n for n in names(PARTY) if n not in fallen]
+check(names(stored["workerSaveData"]) == expected, "exactly the fallen leave the saved workers")
+check(stored["workersDied"] == len(fallen), "the fallen are counted")
+check(stored["dungonesCleared"] == 1, "the cleared dungeon is counted")
+check(stored["taskButtonAvailable"][8] == alchemist_lived, "the temple gate is offered when the script was read")
+check(home["slot"]["dungonesCleared"] == 1 and names(home["slot"]["workerSaveData"]) == expected,
+      "the village shows the same")
+if alchemist_lived:
+    check(home["tasks"]["OpenTempleGate"]["available"], "the village offers OpenTempleGate")
+check(game.close() == 0, "the first game ends cleanly")
+
+# The stored village loads the same.
+game = Game(work + "/first", 2)
+check(game.send(cmd="until", scene="MainMenu", max_seconds=5)["met"], "the game starts again")
+game.send(cmd="frames", n=2)
+check(game.send(cmd="continue", slot="SaveSlot1")["ok"], "the slot continues")
+game.send(cmd="frames", n=3)
+again = game.send(cmd="state")["slot"]
+check(names(again["workerSaveData"]) == expected and again["dungonesCleared"] == 1, "a reload shows the same")
+check(game.close() == 0, "the reload ends cleanly")
+
+# ---- A retreat with the first find ----------------------------------------------
+game = Game(work + "/second", 5)
+village(game)
+before = json.loads(game.send(cmd="prefs")["prefs"]["SaveSlot1"])
+done, last = play(game, True)
+check(done and done[-1][0] == "Retreat", "the party retreats once it has found something")
+check(last["loot"]["resources"] or last["loot"]["items"], "the retreating party carries loot")
+loot = last["loot"]
+check(game.send(cmd="until", scene="world", max_seconds=5)["met"], "the retreat leads home")
+stored = json.loads(game.send(cmd="prefs")["prefs"]["SaveSlot1"])
+for kind, quantity in loot["resources"].items():
+    i = RESOURCES.index(kind)
+    check(stored["resourceQuantity"][i] == before["resourceQuantity"][i] + quantity, kind + " is kept")
+check(stored["dungonesCleared"] == 0, "a retreat clears no dungeon")
+check(game.close() == 0, "the second game ends cleanly")
+
+if failures:
+    print("\n".join(failures))
+    sys.exit(1)
+print("dungeon run: all checks passed")
+PY
