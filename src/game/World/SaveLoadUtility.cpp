@@ -106,12 +106,28 @@ void SaveLoadUtility::LoadSlot(SaveSlots slot) {
     At(mDamaged, slot) = false;
     At(mSaveData, slot).reset();
     if (!store.HasKey(key)) return;
-    At(mSaveData, slot) = SaveDocument::Parse(store.GetString(key), key);
-    if (!At(mSaveData, slot)) {
-        At(mDamaged, slot) = true;
-        engine::Log::Error("save slot ", key, " is damaged (its stored text is not a save document); it is not loaded",
-                           " and is kept as it is until the player deletes it");
+    const std::string stored = store.GetString(key);
+    At(mSaveData, slot) = SaveDocument::Parse(stored, key);
+    // Once recovered, the slot says so for the rest of the run, however often it is read again.
+    At(mRecovered, slot) = At(mRecovered, slot) || (At(mSaveData, slot).has_value() && store.recoveredFrom().has_value());
+    if (At(mSaveData, slot)) return;
+    // The store's last good copy (the save before) may still hold the game.
+    // The damaged text is kept beside it, so that the next dawn writes over nothing.
+    if (std::optional<std::string> earlier = store.LastGoodString(key); earlier && *earlier != stored) {
+        At(mSaveData, slot) = SaveDocument::Parse(*earlier, key);
+        if (At(mSaveData, slot)) {
+            At(mRecovered, slot) = true;
+            store.SetString(key + ".damaged", stored);
+            store.SetString(key, *earlier);
+            engine::Log::Warning("save slot ", key, " is damaged; the earlier save of ",
+                                 At(mSaveData, slot)->lastPlayed, " is offered instead (the damaged text is kept as ",
+                                 key, ".damaged)");
+            return;
+        }
     }
+    At(mDamaged, slot) = true;
+    engine::Log::Error("save slot ", key, " is damaged (its stored text is not a save document); it is not loaded",
+                       " and is kept as it is until the player deletes it");
 }
 
 bool SaveLoadUtility::CreateNewSave(bool ArgIsHardCore, SaveSlots newSlot) {
@@ -121,6 +137,7 @@ bool SaveLoadUtility::CreateNewSave(bool ArgIsHardCore, SaveSlots newSlot) {
     }
     currentSlot = newSlot;
     At(mSaveData, newSlot) = SaveData::NewSlot(ArgIsHardCore, LocalTimeNow());
+    At(mRecovered, newSlot) = false;
     return true;
 }
 
@@ -139,6 +156,7 @@ void SaveLoadUtility::SaveCurrentSlot() {
 void SaveLoadUtility::DeleteSave(SaveSlots slot) {
     At(mSaveData, slot).reset();
     At(mDamaged, slot) = false;
+    At(mRecovered, slot) = false;
     engine::PreferenceStore& store = engine::PreferenceStore::Get();
     store.DeleteKey(StoreKey(slot));
     store.Save();

@@ -48,6 +48,9 @@ public:
     // A slot, null when it is empty (or damaged).
     const SaveData* GetSaveSlot(SaveSlots slot) const;
     bool IsSlotDamaged(SaveSlots slot) const { return At(mDamaged, slot); }
+    // The slot's game came from an earlier copy: its own text, or the whole
+    // store, was found damaged (the player is told in the slot's line).
+    bool IsSlotRecovered(SaveSlots slot) const { return At(mRecovered, slot); }
 
     void LoadAllSlots();
     // Makes newSlot current with a new game; nothing is stored until the first
@@ -84,6 +87,7 @@ private:
     static inline SaveLoadUtility* mInstance = nullptr;
     PerMember<SaveSlots, std::optional<SaveData>> mSaveData;
     PerMember<SaveSlots, bool> mDamaged{};
+    PerMember<SaveSlots, bool> mRecovered{};
 };
 
 }  // namespace game

@@ -92,6 +92,21 @@ TEST_F(SaveLoadUtilityTest, ADamagedSlotIsReportedKeptAsItIsAndDoesNotStopTheOth
     }
 }
 
+// A slot damaged since its last good save is offered as that save, and says
+// so; its damaged text is kept under its own key, so the next dawn writes
+// over nothing.
+TEST_F(SaveLoadUtilityTest, ADamagedSlotWithAnEarlierGoodSaveOffersThatSave) {
+    StoreText(SaveSlots::SaveSlot2, Document(3));
+    StoreText(SaveSlots::SaveSlot2, "{\"gameDays\": 4, \"isBuilt\": [tr");
+    saves().LoadAllSlots();
+    EXPECT_FALSE(saves().IsSlotDamaged(SaveSlots::SaveSlot2));
+    EXPECT_TRUE(saves().IsSlotRecovered(SaveSlots::SaveSlot2));
+    ASSERT_NE(saves().GetSaveSlot(SaveSlots::SaveSlot2), nullptr);
+    EXPECT_EQ(saves().GetSaveSlot(SaveSlots::SaveSlot2)->gameDays, 3);
+    EXPECT_EQ(store().GetString("SaveSlot2.damaged"), "{\"gameDays\": 4, \"isBuilt\": [tr");
+    EXPECT_FALSE(saves().IsSlotRecovered(SaveSlots::SaveSlot1));
+}
+
 TEST_F(SaveLoadUtilityTest, ReloadGoesBackToTheStoredTextExceptInHardcore) {
     for (const bool hardcore : {false, true}) {
         SCOPED_TRACE(hardcore);

@@ -51,7 +51,9 @@ void SaveSlotUI::Refresh() {
     }
     if (gameModeAndDate != nullptr) {
         const InterfaceElements mode = slot->isHardCore ? InterfaceElements::HardcoreMode : InterfaceElements::NormalMode;
-        MenuText::ShowComposed(*gameModeAndDate, MenuText::Piece(mode) + " (" + slot->lastPlayed + ")");
+        std::string line = MenuText::Piece(mode) + " (" + slot->lastPlayed + ")";
+        if (saves->IsSlotRecovered(mSlot)) line += " - " + MenuText::Piece(InterfaceElements::RestoredFromAnEarlierSave);
+        MenuText::ShowComposed(*gameModeAndDate, line);
     }
 }
 
