@@ -13,11 +13,9 @@ Platform::Platform(PlatformOptions options) : mOptions(std::move(options)) {
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) Log::Error("cannot start SDL's events: ", SDL_GetError());
     mInput = std::make_unique<InputDevices>();
     if (!mOptions.headless) {
-        // Measured here: SDL's software renderer on a plain window surface
-        // starts in about half the time and a third of the memory of Mesa's
-        // OpenGL, and draws a busy frame in a few milliseconds. The
-        // environment (SDL_RENDER_DRIVER=opengl) still chooses otherwise.
-        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+        // The renderer follows the device (RendererChoice): SDL's software
+        // renderer where OpenGL would run on the processor, whose window
+        // surface is a plain picture (no framebuffer drawn through OpenGL).
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error("cannot start the video system: ", SDL_GetError());

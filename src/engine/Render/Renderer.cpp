@@ -18,6 +18,7 @@
 #include "engine/Render/ScreenDrawable.h"
 #include "engine/Render/Sdl/DirectRenderBackend.h"
 #include "engine/Render/Sdl/PanelCache.h"
+#include "engine/Render/Sdl/RendererChoice.h"
 #include "engine/Render/Sdl/SdlRenderBackend.h"
 #include "engine/Render/Sdl/SdlTexture.h"
 #include "engine/Render/SortingLayers.h"
@@ -63,19 +64,13 @@ Renderer::~Renderer() {
 }
 
 std::unique_ptr<Renderer> Renderer::CreateForWindow(Window& window, bool vsync) {
-    Uint32 flags = SDL_RENDERER_TARGETTEXTURE;
-    if (vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
-    SDL_Renderer* renderer = SDL_CreateRenderer(window.sdl(), -1, flags);
-    if (renderer == nullptr) {
-        Log::Warning("no renderer with vsync and render targets (", SDL_GetError(), "); trying any renderer");
-        renderer = SDL_CreateRenderer(window.sdl(), -1, 0);
-    }
-    if (renderer == nullptr) {
+    const RendererChoice::Made made = RendererChoice::ForWindow(window.sdl(), vsync);
+    if (made.renderer == nullptr) {
         Log::Error("cannot create a renderer for the window: ", SDL_GetError());
         return nullptr;
     }
-    auto backend = std::make_unique<SdlRenderBackend>(renderer, window.sdl(), nullptr);
-    Log::Info("renderer: ", backend->name());
+    auto backend = std::make_unique<SdlRenderBackend>(made.renderer, window.sdl(), nullptr);
+    Log::Info("renderer: ", backend->name(), made.reason.empty() ? "" : " (", made.reason, made.reason.empty() ? "" : ")");
     return std::unique_ptr<Renderer>(new Renderer(std::move(backend)));
 }
 
