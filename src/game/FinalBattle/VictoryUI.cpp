@@ -1,6 +1,5 @@
 #include "game/FinalBattle/VictoryUI.h"
 
-#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -35,7 +34,16 @@ void Post(std::string_view id) {
     if (GameCenter* games = GameCenter::GetInstance()) games->PostAchievement(std::string(id), 100.0, 1);
 }
 
-constexpr float kSheetLineSpacing = 1.25f;
+// The sheet's two columns keep their lines side by side at one spacing in
+// every language (Persian's usual tight spacing would crowd twelve lines);
+// the CJK faces carry more room in their own line height.
+float SheetLineSpacing() {
+    const LocalizationController* texts = LocalizationController::GetInstance();
+    const Languages language = texts != nullptr ? texts->GetCurrentLanguage() : Languages::English;
+    const bool cjk = language == Languages::Japanese || language == Languages::ChineseSimplified ||
+                     language == Languages::ChineseTraditional || language == Languages::Korean;
+    return cjk ? 1.0f : 1.15f;
+}
 
 RectTransform& RectOf(GameObject& object) { return *object.GetComponent<RectTransform>(); }
 
@@ -126,11 +134,7 @@ VictoryUI& VictoryUI::Build(GameObject& root) {
     victory.scoreT = &SheetText(sheet, "ScoreT", {2.0f * kMargin + kColumn, 176.0f + kLines}, {kColumn, 84.0f}, 52.0f,
                                 engine::TextAnchor::MiddleRight);
     for (engine::UIText* score : {victory.scoreDescription, victory.scoreT}) score->color = engine::Theme::Get().color("title");
-    // The two columns must keep their lines side by side, and Persian's
-    // tight spacing would crowd twelve of them.
-    for (engine::UIText* column : {victory.pointDescription, victory.points}) {
-        column->style.lineSpacing = std::max(column->style.lineSpacing, kSheetLineSpacing);
-    }
+    for (engine::UIText* column : {victory.pointDescription, victory.points}) column->style.lineSpacing = SheetLineSpacing();
     PageButton(sheet, "MainMenu", InterfaceElements::MainMenu, victory.mMainMenuClick, [&victory] { victory.MainMenu(); });
 
     victory.victoryMessage = &message;
