@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Tween/TweenManager.h"
+#include "engine/UI/LayoutGroup.h"
 #include "engine/UI/UIImage.h"
 #include "game/Dungeon/DungeonButton.h"
 #include "game/Dungeon/DungeonButtonClickSound.h"
@@ -26,6 +27,13 @@ void SetShown(engine::GameObject* object, bool shown) {
 }
 
 bool Shown(const engine::GameObject* object) { return object != nullptr && object->activeSelf(); }
+
+// A row shown in the loot list makes the list, and the window around it, grow.
+void Relayout(engine::GameObject* from) {
+    for (engine::GameObject* object = from; object != nullptr; object = object->parent()) {
+        if (engine::LayoutGroup* group = object->GetComponent<engine::LayoutGroup>()) group->MarkForRebuild();
+    }
+}
 
 }  // namespace
 
@@ -282,6 +290,7 @@ engine::Routine DungeonHud::LootDisplay() {
         row->gameObject().SetActive(true);
         row->Show(words != nullptr ? words->GetLocalizedResourceName(type) : std::string(EnumName(type)),
                   std::to_string(quantity));
+        Relayout(lootParent);
         ++mShownLootRows;
         co_await engine::WaitForSecondsRealtime{lootRowDelay};
     }
@@ -291,6 +300,7 @@ engine::Routine DungeonHud::LootDisplay() {
         row->gameObject().SetActive(true);
         row->Show(words != nullptr ? words->GetLocalizedItemName(item) : std::string(EnumName(item)),
                   std::to_string(quantity));
+        Relayout(lootParent);
         ++mShownLootRows;
         co_await engine::WaitForSecondsRealtime{lootRowDelay};
     }

@@ -10,6 +10,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/HorizontalLayoutGroup.h"
+#include "engine/UI/LayoutElement.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/Theme.h"
@@ -247,6 +248,10 @@ GameObject& BuildGameOver(GameObject& root, const DungeonTuning& t, DungeonHud& 
 ResourceQuantity& LootRow(GameObject& parent, const DungeonTuning& t) {
     GameObject& row = UIBuilder::CreateElement(parent, "Row").gameObject();
     RectOf(row).sizeDelta = {t.menuWidth - 120.0f, t.lootRowHeight};
+    // The list fits its rows: each says how tall it is.
+    auto& size = row.AddComponent<engine::LayoutElement>();
+    size.preferredWidth = t.menuWidth - 120.0f;
+    size.preferredHeight = t.lootRowHeight;
     auto& pair = row.AddComponent<ResourceQuantity>();
     pair.resource = &InLanguage(UIBuilder::CreateText(row, "Name", "", "body", engine::TextAnchor::MiddleLeft));
     RectOf(pair.resource->gameObject()).Stretch();
@@ -266,10 +271,15 @@ GameObject& BuildDungeonOver(GameObject& root, const DungeonTuning& t, DungeonHu
     RectOf(list).sizeDelta = {t.menuWidth - 120.0f, 0.0f};
     auto& column = list.AddComponent<engine::VerticalLayoutGroup>();
     column.spacing = 4.0f;
-    column.fitHeight = true;
+    column.childAlignment = engine::TextAnchor::UpperCenter;
+    // Room for every kind an expedition can find: two resources, three items.
+    constexpr int kLootKinds = 5;
+    RectOf(list).sizeDelta.y = kLootKinds * (t.lootRowHeight + column.spacing);
     hud.lootParent = &list;
     hud.rqPrototype = &LootRow(list, t);
     hud.rqTemplate = [t](GameObject& parent) -> ResourceQuantity& { return LootRow(parent, t); };
+    // Until the list has rows it takes no room under the heading.
+    hud.rqPrototype->gameObject().SetActive(false);
     bind.Bind(WindowButton(window, "ReturnToSettlement", InterfaceElements::RETURN, t),
               [&hud] { hud.OnReturnToSettlemetButtonClicked(); });
     return screen;
