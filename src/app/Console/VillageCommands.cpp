@@ -5,7 +5,7 @@
 #include "app/Console/ConsoleCommands.h"
 #include "engine/Scene/GameObject.h"
 #include "game/Characters/AI.h"
-#include "game/Characters/AIInterface.h"
+#include "game/Core/AIInterface.h"
 #include "game/Characters/Character.h"
 #include "game/Characters/CharacterItems.h"
 #include "game/Characters/CharacterResources.h"

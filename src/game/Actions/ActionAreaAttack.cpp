@@ -5,7 +5,7 @@
 #include "engine/Scene/GameObject.h"
 #include "game/Actions/ActionAttack.h"
 #include "game/Characters/CharacterAudio.h"
-#include "game/Characters/AIInterface.h"
+#include "game/Core/AIInterface.h"
 #include "game/Characters/Character.h"
 #include "game/Characters/CharacterItems.h"
 

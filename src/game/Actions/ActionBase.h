@@ -6,7 +6,7 @@
 // that step finish and never resumes it.
 
 #include "engine/Routines/Routine.h"
-#include "game/Actions/IAction.h"
+#include "game/Core/IAction.h"
 
 namespace game {
 

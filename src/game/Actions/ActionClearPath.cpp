@@ -4,7 +4,7 @@
 #include "engine/Scene/GameObject.h"
 #include "game/Actions/ActionSteps.h"
 #include "game/Characters/CharacterAudio.h"
-#include "game/Characters/AIInterface.h"
+#include "game/Core/AIInterface.h"
 #include "game/Characters/Character.h"
 #include "game/UI/Village/MessagesUI.h"
 #include "game/World/GameAreas.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Scene/GameObject.h"
 #include "game/Actions/ActionSteps.h"
-#include "game/Characters/AIInterface.h"
+#include "game/Core/AIInterface.h"
 #include "game/Characters/Character.h"
 #include "game/Characters/CharacterResources.h"
 

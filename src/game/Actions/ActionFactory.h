@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "game/Actions/IAction.h"
+#include "game/Core/IAction.h"
 #include "game/Core/CharacterState.h"
 
 namespace game {
@@ -16,7 +16,7 @@ class ActionFactory {
 public:
     static std::unique_ptr<IAction> Create(CharacterState state);
     // One object per state that kind fills; the other slots stay empty.
-    using ActionTable = PerMember<CharacterState, std::unique_ptr<IAction>>;
+    using ActionTable = game::ActionTable;
     static ActionTable CreateWorkerActions();
     static ActionTable CreatePlayerActions();
     static ActionTable CreateMonsterActions();

@@ -1,7 +1,7 @@
 #include "game/Actions/ActionGotoExplore.h"
 
 #include "game/Actions/ActionSteps.h"
-#include "game/Characters/AIInterface.h"
+#include "game/Core/AIInterface.h"
 #include "game/Characters/Character.h"
 
 namespace game {

@@ -16,6 +16,7 @@
 
 #include "engine/Core/Math.h"
 #include "game/Core/Building.h"
+#include "game/Core/TrackedObject.h"
 
 namespace engine {
 class GameObject;
@@ -50,20 +51,6 @@ public:
     static BuildingClick* FindBuilding(Building type, const Character& character);
     // The shelter nearest to the actor; null, with a diagnostic, without a stock.
     static BuildingClick* NearestShelter(const Character& character);
-};
-
-// A scene object that a routine follows over several frames. Objects are
-// destroyed at the end of a frame, so a routine asks Get() each frame and
-// treats null as "the target is gone".
-class TrackedObject {
-public:
-    TrackedObject() = default;
-    explicit TrackedObject(engine::GameObject* object);
-    engine::GameObject* Get() const;
-
-private:
-    engine::GameObject* mObject = nullptr;
-    std::weak_ptr<void> mAlive;
 };
 
 }  // namespace game

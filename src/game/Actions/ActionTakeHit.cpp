@@ -1,6 +1,6 @@
 #include "game/Actions/ActionTakeHit.h"
 
-#include "game/Characters/AIInterface.h"
+#include "game/Core/AIInterface.h"
 #include "game/Characters/Character.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/Characters/AI.h"
 
+#include <utility>
 #include <algorithm>
 
 #include "engine/Core/Log.h"
@@ -12,7 +13,7 @@
 #include "game/Characters/CharacterResources.h"
 #include "game/Characters/EnemyManager.h"
 #include "game/Characters/FriendlyAIHealthHack.h"
-#include "game/Characters/ICharacterManager.h"
+#include "game/Core/ICharacterManager.h"
 #include "game/Characters/NameGenerator.h"
 #include "game/Characters/WorkerManager.h"
 #include "game/UI/Village/MessagesUI.h"
@@ -63,7 +64,7 @@ E StepDown(E value, int steps = 1) {
 
 }  // namespace
 
-AI::AI() : actions(ActionFactory::CreateWorkerActions()) {}
+AI::AI(ActionTable actions) : actions(std::move(actions)) {}
 
 void AI::Awake() {
     engine::GameObject& self = gameObject();

@@ -23,9 +23,9 @@
 #include "engine/Core/Event.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
-#include "game/Actions/ActionFactory.h"
-#include "game/Actions/ActionSteps.h"
-#include "game/Characters/AIInterface.h"
+#include "game/Core/IAction.h"
+#include "game/Core/TrackedObject.h"
+#include "game/Core/AIInterface.h"
 #include "game/Localization/MessageNames.h"
 #include "game/Core/DayPhase.h"
 #include "game/Core/Energy.h"
@@ -62,7 +62,9 @@ public:
     engine::GameObject* selectionIndicator = nullptr;
     bool CanBeKnockedBack = true;
 
-    AI();
+    // The template that builds the actor hands over its action objects
+    // (ActionFactory::Create...Actions()).
+    explicit AI(ActionTable actions);
 
     void Awake() override;
     void OnEnable() override;
@@ -129,7 +131,7 @@ private:
     engine::Routine ThiefCheck();
     engine::Routine AlchemistCheck();
 
-    ActionFactory::ActionTable actions;
+    ActionTable actions;
     CharacterState currentState = CharacterState::Idle;
     TrackedObject target;
     ICharacterManager* myManager = nullptr;

@@ -1,5 +1,6 @@
 #include "game/Characters/EnemyAI.h"
 
+#include <utility>
 #include <algorithm>
 #include <string>
 
@@ -13,7 +14,7 @@
 #include "game/Characters/CharacterItems.h"
 #include "game/Characters/CharacterResources.h"
 #include "game/Characters/EnemyManager.h"
-#include "game/Characters/ICharacterManager.h"
+#include "game/Core/ICharacterManager.h"
 #include "game/Characters/PlayerStateManager.h"
 #include "game/Services/GameCenter.h"
 #include "game/Services/GameServiceIds.h"
@@ -24,7 +25,7 @@
 
 namespace game {
 
-EnemyAI::EnemyAI() : actions(ActionFactory::CreateMonsterActions()) {}
+EnemyAI::EnemyAI(ActionTable actions) : actions(std::move(actions)) {}
 
 void EnemyAI::Awake() {
     engine::GameObject& self = gameObject();

@@ -20,9 +20,9 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Math.h"
 #include "engine/Scene/Component.h"
-#include "game/Actions/ActionFactory.h"
-#include "game/Actions/ActionSteps.h"
-#include "game/Characters/AIInterface.h"
+#include "game/Core/IAction.h"
+#include "game/Core/TrackedObject.h"
+#include "game/Core/AIInterface.h"
 #include "game/Core/DayPhase.h"
 #include "game/Core/EnemyType.h"
 #include "game/Core/Resource.h"
@@ -44,7 +44,9 @@ public:
     bool CanUseAreaAttack = false;
     engine::GameObject* eye = nullptr;  // glows while alive (optional)
 
-    EnemyAI();
+    // The template that builds the actor hands over its action objects
+    // (ActionFactory::Create...Actions()).
+    explicit EnemyAI(ActionTable actions);
 
     void Awake() override;
     void OnEnable() override;
@@ -91,7 +93,7 @@ private:
     void ArmTribalWarrior(int day);
     void CountKill();
 
-    ActionFactory::ActionTable actions;
+    ActionTable actions;
     Character* mCharacter = nullptr;
     CharacterResources* mCharacterResources = nullptr;
     CharacterItems* mCharacterItems = nullptr;

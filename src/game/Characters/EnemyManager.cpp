@@ -7,7 +7,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "game/Audio/BattleAudio.h"
-#include "game/Characters/AIInterface.h"
+#include "game/Core/AIInterface.h"
 #include "game/Characters/EnemyAI.h"
 #include "game/UI/Village/MessagesUI.h"
 #include "game/World/DayNightController.h"

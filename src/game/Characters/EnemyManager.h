@@ -14,7 +14,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
-#include "game/Characters/ICharacterManager.h"
+#include "game/Core/ICharacterManager.h"
 #include "game/Characters/SpawnTemplate.h"
 #include "game/Core/DayPhase.h"
 #include "game/Core/EnemyType.h"

@@ -1,5 +1,7 @@
 #include "game/Characters/PlayerStateManager.h"
 
+#include <utility>
+
 #include "engine/Core/Log.h"
 #include "engine/Scene/GameObject.h"
 #include "game/Characters/CharacterAudio.h"
@@ -8,13 +10,13 @@
 #include "game/Characters/CharacterItems.h"
 #include "game/Characters/CharacterResources.h"
 #include "game/Characters/EnemyManager.h"
-#include "game/Characters/ICharacterManager.h"
+#include "game/Core/ICharacterManager.h"
 #include "game/Characters/WorkerManager.h"
 #include "game/UI/Village/PlayerTakesDamageIndicator.h"
 
 namespace game {
 
-PlayerStateManager::PlayerStateManager() : actions(ActionFactory::CreatePlayerActions()) {}
+PlayerStateManager::PlayerStateManager(ActionTable actions) : actions(std::move(actions)) {}
 
 void PlayerStateManager::Awake() {
     engine::GameObject& self = gameObject();

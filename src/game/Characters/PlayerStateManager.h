@@ -19,9 +19,9 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
-#include "game/Actions/ActionFactory.h"
-#include "game/Actions/ActionSteps.h"
-#include "game/Characters/AIInterface.h"
+#include "game/Core/IAction.h"
+#include "game/Core/TrackedObject.h"
+#include "game/Core/AIInterface.h"
 
 namespace game {
 
@@ -41,7 +41,9 @@ public:
     CharacterAudio* mAudio = nullptr;
     PlayerTakesDamageIndicator* damageIndicator = nullptr;  // may be absent
 
-    PlayerStateManager();
+    // The template that builds the actor hands over its action objects
+    // (ActionFactory::Create...Actions()).
+    explicit PlayerStateManager(ActionTable actions);
 
     void Awake() override;
     void OnEnable() override;
@@ -88,7 +90,7 @@ private:
     void IdleOrDeliver();
     bool IsCarrying() const;
 
-    ActionFactory::ActionTable actions;
+    ActionTable actions;
     TrackedObject mTarget;
     CharacterState currentState = CharacterState::Idle;
     ICharacterManager* myManager = nullptr;

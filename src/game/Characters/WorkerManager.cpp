@@ -9,7 +9,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Tween/TweenManager.h"
 #include "game/Characters/AI.h"
-#include "game/Characters/AIInterface.h"
+#include "game/Core/AIInterface.h"
 #include "game/Services/GameCenter.h"
 #include "game/Services/GameServiceIds.h"
 #include "game/UI/Village/HudUI.h"

@@ -16,13 +16,14 @@
 #include "engine/Core/Event.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
-#include "game/Characters/ICharacterManager.h"
+#include "game/Core/ICharacterManager.h"
 #include "game/Characters/SpawnTemplate.h"
 #include "game/Core/Building.h"
 #include "game/Core/DayPhase.h"
 #include "game/Core/Hunger.h"
 #include "game/Core/Job.h"
 #include "game/Core/WorkerData.h"
+#include "game/Localization/MessageNames.h"
 
 namespace engine {
 class GameObject;

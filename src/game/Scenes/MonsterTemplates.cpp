@@ -6,6 +6,7 @@
 #include "engine/Core/Assets.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "game/Actions/ActionFactory.h"
 #include "game/Characters/Character.h"
 #include "game/Characters/EnemyAI.h"
 #include "game/Scenes/ActorTemplateParts.h"
@@ -70,7 +71,7 @@ EnemyAI& CreateMonster(engine::Scene& scene, EnemyType kind, engine::Vector3 pos
     Character& body = ActorTemplateParts::BuildBody(scene, settings.actor, position, parent);
     engine::GameObject& monster = body.gameObject();
     engine::GameObject* root = body.mRoot;
-    EnemyAI& brain = monster.AddComponent<EnemyAI>();
+    EnemyAI& brain = monster.AddComponent<EnemyAI>(ActionFactory::CreateMonsterActions());
     brain.myType = kind;
     brain.commonLoot = settings.commonLoot;
     brain.rareLoot = settings.rareLoot;

@@ -4,6 +4,7 @@
 
 #include "engine/Core/Assets.h"
 #include "engine/Scene/GameObject.h"
+#include "game/Actions/ActionFactory.h"
 #include "game/Characters/Character.h"
 #include "game/Characters/PlayerStateManager.h"
 #include "game/Scenes/ActorTemplateParts.h"
@@ -41,7 +42,7 @@ const PlayerSettings& Settings() {
 PlayerStateManager& CreatePlayer(engine::Scene& scene, engine::Vector3 position, engine::GameObject* parent) {
     Character& body = ActorTemplateParts::BuildBody(scene, Settings().actor, position, parent);
     engine::GameObject& player = body.gameObject();
-    PlayerStateManager& brain = player.AddComponent<PlayerStateManager>();
+    PlayerStateManager& brain = player.AddComponent<PlayerStateManager>(ActionFactory::CreatePlayerActions());
     brain.damageIndicator = &player.AddComponent<PlayerTakesDamageIndicator>();
     return brain;
 }

@@ -8,6 +8,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "game/Actions/ActionFactory.h"
 #include "game/Characters/AI.h"
 #include "game/Characters/Character.h"
 #include "game/Characters/CharacterOutfits.h"
@@ -91,7 +92,7 @@ AI& CreateVillager(engine::Scene& scene, engine::Vector3 position, engine::GameO
         outfits.shoulders = Variants(scene, outfit, settings.shoulders);
     };
     Character& body = ActorTemplateParts::BuildBody(scene, settings.actor, position, parent, dress);
-    AI& brain = body.gameObject().AddComponent<AI>();
+    AI& brain = body.gameObject().AddComponent<AI>(ActionFactory::CreateWorkerActions());
     brain.selectionIndicator = marker;
     brain.CanBeKnockedBack = settings.canBeKnockedBack;
     return brain;

@@ -11,7 +11,7 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
-#include "game/Characters/ICharacterManager.h"
+#include "game/Core/ICharacterManager.h"
 #include "game/Core/Building.h"
 #include "game/Core/DayPhase.h"
 #include "game/Core/Item.h"

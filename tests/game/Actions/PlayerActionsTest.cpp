@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Animation/Animator.h"
+#include "game/Actions/ActionFactory.h"
 #include "game/Actions/ActionCelebrate.h"
 #include "game/Actions/ActionClearPath.h"
 #include "game/Actions/ActionConstructBuilding.h"
@@ -139,7 +140,7 @@ TEST_F(PlayerActionsTest, SkinningTakesTheBeastsLootAndClearsTheBody) {
         engine::GameObject& beast = scene().CreateObject("Beast");
         beast.transform().localPosition = {2.0f, 0.0f, 0.0f};
         if (c.monster) {
-            auto& brain = beast.AddComponent<EnemyAI>();
+            auto& brain = beast.AddComponent<EnemyAI>(ActionFactory::CreateMonsterActions());
             brain.commonLoot = brain.rareLoot = Resource::Leather;
         }
         Place(0.0f);

@@ -20,7 +20,7 @@
 #include "game/Characters/Character.h"
 #include "game/Characters/CharacterItems.h"
 #include "game/Characters/CharacterResources.h"
-#include "game/Characters/ICharacterManager.h"
+#include "game/Core/ICharacterManager.h"
 #include "game/Scenes/VillagerTemplate.h"
 #include "game/World/BuildingClick.h"
 #include "game/World/BuildingsManager.h"

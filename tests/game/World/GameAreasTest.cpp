@@ -1,6 +1,7 @@
 #include "game/World/GameAreas.h"
 
 #include "engine/Physics/TriggerBox2D.h"
+#include "game/Actions/ActionFactory.h"
 #include "game/Characters/EnemyAI.h"
 #include "game/World/SettlementTrigger.h"
 #include "game/World/WorldTestSupport.h"
@@ -115,7 +116,7 @@ TEST_F(GameAreasTest, MonstersEnteringAndLeavingTheSettledLandAreReported) {
     Frames(1);
     engine::GameObject& wolf = scene().CreateObject("Wolf");
     wolf.AddComponent<engine::TriggerBox2D>(engine::Vector2{1.0f, 1.0f}, engine::Vector2{});
-    wolf.AddComponent<EnemyAI>();
+    wolf.AddComponent<EnemyAI>(ActionFactory::CreateMonsterActions());
     engine::GameObject& rock = scene().CreateObject("Rock");
     rock.AddComponent<engine::TriggerBox2D>(engine::Vector2{1.0f, 1.0f}, engine::Vector2{});
     wolf.transform().localPosition = {30.0f, 0.0f, 0.0f};  // outside the Shelter box (-10..10)

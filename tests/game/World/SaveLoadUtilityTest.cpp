@@ -1,5 +1,6 @@
 #include "game/World/SaveLoadUtility.h"
 
+#include "game/Actions/ActionFactory.h"
 #include "game/Characters/AI.h"
 #include "game/Characters/CharacterItems.h"
 #include "game/Characters/CharacterOutfits.h"
@@ -152,7 +153,7 @@ TEST_F(SaveLoadUtilityTest, TheWorkerSnapshotCopiesEveryLivingVillagerInListOrde
         At(items.hasSlotItems, ItemSlot::RightHand) = true;
         At(items.slotItems, ItemSlot::RightHand) = Item::Pickaxe;
         body.AddComponent<CharacterOutfits>().mBodyIndex = 2;
-        auto& ai = body.AddComponent<AI>();
+        auto& ai = body.AddComponent<AI>(ActionFactory::CreateWorkerActions());
         ai.mName = name;
         ai.myType = Job::IronMiner;
         ai.mEnergyLevel = Energy::Tired;

@@ -5,6 +5,7 @@
 // crafting panel, music, games service, worker and monster managers), so
 // that tests can read what the rules told them.
 
+#include <utility>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -56,9 +57,9 @@ protected:
         return *mSaves->GetCurrentSaveSlot();
     }
 
-    template <typename T>
-    T& Add(const std::string& name) {
-        return scene().CreateObject(name).AddComponent<T>();
+    template <typename T, typename... Args>
+    T& Add(const std::string& name, Args&&... args) {
+        return scene().CreateObject(name).AddComponent<T>(std::forward<Args>(args)...);
     }
 
     // The receivers of the rules' one-way notifications.

@@ -16,6 +16,7 @@
 #include "engine/UI/Slider.h"
 #include "engine/UI/UIBuilder.h"
 #include "engine/UI/UIText.h"
+#include "game/Actions/ActionFactory.h"
 #include "game/Characters/AI.h"
 #include "game/Characters/EnemyManager.h"
 #include "game/Characters/NPCManager.h"
@@ -65,7 +66,7 @@ protected:
         clock->currentPhase = game::DayPhase::Day;
         controller = &Add<game::GameController>("GameController");
         // A brain without a body: it takes states, and its actions do nothing.
-        player = &Add<game::PlayerStateManager>("Player");
+        player = &Add<game::PlayerStateManager>("Player", game::ActionFactory::CreatePlayerActions());
         controller->mPlayer = player;
 
         engine::Canvas& canvas = engine::UIBuilder::CreateCanvas(scene(), "Canvas");
@@ -98,7 +99,7 @@ protected:
     void AddWorker(game::Job job) {
         engine::GameObject& object = scene().CreateObject("Worker");
         object.SetActive(false);
-        auto& ai = object.AddComponent<game::AI>();
+        auto& ai = object.AddComponent<game::AI>(game::ActionFactory::CreateWorkerActions());
         ai.myType = job;
         workers->workersList.push_back(&ai);
         game::WorkerManager::OnWorkerListUpdate.Raise();

@@ -4,9 +4,9 @@
 // managers, and the dungeon's manager. Actors report their deaths, messages
 // and timed work here and ask for the player character and the workers.
 
+#include <cstdint>
 #include <vector>
 
-#include "game/Localization/MessageNames.h"
 #include "game/Core/CharacterState.h"
 
 namespace engine {
@@ -16,6 +16,8 @@ class GameObject;
 namespace game {
 
 class AI;
+// The message keys live with the language tables (game/Localization/MessageNames.h).
+enum class MessageNames : std::int32_t;
 
 class ICharacterManager {
 public:

@@ -14,6 +14,11 @@
 // Actions are plain objects, not components: all that one run needs lives in
 // its routine, so one object serves every entry of its actor into the state.
 
+#include <memory>
+
+#include "game/Core/CharacterState.h"
+#include "game/Core/EnumNames.h"
+
 namespace engine {
 class GameObject;
 }
@@ -34,5 +39,10 @@ public:
                          CharacterResources& resources, CharacterAudio& audio, AIInterface& caller) = 0;
     virtual void OnExit() = 0;
 };
+
+// An actor's action objects, one slot per state; the states its kind does not
+// serve stay empty. The template that builds the actor fills it
+// (ActionFactory) and hands it to the brain, which owns it.
+using ActionTable = PerMember<CharacterState, std::unique_ptr<IAction>>;
 
 }  // namespace game
