@@ -4,7 +4,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Scene/GameObject.h"
 #include "game/Characters/AI.h"
-#include "game/Characters/AIInterface.h"
+#include "game/Core/AIInterface.h"
 #include "game/World/DayNightController.h"
 #include "game/World/GameController.h"
 #include "game/World/ItemsManager.h"

@@ -17,7 +17,7 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
-#include "game/Characters/ICharacterManager.h"
+#include "game/Core/ICharacterManager.h"
 #include "game/Characters/SpawnTemplate.h"
 #include "game/Core/DayPhase.h"
 #include "game/Core/Item.h"
