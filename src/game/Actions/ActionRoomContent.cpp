@@ -3,7 +3,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Scene/GameObject.h"
 #include "game/Actions/ActionSteps.h"
-#include "game/Characters/AIInterface.h"
+#include "game/Core/AIInterface.h"
 #include "game/Characters/Character.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Tween/TweenManager.h"
 #include "game/Characters/AI.h"
-#include "game/Characters/AIInterface.h"
+#include "game/Core/AIInterface.h"
 #include "game/Audio/WorldMusic.h"
 #include "game/Characters/PlayerStateManager.h"
 #include "game/Dungeon/DungeonHud.h"

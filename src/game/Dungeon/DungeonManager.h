@@ -25,7 +25,7 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "engine/Tween/Tween.h"
-#include "game/Characters/ICharacterManager.h"
+#include "game/Core/ICharacterManager.h"
 #include "game/Characters/SpawnTemplate.h"
 #include "game/Core/RoomType.h"
 
