@@ -283,12 +283,14 @@ def make():
         docs.append(Doc('dungeon/%s.svg' % name, fn(), meta={'tags': ['decoration']}))
     s, sg = sack()
     dS = Doc('dungeon/Sack.svg', s, meta={'emissive': 'dungeon/Sack_glint.svg', 'note': 'a treasure room\'s sack'})
-    docs += [dS, Doc('dungeon/Sack_glint.svg', sg, meta={'emissiveOf': dS.rel, 'look': 'emissive'})]
+    dSG = Doc('dungeon/Sack_glint.svg', sg, meta={'emissiveOf': dS.rel, 'look': 'emissive'})
+    docs += [dS, dSG]
     docs.append(Doc('dungeon/Pile.svg', pile(), meta={'note': 'a pile of rubble to search; shakes while searched'}))
     ss, sg2 = stone_script()
     dSS = Doc('dungeon/StoneScript.svg', ss, meta={'emissive': 'dungeon/StoneScript_glow.svg', 'note': 'the ancient stone script of the last room'})
-    docs += [dSS, Doc('dungeon/StoneScript_glow.svg', sg2, meta={'emissiveOf': dSS.rel, 'look': 'emissive'})]
+    dSSG = Doc('dungeon/StoneScript_glow.svg', sg2, meta={'emissiveOf': dSS.rel, 'look': 'emissive'})
+    docs += [dSS, dSSG]
     docs.append(Doc('dungeon/MapRoom.svg', map_room(False), kind='icon', box=(0, 0, 128, 128), meta={'note': 'a room on the dungeon map'}))
     docs.append(Doc('dungeon/MapRoom_here.svg', map_room(True), kind='icon', box=(0, 0, 128, 128), meta={'note': 'the ring around the party\'s room on the map'}))
-    groups = [[dT, dTG], [dS, docs[-5]], [dSS, docs[-3]]]
+    groups = [[dT, dTG], [dS, dSG], [dSS, dSSG]]
     return docs, groups
