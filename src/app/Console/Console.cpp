@@ -69,6 +69,7 @@ void RegisterAllCommands(CommandRegistry& registry) {
     RegisterBattleCommands(registry);
     RegisterDungeonCommands(registry);
     RegisterInputCommands(registry);
+    RegisterAudioCommands(registry);
 }
 
 }  // namespace app

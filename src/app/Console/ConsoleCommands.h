@@ -47,4 +47,7 @@ void RegisterInputCommands(CommandRegistry& registry);
 
 void RegisterAllCommands(CommandRegistry& registry);
 
+// Sound and music: the snapshot's music (soundtrack, ambience, buses, one-shots).
+void RegisterAudioCommands(CommandRegistry& registry);
+
 }  // namespace app

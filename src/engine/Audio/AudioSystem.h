@@ -51,6 +51,7 @@ public:
     bool silent() const { return mBackend->silent(); }
     AudioBackend& backend() { return *mBackend; }
     const AudioDefinitions& definitions() const { return mDefinitions; }
+    const std::map<std::string, AudioBus>& buses() const { return mBuses; }
     std::size_t instanceCount() const { return mInstances.size(); }
     // How many instances of each event sound now, by path.
     std::map<std::string, int> soundingCounts() const;
