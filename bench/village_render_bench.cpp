@@ -124,6 +124,10 @@ void BM_VillageFrame(benchmark::State& state) {
     for (game::GlowOcclusion* occlusion : village.engine().scenes().FindObjectsOfType<game::GlowOcclusion>()) {
         state.counters["redrawn"] = occlusion->redrawn();
     }
+    const engine::RenderStats& frame = renderer->lastFrameStats();
+    state.counters["drawCalls"] = frame.drawCalls;
+    state.counters["textureSwitches"] = frame.textureSwitches;
+    state.counters["engineCopies"] = frame.engineCopies;
 }
 BENCHMARK(BM_VillageFrame)
     ->ArgNames({"w", "h", "night", "busiest"})

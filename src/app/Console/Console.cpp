@@ -70,6 +70,7 @@ void RegisterAllCommands(CommandRegistry& registry) {
     RegisterDungeonCommands(registry);
     RegisterInputCommands(registry);
     RegisterAudioCommands(registry);
+    RegisterRenderCommands(registry);
 }
 
 }  // namespace app

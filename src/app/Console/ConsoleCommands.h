@@ -44,6 +44,8 @@ void RegisterBattleCommands(CommandRegistry& registry);
 
 // Input and settings: the snapshot's input and settings.
 void RegisterInputCommands(CommandRegistry& registry);
+// The renderer: the snapshot's render (backend, reason, the last frame's draw calls).
+void RegisterRenderCommands(CommandRegistry& registry);
 
 void RegisterAllCommands(CommandRegistry& registry);
 

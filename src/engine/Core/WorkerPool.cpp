@@ -10,27 +10,19 @@
 namespace engine {
 namespace {
 
-// Tells the processor that this thread is waiting on a value (a pause,
-// not a trip through the scheduler).
-inline void Relax() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__) || defined(__arm__)
-    asm volatile("yield");
-#endif
-}
-
 // Waits a little while on the processor for a condition that comes soon
 // (the next run of a frame, the last job of this one): waking a sleeping
-// thread costs tens of microseconds. False when the time ran out or stay()
-// turned false.
+// thread costs tens of microseconds. It yields the processor as it waits:
+// on a busy machine a pause instead left the thread it waits for without a
+// core (a busy frame took half again as long). False when the time ran out
+// or stay() turned false.
 template <typename Condition, typename Stay>
 bool SpinFor(std::chrono::microseconds limit, Condition condition, Stay stay) {
     const auto until = std::chrono::steady_clock::now() + limit;
     for (int i = 0;; ++i) {
         if (condition()) return true;
         if ((i & 63) == 63 && (!stay() || std::chrono::steady_clock::now() >= until)) return false;
-        Relax();
+        std::this_thread::yield();
     }
 }
 

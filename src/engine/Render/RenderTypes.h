@@ -64,6 +64,15 @@ struct Vertex {
     Vector2 uv;
 };
 
+// What one frame cost the backends: calls into the graphics library's
+// renderer (each a draw call on an accelerated one), changes of the texture
+// drawn from between them, and copies the engine made itself.
+struct RenderStats {
+    int drawCalls = 0;
+    int textureSwitches = 0;
+    int engineCopies = 0;
+};
+
 // A colour of 0..1 channels in bytes, rounded to the nearest.
 inline Rgba8 ToRgba8(Color color) {
     auto channel = [](float value) {

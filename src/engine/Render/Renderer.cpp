@@ -48,6 +48,7 @@ Renderer::Renderer(std::unique_ptr<SdlRenderBackend> sdl, std::shared_ptr<Worker
       mText(std::make_unique<TextRenderer>(mSdl->sdl())),
       mPanels(std::make_unique<PanelCache>(mSdl->sdl())) {
     if (mSdl->software()) mDirect = std::make_unique<DirectRenderBackend>(*mSdl, *mWorkers);
+    CountInto(&mCounting);
     SelectBackend();
     if (!workers) sCurrent = this;
 }
@@ -71,7 +72,9 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(Window& window, bool vsync) 
     }
     auto backend = std::make_unique<SdlRenderBackend>(made.renderer, window.sdl(), nullptr);
     Log::Info("renderer: ", backend->name(), made.reason.empty() ? "" : " (", made.reason, made.reason.empty() ? "" : ")");
-    return std::unique_ptr<Renderer>(new Renderer(std::move(backend)));
+    std::unique_ptr<Renderer> renderer(new Renderer(std::move(backend)));
+    renderer->mReason = made.reason;
+    return renderer;
 }
 
 std::unique_ptr<Renderer> Renderer::CreateOffscreen(PixelSize size) { return CreateNested(size, nullptr); }
@@ -104,6 +107,13 @@ void Renderer::SelectBackend() {
 
 void Renderer::SetVSync(bool on) { mSdl->SetVSync(on); }
 
+void Renderer::CountInto(RenderStats* stats) {
+    mSdl->CountInto(stats);
+    if (mDirect) mDirect->CountInto(stats);
+}
+
+std::string Renderer::backendName() const { return mSdl->name(); }
+
 void Renderer::RenderFrame(const SceneManager& scenes) {
     SDL_Texture* output = mSdl->target();
     std::vector<Camera*> targets;
@@ -119,6 +129,7 @@ void Renderer::RenderFrame(const SceneManager& scenes) {
     std::stable_sort(targets.begin(), targets.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     mBackend->Flush();
     ++mFrames;
+    mCounting = {};
     ClearFrameStates();
     // The drawing threads wait awake between the frame's landings only.
     mWorkers->KeepAwake(true);
@@ -148,6 +159,7 @@ void Renderer::RenderFrame(const SceneManager& scenes) {
     mText->EndFrame();
     ClearFrameStates();
     mWorkers->KeepAwake(false);
+    mLastStats = mCounting;
 }
 
 void Renderer::ClearFrameStates() {
@@ -163,6 +175,7 @@ void Renderer::DrawIntoPicture(const SceneManager& scenes, const Camera& camera)
     if (!inner.renderer || inner.renderer->outputSize() != size) inner.renderer = CreateNested(size, mWorkers);
     if (!inner.renderer) return;
     Renderer& drawer = *inner.renderer;
+    drawer.CountInto(&mCounting);  // the picture is part of this frame
     drawer.DrawWorld(scenes, camera, /*withAmbient=*/false);
     drawer.mBackend->Flush();
     SDL_RenderFlush(drawer.mSdl->sdl());

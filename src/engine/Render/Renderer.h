@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <typeindex>
@@ -102,6 +103,13 @@ public:
                        float borderScale = 1.0f);
     // Panels held composed (tests).
     std::size_t composedPanels() const;
+    // What the last whole frame drawn cost (RenderFrame, with the camera
+    // pictures drawn for it).
+    const RenderStats& lastFrameStats() const { return mLastStats; }
+    // SDL's name of the renderer drawing ("software", "opengl") and why it
+    // was chosen (windows; empty off-screen).
+    std::string backendName() const;
+    const std::string& choiceReason() const { return mReason; }
     // Triangles held drawn as pictures by the software path (tests).
     std::size_t geometryPictures() const;
     // Restricts drawing to rect, intersected with the clip already pushed.
@@ -181,6 +189,11 @@ private:
     };
     std::unordered_map<const RenderTexture*, PictureRenderer> mPictureRenderers;
     long mFrames = 0;
+    RenderStats mCounting;   // the frame being drawn
+    RenderStats mLastStats;  // the last one drawn
+    std::string mReason;
+    // Counts what this renderer's backends do into stats.
+    void CountInto(RenderStats* stats);
     std::unordered_map<std::type_index, std::unique_ptr<RenderFrameState>> mFrameStates;
 };
 

@@ -76,6 +76,7 @@ void DirectRenderBackend::Clear(Color color) {
     // Shared between the drawing threads like the copies after it.
     BlitPicture::Target whole = Target();
     whole.clipX = 0, whole.clipY = 0, whole.clipW = mSurface->w, whole.clipH = mSurface->h;
+    Count();
     mQueue.AddFill(whole, 0, 0, mSurface->w, mSurface->h, Packed(color));
 }
 
@@ -84,6 +85,7 @@ void DirectRenderBackend::FillRect(const ScreenRect& rect, Color color) {
         // An opaque fill replaces what lies below, as SDL's does; SDL cuts
         // the rectangle's corner and size to whole pixels each, and fills
         // at least one pixel each way.
+        Count();
         mQueue.AddFill(Target(), static_cast<int>(rect.x), static_cast<int>(rect.y), std::max(static_cast<int>(rect.w), 1),
                        std::max(static_cast<int>(rect.h), 1), Packed(color));
         return;
@@ -94,6 +96,7 @@ void DirectRenderBackend::FillRect(const ScreenRect& rect, Color color) {
 
 bool DirectRenderBackend::CopyDirect(const Texture& texture, const PixelRect& src, int x, int y, Blend blend) {
     if (texture.pixels() == nullptr) return false;
+    Count();
     mQueue.Add(texture.sharedPixels(), Target(), src.x, src.y, src.w, src.h, x, y, blend);
     return true;
 }
@@ -103,6 +106,7 @@ void DirectRenderBackend::CopyTexture(const Texture& texture, const PixelRect& s
     if (Byte(alpha) == 255 && CopyDirect(texture, src, x, y, blend ? Blend::Alpha : Blend::None)) return;
     // Faded: blended, whatever was asked, with its alpha multiplied in.
     if (texture.pixels() != nullptr) {
+        Count();
         mQueue.AddTinted(texture.sharedPixels(), Target(), src.x, src.y, src.w, src.h, x, y, Byte(alpha) << 24 | 0xFFFFFFu);
         return;
     }
@@ -123,12 +127,14 @@ void DirectRenderBackend::DrawTexture(const Texture& texture, const std::optiona
         const bool sameSize = w == source.w && h == source.h;
         if (sameSize && white && CopyDirect(texture, source, x, y, blend ? Blend::Alpha : Blend::None)) return;
         if (sameSize && !white) {
+            Count();
             mQueue.AddTinted(texture.sharedPixels(), Target(), source.x, source.y, source.w, source.h, x, y, Packed(tint));
             return;
         }
         // A picture opaque throughout, stretched (the water's mirror): SDL's
         // nearest pixels, copied.
         if (white && texture.opaqueFrom() == 0 && w > 0 && h > 0) {
+            Count();
             mQueue.AddStretch(texture.sharedPixels(), Target(), source.x, source.y, source.w, source.h, x, y, w, h);
             return;
         }
@@ -153,6 +159,7 @@ void DirectRenderBackend::DrawTextureEx(const Texture& texture, const ScreenRect
 void DirectRenderBackend::DrawGeometry(const std::vector<Vertex>& vertices, const Texture* texture) {
     if (texture == nullptr) {
         if (std::shared_ptr<const BlitPicture> picture = mGeometry.Find(vertices, {mSurface->w, mSurface->h}, mClip)) {
+            Count();
             mQueue.Add(std::move(picture), Target(), 0, 0, mSurface->w, mSurface->h, 0, 0, Blend::Alpha);
             return;
         }

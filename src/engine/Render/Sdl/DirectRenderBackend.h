@@ -32,6 +32,8 @@ public:
     // The picture drawn into from now on (SdlRenderBackend::ReachableSurface).
     void SetSurface(SDL_Surface* surface) { mSurface = surface; }
     std::size_t geometryPictures() const { return mGeometry.pictures(); }
+    // Counts the engine's own copies and fills into stats (nullptr: not counted).
+    void CountInto(RenderStats* stats) { mStats = stats; }
 
     void Clear(Color color) override;
     void FillRect(const ScreenRect& rect, Color color) override;
@@ -60,6 +62,10 @@ private:
     std::optional<PixelRect> mClip;
     DirectDrawQueue mQueue;
     GeometryCache mGeometry;
+    RenderStats* mStats = nullptr;
+    void Count() {
+        if (mStats != nullptr) ++mStats->engineCopies;
+    }
 };
 
 }  // namespace engine

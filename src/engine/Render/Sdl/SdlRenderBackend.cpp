@@ -10,6 +10,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Render/RenderTexture.h"
 #include "engine/Render/Sdl/SdlTexture.h"
+#include "engine/Render/Texture.h"
 
 namespace engine {
 namespace {
@@ -110,18 +111,29 @@ void SdlRenderBackend::SetVSync(bool on) {
     }
 }
 
+void SdlRenderBackend::Count(const Texture* texture) {
+    if (mStats == nullptr) return;
+    ++mStats->drawCalls;
+    const void* native = texture != nullptr ? static_cast<const void*>(texture->native()) : nullptr;
+    if (native != nullptr && native != mLastTexture) ++mStats->textureSwitches;
+    if (native != nullptr) mLastTexture = native;
+}
+
 void SdlRenderBackend::Clear(Color color) {
+    Count(nullptr);
     SetDrawColor(mRenderer, color);
     SDL_RenderClear(mRenderer);
 }
 
 void SdlRenderBackend::FillRect(const ScreenRect& rect, Color color) {
+    Count(nullptr);
     SetDrawColor(mRenderer, color);
     const SDL_FRect area = ToSdl(rect);
     SDL_RenderFillRectF(mRenderer, &area);
 }
 
 void SdlRenderBackend::CopyTexture(const Texture& texture, const PixelRect& src, int x, int y, bool blend, float alpha) {
+    Count(&texture);
     SDL_Texture* sdl = SdlTextureOf(texture);
     SetTint(sdl, {1.0f, 1.0f, 1.0f, alpha});
     // Without blending the copy replaces what lies below, so a faded one
@@ -135,6 +147,7 @@ void SdlRenderBackend::CopyTexture(const Texture& texture, const PixelRect& src,
 
 void SdlRenderBackend::DrawTexture(const Texture& texture, const std::optional<ScreenRect>& src, const ScreenRect& dst,
                                    Color tint, bool blend) {
+    Count(&texture);
     SDL_Texture* sdl = SdlTextureOf(texture);
     SetTint(sdl, tint);
     // Textures are shared by every sprite showing the same picture: the
@@ -152,6 +165,7 @@ void SdlRenderBackend::DrawTexture(const Texture& texture, const std::optional<S
 
 void SdlRenderBackend::DrawTextureEx(const Texture& texture, const ScreenRect& dst, double angle, Vector2 pivot,
                                      bool flipX, bool flipY, Color tint, bool additive) {
+    Count(&texture);
     SDL_Texture* sdl = SdlTextureOf(texture);
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SetTint(sdl, tint);
@@ -167,6 +181,7 @@ void SdlRenderBackend::DrawTextureEx(const Texture& texture, const ScreenRect& d
 }
 
 void SdlRenderBackend::DrawGeometry(const std::vector<Vertex>& vertices, const Texture* texture) {
+    Count(texture);
     mVertices.resize(vertices.size());
     std::memcpy(mVertices.data(), vertices.data(), vertices.size() * sizeof(Vertex));
     SDL_RenderGeometry(mRenderer, texture != nullptr ? SdlTextureOf(*texture) : nullptr, mVertices.data(),
@@ -186,6 +201,7 @@ void SdlRenderBackend::SetClip(const PixelRect* clip) {
 }
 
 void SdlRenderBackend::Multiply(Color light) {
+    Count(nullptr);
     SDL_SetRenderDrawBlendMode(mRenderer, SDL_BLENDMODE_MOD);
     SetDrawColor(mRenderer, {light.r, light.g, light.b, 1.0f});
     SDL_RenderFillRect(mRenderer, nullptr);

@@ -50,6 +50,9 @@ public:
     void Show(RenderTexture& picture, const SDL_Surface& drawn);
     void Present();
     void SetVSync(bool on);
+    // Counts the draw calls and texture switches from now on into stats
+    // (nullptr: not counted).
+    void CountInto(RenderStats* stats) { mStats = stats; }
 
     // ---- RenderBackend --------------------------------------------------
     void Clear(Color color) override;
@@ -71,6 +74,10 @@ private:
     SDL_Surface* mSurface;
     bool mSoftware = false;
     std::vector<SDL_Vertex> mVertices;  // the geometry's vertices as SDL takes them
+    RenderStats* mStats = nullptr;
+    const void* mLastTexture = nullptr;
+    // One draw call, from texture (nullptr: none).
+    void Count(const Texture* texture);
 };
 
 // SDL's rounding of a rectangle to whole pixels: the corner down, the far
