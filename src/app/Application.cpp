@@ -50,6 +50,8 @@ int Application::Main(int argc, char** argv) {
     options.seedGiven = line->seed.has_value();
     options.dataDir = line->dataDir.empty() ? DefaultDataDirectory() : line->dataDir;
     options.frameTime = line->frameTime;
+    options.audio = line->audio;
+    options.realtime = line->realtime;
 
     std::string folderError;
     if (!engine::CreatePrivateDirectories(options.dataDir, folderError)) std::cerr << "hearthglow: " << folderError << "\n";

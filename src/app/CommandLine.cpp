@@ -27,9 +27,11 @@ bool ParseSeconds(const std::string& text, float& out) {
 }  // namespace
 
 std::string CommandLine::Usage() {
-    return "usage: hearthglow [--headless] [--console] [--seed N] [--data-dir DIR] [--dt SECONDS] [--help] [--version]\n"
+    return "usage: hearthglow [--headless] [--console] [--audio] [--realtime] [--seed N] [--data-dir DIR] [--dt SECONDS] [--help] [--version]\n"
            "  --headless       run without a window or audio device (needs --console)\n"
            "  --console        read automation commands, one JSON object per line, on standard input\n"
+           "  --audio          headless: play sound on the audio device (SDL_AUDIODRIVER=disk writes it to a file)\n"
+           "  --realtime       headless: run the frames no faster than the clock, so the sound keeps pace\n"
            "  --seed N         seed the game's random source (headless runs default to 0)\n"
            "  --data-dir DIR   keep saves, settings, logs and analytics in DIR\n"
            "  --dt SECONDS     headless frame time (default 1/60, at most 1)\n"
@@ -69,6 +71,12 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (flag == "--console") {
             if (!noValue()) return std::nullopt;
             line.console = true;
+        } else if (flag == "--audio") {
+            if (!noValue()) return std::nullopt;
+            line.audio = true;
+        } else if (flag == "--realtime") {
+            if (!noValue()) return std::nullopt;
+            line.realtime = true;
         } else if (flag == "--help" || flag == "-h") {
             if (!noValue()) return std::nullopt;
             line.help = true;

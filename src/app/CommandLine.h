@@ -1,6 +1,6 @@
 #pragma once
 // The program's flags:
-//   hearthglow [--headless] [--console] [--seed N] [--data-dir DIR] [--dt S] [--help] [--version]
+//   hearthglow [--headless] [--console] [--audio] [--realtime] [--seed N] [--data-dir DIR] [--dt S] [--help] [--version]
 
 #include <cstdint>
 #include <filesystem>
@@ -13,6 +13,8 @@ namespace app {
 struct CommandLine {
     bool headless = false;
     bool console = false;
+    bool audio = false;     // headless: open the audio device anyway
+    bool realtime = false;  // headless: frames keep pace with the wall clock
     std::optional<std::uint64_t> seed;
     std::filesystem::path dataDir;
     float frameTime = 1.0f / 60.0f;

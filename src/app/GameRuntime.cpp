@@ -2,6 +2,7 @@
 
 #include <random>
 #include <system_error>
+#include <thread>
 
 #include "engine/Core/Assets.h"
 #include "engine/Core/Log.h"
@@ -30,6 +31,7 @@ GameRuntime::GameRuntime(RuntimeOptions options) : mOptions(std::move(options)) 
 
     engine::PlatformOptions platformOptions;
     platformOptions.headless = mOptions.headless;
+    platformOptions.audio = mOptions.audio;
     mPlatform = std::make_unique<engine::Platform>(platformOptions);
     mEngine = std::make_unique<engine::Engine>();
     game::RegisterScenes(mEngine->scenes());
@@ -47,6 +49,12 @@ void GameRuntime::Step(float frameTime) {
     mPlatform->PumpEvents();
     mEngine->Frame(frameTime);
     mPlatform->EndFrame(frameTime);
+    if (mOptions.realtime) {
+        // The sound plays at the clock's pace; the frames wait for it.
+        mRunSeconds += frameTime;
+        std::this_thread::sleep_until(mClockStart + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                        std::chrono::duration<double>(mRunSeconds)));
+    }
 }
 
 }  // namespace app

@@ -3,6 +3,7 @@
 // store, the logger's and analytics' files in the data directory, the seeded
 // random source and the scene catalog, started in the boot scene.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -19,6 +20,8 @@ struct RuntimeOptions {
     bool seedGiven = false;
     std::filesystem::path dataDir;
     float frameTime = 1.0f / 60.0f;  // headless: every frame's unscaled time
+    bool audio = false;              // headless: open the audio device anyway (windows always do)
+    bool realtime = false;           // headless: a frame never ends before its time on the clock
 };
 
 class GameRuntime {
@@ -44,6 +47,8 @@ private:
     // and destroyed after it.
     std::unique_ptr<engine::Platform> mPlatform;
     std::unique_ptr<engine::Engine> mEngine;
+    std::chrono::steady_clock::time_point mClockStart = std::chrono::steady_clock::now();
+    double mRunSeconds = 0.0;
 };
 
 }  // namespace app

@@ -28,8 +28,8 @@ Platform::Platform(PlatformOptions options) : mOptions(std::move(options)) {
             if (mOk) RefreshPointerScale();
         }
     }
-    // Headless runs have no audio device by definition: silence, no diagnostic.
-    mAudio = AudioSystem::Create(/*wantDevice=*/!mOptions.headless);
+    // Headless runs have no audio device unless asked (--audio): silence, no diagnostic.
+    mAudio = AudioSystem::Create(/*wantDevice=*/!mOptions.headless || mOptions.audio);
 }
 
 Platform::~Platform() {

@@ -26,6 +26,7 @@ class SceneManager;
 
 struct PlatformOptions {
     bool headless = false;
+    bool audio = false;  // headless: open an audio device anyway (windows always do)
     std::string title = "Hearthglow";
     PixelSize windowSize{1280, 720};
     bool vsync = true;
