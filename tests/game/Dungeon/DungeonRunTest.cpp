@@ -247,3 +247,30 @@ TEST_F(DungeonTest, TheLeadersDeathInHardcoreDeletesTheSlotAndQuittingKeepsTheSt
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// Retry after the leader's death: the slot as the store holds it, a day back,
+// since entering the village counts the day again.
+TEST_F(DungeonTest, RetryGoesBackToTheStoredVillage) {
+    SaveData& slot = Slot({Worker("Aru", Job::Warrior), Worker("Cai", Job::Alchemist)});
+    slot.gameDays = 4;
+    saves().SaveCurrentSlot();
+    Enter({RoomType::EasyEnemy, RoomType::StoneScript});
+    Member("Cai")->TakeDamage(100000);
+    ASSERT_TRUE(RunUntil([&] { return SaveLoadUtility::CurrentSaveSlot()->workersDied == 1; }, 5.0));
+    manager->player->TakeDamage(100000);
+    ASSERT_TRUE(RunUntil([&] { return std::string(hud->PanelShown()) == "gameOver"; }, 5.0));
+    hud->Restart();
+    Frames(1);
+    EXPECT_EQ(SceneName(), "world");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    const SaveData& now = *SaveLoadUtility::CurrentSaveSlot();
+    EXPECT_EQ(now.gameDays, 3);
+    EXPECT_EQ(now.workersDied, 0) << "the run's losses are forgotten";
+    EXPECT_EQ(Names(now.workerSaveData), (std::vector<std::string>{"Aru", "Cai"}));
+}
+
+}  // namespace
+}  // namespace game
