@@ -8,7 +8,7 @@
 #include "engine/Scene/SceneManager.h"
 #include "game/FinalBattle/TempleGate.h"
 #include "game/FinalBattle/VictoryUI.h"
-#include "game/Services/GameServiceIds.h"
+#include "game/Core/GameServiceIds.h"
 #include "game/Services/LocalGamesService.h"
 #include "game/Core/GameArea.h"
 #include "game/World/SaveLoadUtility.h"

@@ -6,9 +6,10 @@
 #include "game/Characters/CharacterAudio.h"
 #include "game/Core/AIInterface.h"
 #include "game/Characters/Character.h"
-#include "game/UI/Village/MessagesUI.h"
+#include "game/Core/MessageNotice.h"
 #include "game/World/GameAreas.h"
 #include "game/World/ResourceManager.h"
+#include "game/Localization/MessageNames.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ engine::Routine ActionClearPath::Clear(Character& character, CharacterAudio& aud
     character.SetAnimation("CollectWood");
     audio.PlayAreaAttackSound();
     co_await engine::WaitForSeconds{kDuration};
-    if (MessagesUI* messages = MessagesUI::GetInstance()) messages->ShowMessage(MessageNames::RiverAreaUnlocked);
+    if (MessageNotice* messages = MessageNotice::Find("ActionClearPath")) messages->ShowMessage(MessageNames::RiverAreaUnlocked);
     if (GameAreas* areas = GameAreas::GetInstance()) areas->UnlockArea(GameArea::River);
     caller.ProcessEnded(CharacterState::ClearPath);
     character.SetAnimation("Idle");

@@ -5,14 +5,14 @@
 #include "game/Actions/ActionSteps.h"
 #include "game/Core/AIInterface.h"
 #include "game/Characters/Character.h"
-#include "game/UI/Village/HudUI.h"
+#include "game/Core/HudNotice.h"
 #include "game/World/GameController.h"
 
 namespace game {
 namespace {
 
 void OpenCraftingPanel() {
-    if (HudUI* hud = HudUI::GetInstance()) hud->ChangeBottomUIState(BottomUIState::Crafting);
+    if (HudNotice* hud = HudNotice::Find("ActionCraftObject")) hud->ChangeBottomUIState(BottomUIState::Crafting);
 }
 
 }  // namespace

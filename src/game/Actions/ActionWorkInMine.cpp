@@ -8,7 +8,7 @@
 #include "game/Characters/Character.h"
 #include "game/Characters/CharacterItems.h"
 #include "game/Characters/CharacterResources.h"
-#include "game/UI/Village/MessagesUI.h"
+#include "game/Core/MessageNotice.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ engine::Routine ActionWorkInMine::Work(Character& character, CharacterItems& ite
     }
     character.Show();
     if (found) {
-        if (MessagesUI* messages = MessagesUI::GetInstance()) messages->ShowMessage(mMine.findMessage);
+        if (MessageNotice* messages = MessageNotice::Find("ActionWorkInMine")) messages->ShowMessage(mMine.findMessage);
     }
     caller.OnStateExit();
 }

@@ -15,6 +15,7 @@ bool Within(float v, float low, float high) { return v >= low && v <= high; }
 
 void BattleAudio::Awake() {
     mInstance = this;
+    Listen();
     const AudioSceneValues& values = AudioSceneValues::Get();
     if (wolfAnnouncement.empty()) wolfAnnouncement = values.wolfAnnouncement;
     if (chupacabraAnnouncement.empty()) chupacabraAnnouncement = values.chupacabraAnnouncement;

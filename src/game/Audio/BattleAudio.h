@@ -13,10 +13,11 @@
 #include <vector>
 
 #include "engine/Scene/Component.h"
+#include "game/Core/BattleCueNotice.h"
 
 namespace game {
 
-class BattleAudio : public engine::Component {
+class BattleAudio : public engine::Component, public BattleCueNotice {
 public:
     static BattleAudio* GetInstance() { return mInstance; }
 
@@ -29,6 +30,7 @@ public:
     void Start() override;
     void OnDestroy() override {
         if (mInstance == this) mInstance = nullptr;
+        StopListening();
     }
 
     // The village's soundtrack value for the value v carried into it, and the

@@ -44,6 +44,7 @@ void WorldMusic::Awake() {
         return;
     }
     mInstance = this;
+    Listen();
     if (engine::Engine::Exists()) engine::Engine::Get().scenes().DontDestroyOnLoad(gameObject());
     if (soundtrack.empty()) soundtrack = AudioSceneValues::Get().soundtrack;
     soundtrackEvent = engine::AudioSystem::Get().CreateInstance(soundtrack);
@@ -58,6 +59,7 @@ void WorldMusic::OnDestroy() {
     soundtrackEvent.Stop();
     soundtrackEvent.Release();
     mInstance = nullptr;
+    StopListening();
 }
 
 void WorldMusic::KillFade() {

@@ -21,6 +21,7 @@
 
 #include "engine/Audio/EventInstance.h"
 #include "engine/Scene/Component.h"
+#include "game/Core/MusicNotice.h"
 #include "engine/Tween/Tween.h"
 #include "game/Core/Building.h"
 #include "game/Core/DayPhase.h"
@@ -32,7 +33,7 @@ class Scene;
 
 namespace game {
 
-class WorldMusic : public engine::Component {
+class WorldMusic : public engine::Component, public MusicNotice {
 public:
     static WorldMusic* GetInstance() { return mInstance; }
     // The game's one WorldMusic, made in the boot scene (or the existing one).

@@ -16,7 +16,7 @@
 #include "game/Core/ICharacterManager.h"
 #include "game/Characters/NameGenerator.h"
 #include "game/Characters/WorkerManager.h"
-#include "game/UI/Village/MessagesUI.h"
+#include "game/Core/MessageNotice.h"
 #include "game/World/DayNightController.h"
 #include "game/World/ItemsManager.h"
 #include "game/World/JobManager.h"
@@ -423,7 +423,7 @@ engine::Routine AI::ThiefCheck() {
 engine::Routine AI::AlchemistCheck() {
     co_await engine::WaitForSeconds{DayLength() * 0.125f};
     if (!IsAlive()) co_return;
-    MessagesUI* messages = MessagesUI::GetInstance();
+    MessageNotice* messages = MessageNotice::Find("AI");
     if (characterTrait == Traits::Wise) {
         if (messages != nullptr) messages->ShowMessage(MessageNames::WorkerBecomesAlchemist);
         TakeOnJob(Job::Alchemist);

@@ -16,8 +16,8 @@
 #include "game/Characters/EnemyManager.h"
 #include "game/Core/ICharacterManager.h"
 #include "game/Characters/PlayerStateManager.h"
-#include "game/Services/GameCenter.h"
-#include "game/Services/GameServiceIds.h"
+#include "game/Core/GamesServiceNotice.h"
+#include "game/Core/GameServiceIds.h"
 #include "game/World/BuildingClick.h"
 #include "game/World/BuildingsManager.h"
 #include "game/World/DayNightController.h"
@@ -201,7 +201,7 @@ void EnemyAI::CountKill() {
             break;
         case EnemyType::Spider:
             if (slot != nullptr) ++slot->spidersKilled;
-            if (GameCenter* games = GameCenter::GetInstance()) {
+            if (GamesServiceNotice* games = GamesServiceNotice::Find("EnemyAI")) {
                 games->PostAchievement(std::string(GameServiceIds::killSpider), 100.0, 1);
             }
             break;

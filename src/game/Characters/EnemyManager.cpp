@@ -6,10 +6,10 @@
 #include "engine/Core/Random.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
-#include "game/Audio/BattleAudio.h"
+#include "game/Core/BattleCueNotice.h"
 #include "game/Core/AIInterface.h"
 #include "game/Characters/EnemyAI.h"
-#include "game/UI/Village/MessagesUI.h"
+#include "game/Core/MessageNotice.h"
 #include "game/World/DayNightController.h"
 #include "game/World/GameAreas.h"
 #include "game/World/GameController.h"
@@ -89,7 +89,7 @@ engine::Routine EnemyManager::generateMonsters() {
     const Wave wave = ComposeWave(slot != nullptr ? slot->gameDays : 1, TempleCaptured());
     spawnTonight = wave.kind;
     engine::Log::Info("tonight ", wave.count, " of ", EnumName(wave.kind), " come");
-    if (BattleAudio* audio = Audio()) {
+    if (BattleCueNotice* audio = Audio()) {
         switch (wave.kind) {
             case EnemyType::Spider: audio->PlaySpiderAnnouncementSound(); break;
             case EnemyType::Chupacabra: audio->PlayChupacabraAnnouncement(); break;
@@ -151,7 +151,7 @@ void EnemyManager::OnActorDeath(engine::GameObject* dead) {
     if (!Contains(deadActorsList, dead)) deadActorsList.push_back(dead);
     if (Remove(attackingEnemies, dead)) RaiseListUpdate();
     if (liveActorsList.empty()) {
-        if (BattleAudio* audio = Audio()) audio->BattleVictory();
+        if (BattleCueNotice* audio = Audio()) audio->BattleVictory();
     }
 }
 
@@ -204,7 +204,7 @@ engine::GameObject* EnemyManager::GetPlayerPosition() {
 }
 
 void EnemyManager::ShowMessage(MessageNames type) {
-    if (MessagesUI* messages = MessagesUI::GetInstance()) messages->ShowMessage(type);
+    if (MessageNotice* messages = MessageNotice::Find("EnemyManager")) messages->ShowMessage(type);
 }
 
 const std::vector<AI*>& EnemyManager::GetAllWorkers() const {
@@ -249,6 +249,6 @@ const SpawnTemplate& EnemyManager::TemplateOf(EnemyType kind) const {
     }
 }
 
-BattleAudio* EnemyManager::Audio() const { return mBattleAudio != nullptr ? mBattleAudio : BattleAudio::GetInstance(); }
+BattleCueNotice* EnemyManager::Audio() const { return mBattleAudio != nullptr ? mBattleAudio : BattleCueNotice::Find("EnemyManager"); }
 
 }  // namespace game

@@ -25,14 +25,14 @@ class GameObject;
 
 namespace game {
 
-class BattleAudio;
+class BattleCueNotice;
 
 class EnemyManager : public engine::Component, public ICharacterManager {
 public:
     static EnemyManager* GetInstance() { return mInstance; }
 
     // Scene values.
-    BattleAudio* mBattleAudio = nullptr;  // the scene's BattleAudio when not set
+    BattleCueNotice* mBattleAudio = nullptr;  // the scene's BattleAudio when not set
     SpawnTemplate wolf, chupacabra, spider, tribalWarrior;
     SpawnTemplate remainsTemplate;
     float minSpawnDelay = 1.0f;  // seconds between two spawns
@@ -102,7 +102,7 @@ private:
     void RaiseListUpdate();
     std::vector<engine::GameObject*>& RecycledStack(EnemyType kind);
     const SpawnTemplate& TemplateOf(EnemyType kind) const;
-    BattleAudio* Audio() const;
+    BattleCueNotice* Audio() const;
     engine::Vector3 SpawnPosition() const;
 
     static inline EnemyManager* mInstance = nullptr;

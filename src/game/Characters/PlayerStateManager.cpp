@@ -12,7 +12,7 @@
 #include "game/Characters/EnemyManager.h"
 #include "game/Core/ICharacterManager.h"
 #include "game/Characters/WorkerManager.h"
-#include "game/UI/Village/PlayerTakesDamageIndicator.h"
+#include "game/Core/DamageFlashNotice.h"
 
 namespace game {
 

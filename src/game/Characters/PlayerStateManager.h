@@ -30,7 +30,7 @@ class Character;
 class CharacterAudio;
 class CharacterItems;
 class CharacterResources;
-class PlayerTakesDamageIndicator;
+class DamageFlashNotice;
 
 class PlayerStateManager : public engine::Component, public AIInterface {
 public:
@@ -39,7 +39,7 @@ public:
     CharacterItems* playerItems = nullptr;
     CharacterResources* playerResources = nullptr;
     CharacterAudio* mAudio = nullptr;
-    PlayerTakesDamageIndicator* damageIndicator = nullptr;  // may be absent
+    DamageFlashNotice* damageIndicator = nullptr;  // may be absent
 
     // The template that builds the actor hands over its action objects
     // (ActionFactory::Create...Actions()).

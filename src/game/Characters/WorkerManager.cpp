@@ -10,11 +10,11 @@
 #include "engine/Tween/TweenManager.h"
 #include "game/Characters/AI.h"
 #include "game/Core/AIInterface.h"
-#include "game/Services/GameCenter.h"
-#include "game/Services/GameServiceIds.h"
-#include "game/UI/Village/HudUI.h"
-#include "game/UI/Village/MessagesUI.h"
-#include "game/UI/Village/TasksUI.h"
+#include "game/Core/GamesServiceNotice.h"
+#include "game/Core/GameServiceIds.h"
+#include "game/Core/HudNotice.h"
+#include "game/Core/MessageNotice.h"
+#include "game/Core/TaskNotice.h"
 #include "game/World/DayNightController.h"
 #include "game/World/GameController.h"
 #include "game/World/SaveLoadUtility.h"
@@ -34,7 +34,7 @@ bool Remove(std::vector<T*>& list, const T* member) {
 }
 
 void Achieve(std::string_view id) {
-    if (GameCenter* games = GameCenter::GetInstance()) games->PostAchievement(std::string(id), 100.0, 1);
+    if (GamesServiceNotice* games = GamesServiceNotice::Find("WorkerManager")) games->PostAchievement(std::string(id), 100.0, 1);
 }
 
 bool HearthglowStands() {
@@ -215,7 +215,7 @@ engine::Routine WorkerManager::ExplorationResult() {
         } else {
             engine::Log::Warning("an explorer found a trade route, but there is no trade to add it to");
         }
-        if (HudUI* hud = HudUI::GetInstance()) hud->OnNewCityDiscovered();
+        if (HudNotice* hud = HudNotice::Find("WorkerManager")) hud->OnNewCityDiscovered();
         ShowMessage(MessageNames::ExplorerDiscoveredTradeRoute);
         // The news comes home by ship: it sails in from where the explorer
         // went and ties up at the harbour.
@@ -235,7 +235,7 @@ engine::Routine WorkerManager::ExplorationResult() {
 void WorkerManager::TaskFinished(CharacterState action, AI* ai) {
     if (action != CharacterState::SayHello || ai == nullptr || Contains(workersList, ai)) return;
     workersList.push_back(ai);
-    if (HudUI* hud = HudUI::GetInstance()) {
+    if (HudNotice* hud = HudNotice::Find("WorkerManager")) {
         hud->OnWanderersArrive();
         hud->ShowTabsNotification(BottomUIState::Workers);
     }
@@ -342,7 +342,7 @@ void WorkerManager::ClearRemains() {
 void WorkerManager::OnChangeJob(AI& worker, Job type) {
     switch (type) {
         case Job::Scout:
-            if (TasksUI* tasks = TasksUI::GetInstance()) tasks->OnAssignScout();
+            if (TaskNotice* tasks = TaskNotice::Find("WorkerManager")) tasks->OnAssignScout();
             break;
         case Job::Alchemist: Achieve(GameServiceIds::assignAlchemist); break;
         case Job::Thief:
@@ -373,7 +373,7 @@ void WorkerManager::OnBuildingBuit(Building building) {
 void WorkerManager::OnWorkerEnterSettlement(AI& otherAI) {
     if (!isActiveAndEnabled() || otherAI.myType != Job::Scout || !showMessageOnScoutEnter) return;
     if (mNextScheduledMessage == MessageNames::HuntersReturnWithStoriesOfTemple) {
-        if (TasksUI* tasks = TasksUI::GetInstance()) tasks->OnDiscoverDungeon();
+        if (TaskNotice* tasks = TaskNotice::Find("WorkerManager")) tasks->OnDiscoverDungeon();
     }
     ShowMessage(mNextScheduledMessage);
     showMessageOnScoutEnter = false;
@@ -393,7 +393,7 @@ engine::GameObject* WorkerManager::GetPlayerPosition() {
 }
 
 void WorkerManager::ShowMessage(MessageNames type) {
-    if (MessagesUI* messages = MessagesUI::GetInstance()) messages->ShowMessage(type);
+    if (MessageNotice* messages = MessageNotice::Find("WorkerManager")) messages->ShowMessage(type);
 }
 
 float WorkerManager::GetLeftMostXPoint() const {

@@ -19,7 +19,7 @@
 #include "game/Dungeon/DungeonRooms.h"
 #include "game/Dungeon/InitializeDungeon.h"
 #include "game/Services/GameCenter.h"
-#include "game/Services/GameServiceIds.h"
+#include "game/Core/GameServiceIds.h"
 #include "game/UI/Village/MessagesUI.h"
 #include "game/World/SaveLoadUtility.h"
 

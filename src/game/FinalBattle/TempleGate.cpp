@@ -5,7 +5,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Tween/TweenManager.h"
 #include "game/Services/GameCenter.h"
-#include "game/Services/GameServiceIds.h"
+#include "game/Core/GameServiceIds.h"
 #include "game/UI/Village/MessagesUI.h"
 #include "game/World/GameAreas.h"
 #include "game/World/SaveLoadUtility.h"

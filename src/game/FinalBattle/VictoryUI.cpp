@@ -18,7 +18,7 @@
 #include "game/Audio/WorldMusic.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/Services/GameCenter.h"
-#include "game/Services/GameServiceIds.h"
+#include "game/Core/GameServiceIds.h"
 #include "game/UI/Village/VillageLabels.h"
 #include "game/World/SaveData.h"
 #include "game/World/SaveLoadUtility.h"

@@ -5,7 +5,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Storage/PreferenceStore.h"
-#include "game/Services/GameServiceIds.h"
+#include "game/Core/GameServiceIds.h"
 
 namespace game {
 
@@ -17,10 +17,14 @@ GameCenter& GameCenter::Spawn(engine::Scene& scene) {
     return games;
 }
 
-void GameCenter::Awake() { mInstance = this; }
+void GameCenter::Awake() {
+    mInstance = this;
+    Listen();
+}
 
 void GameCenter::OnDestroy() {
     if (mInstance == this) mInstance = nullptr;
+    StopListening();
 }
 
 bool GameCenter::IsAuthenticated() const { return LocalGamesService::Get().IsAuthenticated(); }

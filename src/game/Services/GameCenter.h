@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Scene/Component.h"
+#include "game/Core/GamesServiceNotice.h"
 #include "game/Services/LocalGamesService.h"
 
 namespace engine {
@@ -26,7 +27,7 @@ class Scene;
 
 namespace game {
 
-class GameCenter : public engine::Component {
+class GameCenter : public engine::Component, public GamesServiceNotice {
 public:
     static constexpr const char* kSignInPreference = "SignIn";
 

@@ -6,12 +6,12 @@
 #include "engine/Core/Log.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Services/Analytics.h"
-#include "game/Audio/WorldMusic.h"
+#include "game/Core/MusicNotice.h"
 #include "game/Characters/WorkerManager.h"
-#include "game/UI/Village/BuildUI.h"
+#include "game/Core/ConstructionNotice.h"
 #include "game/World/BuildingClick.h"
-#include "game/UI/Village/MessagesUI.h"
-#include "game/UI/Village/TasksUI.h"
+#include "game/Core/MessageNotice.h"
+#include "game/Core/TaskNotice.h"
 #include "game/World/CostRules.h"
 #include "game/World/GameAreas.h"
 #include "game/World/SaveLoadUtility.h"
@@ -50,7 +50,7 @@ std::optional<MessageNames> CompletionMessage(Building type) {
 }
 
 void OfferTask(Tasks task) {
-    if (TasksUI* tasks = TasksUI::GetInstance()) {
+    if (TaskNotice* tasks = TaskNotice::Find("BuildingsManager")) {
         tasks->MakeTaskAvailable(task, /*forceInteractive=*/false);
     } else {
         engine::Log::Debug("no task panel to offer ", EnumName(task));
@@ -60,7 +60,7 @@ void OfferTask(Tasks task) {
 // The message and the tasks or area that a finished building opens.
 void AnnounceCompletion(Building type) {
     if (std::optional<MessageNames> message = CompletionMessage(type)) {
-        if (MessagesUI* messages = MessagesUI::GetInstance()) {
+        if (MessageNotice* messages = MessageNotice::Find("BuildingsManager")) {
             messages->ShowMessage(*message);
         } else {
             engine::Log::Debug("no message queue to show ", EnumName(*message));
@@ -126,7 +126,7 @@ void BuildingsManager::StartBuilding(Building type, float duration) {
     BuildingClick* building = GetBuilding(type);
     if (building == nullptr) return;
     building->StartBuilding(duration);
-    if (BuildUI* panel = BuildUI::GetInstance()) panel->StartBuilding(type, duration);
+    if (ConstructionNotice* panel = ConstructionNotice::Find("BuildingsManager")) panel->StartBuilding(type, duration);
 }
 
 void BuildingsManager::BuildComplete(Building type) {
@@ -140,7 +140,7 @@ void BuildingsManager::BuildComplete(Building type) {
                                    {{"buildingName", std::string(EnumName(type))}, {"dayNumber", slot->gameDays}});
     if (WorkerManager* workers = WorkerManager::GetInstance()) workers->OnBuildingBuit(type);
     AnnounceCompletion(type);
-    if (WorldMusic* music = WorldMusic::GetInstance()) music->OnBuildingComplete(type);
+    if (MusicNotice* music = MusicNotice::Find("BuildingsManager")) music->OnBuildingComplete(type);
     OnBuildingComplete.Raise();
 }
 

@@ -11,9 +11,9 @@
 #include "engine/Render/RenderSettings.h"
 #include "engine/Services/Analytics.h"
 #include "engine/Tween/TweenManager.h"
-#include "game/Audio/WorldMusic.h"
-#include "game/Services/GameCenter.h"
-#include "game/Services/GameServiceIds.h"
+#include "game/Core/MusicNotice.h"
+#include "game/Core/GamesServiceNotice.h"
+#include "game/Core/GameServiceIds.h"
 #include "game/World/SaveLoadUtility.h"
 
 namespace game {
@@ -130,7 +130,7 @@ void DayNightController::BeginNewDay() {
         return;
     }
     engine::Analytics::CustomEvent("newDay", {{"dayNumber", slot->gameDays}});
-    GameCenter* games = GameCenter::GetInstance();
+    GamesServiceNotice* games = GamesServiceNotice::Find("DayNightController");
     if (games != nullptr) games->PostScores(slot->GetDailyScore());
     saves->UpdateWorkerData();
     saves->SaveCurrentSlot();
@@ -144,7 +144,7 @@ void DayNightController::BeginNewDay() {
 void DayNightController::EnterPhase(DayPhase phase) {
     currentPhase = phase;
     if (phase == DayPhase::Dawn) BeginNewDay();
-    if (WorldMusic* music = WorldMusic::GetInstance()) music->OnDayPhaseChange(phase);
+    if (MusicNotice* music = MusicNotice::Find("DayNightController")) music->OnDayPhaseChange(phase);
     OnDayPhaseChange.Raise(phase);
 }
 

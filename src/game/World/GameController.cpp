@@ -4,12 +4,12 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/SceneManager.h"
 #include "engine/Engine.h"
-#include "game/Audio/WorldMusic.h"
+#include "game/Core/MusicNotice.h"
 #include "game/Characters/NPCManager.h"
 #include "game/Characters/PlayerStateManager.h"
-#include "game/UI/Village/GameUI.h"
-#include "game/UI/Village/MessagesUI.h"
-#include "game/UI/Village/TasksUI.h"
+#include "game/Core/GameOverNotice.h"
+#include "game/Core/MessageNotice.h"
+#include "game/Core/TaskNotice.h"
 #include "game/World/DayNightController.h"
 #include "game/World/ItemsManager.h"
 #include "game/World/ResourceManager.h"
@@ -20,7 +20,7 @@ namespace {
 
 constexpr int kTitanUpgradeCost = 10;  // sun stones per level
 
-TasksUI* TaskPanel() { return TasksUI::GetInstance(); }
+TaskNotice* TaskPanel() { return TaskNotice::Find("GameController"); }
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void GameController::RecieveCommand(CharacterState actions) {
     if (actions == CharacterState::Talking) {
         if (const NPCManager* visitors = NPCManager::GetInstance()) target = visitors->GetNPC();
     }
-    if (WorldMusic* music = WorldMusic::GetInstance()) {
+    if (MusicNotice* music = MusicNotice::Find("GameController")) {
         if (actions == CharacterState::ClearPath || actions == CharacterState::OpenTempleGate) music->DramaticMusic();
         if (actions == CharacterState::RaiseTitan) music->MoreDramticMusic();
     }
@@ -106,33 +106,33 @@ engine::GameObject* GameController::GetPlayerPosition() {
 
 void GameController::OnActorDeath(engine::GameObject* dead) {
     if (dead != nullptr) dead->SetActive(false);
-    if (GameUI* screens = GameUI::GetInstance()) {
+    if (GameOverNotice* screens = GameOverNotice::Find("GameController")) {
         screens->GameOver();
     } else {
         engine::Log::Warning("the player character died, but there is no game-over screen");
     }
-    if (WorldMusic* music = WorldMusic::GetInstance()) music->BattleDefeat();
+    if (MusicNotice* music = MusicNotice::Find("GameController")) music->BattleDefeat();
     if (SaveLoadUtility* saves = SaveLoadUtility::GetInstance()) saves->ResetSaveIfHardcore();
 }
 
 void GameController::ShowMessage(MessageNames type) {
-    if (MessagesUI* messages = MessagesUI::GetInstance()) messages->ShowMessage(type);
+    if (MessageNotice* messages = MessageNotice::Find("GameController")) messages->ShowMessage(type);
 }
 
 void GameController::CanAttack() {
-    if (TasksUI* tasks = TaskPanel()) tasks->MakeTaskAvailable(Tasks::Attack, /*forceInteractive=*/true);
+    if (TaskNotice* tasks = TaskPanel()) tasks->MakeTaskAvailable(Tasks::Attack, /*forceInteractive=*/true);
 }
 
 void GameController::CannotAttack() {
-    if (TasksUI* tasks = TaskPanel()) tasks->MakeTaskUnavailable(Tasks::Attack);
+    if (TaskNotice* tasks = TaskPanel()) tasks->MakeTaskUnavailable(Tasks::Attack);
 }
 
 void GameController::ResetActions() {
-    if (TasksUI* tasks = TaskPanel()) tasks->ResetButtons();
+    if (TaskNotice* tasks = TaskPanel()) tasks->ResetButtons();
 }
 
 void GameController::TaskStarted(CharacterState action, float time, AI* /*ai*/) {
-    if (TasksUI* tasks = TaskPanel()) tasks->OnTaskStarted(action, time);
+    if (TaskNotice* tasks = TaskPanel()) tasks->OnTaskStarted(action, time);
     if (action == CharacterState::Talking) {
         if (NPCManager* visitors = NPCManager::GetInstance()) visitors->ShowDialogue();
     }
@@ -141,11 +141,11 @@ void GameController::TaskStarted(CharacterState action, float time, AI* /*ai*/) 
 void GameController::TaskFinished(CharacterState action, AI* /*ai*/) {
     switch (action) {
         case CharacterState::Talking:
-            if (TasksUI* tasks = TaskPanel()) tasks->MakeTaskUnavailable(Tasks::TalkToStranger);
+            if (TaskNotice* tasks = TaskPanel()) tasks->MakeTaskUnavailable(Tasks::TalkToStranger);
             break;
         case CharacterState::ClearPath:
         case CharacterState::OpenTempleGate:
-            if (WorldMusic* music = WorldMusic::GetInstance()) music->MoreDramticMusic();
+            if (MusicNotice* music = MusicNotice::Find("GameController")) music->MoreDramticMusic();
             break;
         case CharacterState::RaiseTitan: engine::Engine::Get().scenes().LoadScene("GodsRiseCutscene"); break;
         case CharacterState::ImproveTitanSword:
@@ -171,7 +171,7 @@ void GameController::UpgradeTitan(CharacterState upgrade) {
     } else {
         saves->UpgradeTitanArmor();
     }
-    if (TasksUI* tasks = TaskPanel()) tasks->UpdateTitanArmorAndSwordLevels();
+    if (TaskNotice* tasks = TaskPanel()) tasks->UpdateTitanArmorAndSwordLevels();
 }
 
 const std::vector<AI*>& GameController::GetAllWorkers() const {

@@ -6,13 +6,14 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Services/Analytics.h"
-#include "game/Audio/WorldMusic.h"
-#include "game/UI/Village/ItemUI.h"
-#include "game/UI/Village/MessagesUI.h"
-#include "game/UI/Village/TasksUI.h"
+#include "game/Core/MusicNotice.h"
+#include "game/Core/CraftingNotice.h"
+#include "game/Core/MessageNotice.h"
+#include "game/Core/TaskNotice.h"
 #include "game/World/CostRules.h"
 #include "game/World/GameController.h"
 #include "game/World/SaveLoadUtility.h"
+#include "game/Localization/MessageNames.h"
 
 namespace game {
 namespace {
@@ -37,17 +38,17 @@ std::optional<MessageNames> FirstTimeMessage(Item type) {
 
 // The first time an item enters the stock: the music, the flag, the message.
 void Discover(SaveData& slot, Item type) {
-    if (WorldMusic* music = WorldMusic::GetInstance()) music->OnItemDiscovered(type);
+    if (MusicNotice* music = MusicNotice::Find("ItemsManager")) music->OnItemDiscovered(type);
     At(slot.hasItemBeenDiscovered, type) = true;
     if (std::optional<MessageNames> message = FirstTimeMessage(type)) {
-        if (MessagesUI* messages = MessagesUI::GetInstance()) {
+        if (MessageNotice* messages = MessageNotice::Find("ItemsManager")) {
             messages->ShowMessage(*message);
         } else {
             engine::Log::Debug("no message queue to show ", EnumName(*message));
         }
     }
     if (type == Item::IronAxe) {
-        if (TasksUI* tasks = TasksUI::GetInstance()) tasks->CheckAllowClearPath();
+        if (TaskNotice* tasks = TaskNotice::Find("ItemsManager")) tasks->CheckAllowClearPath();
     }
 }
 
@@ -104,7 +105,7 @@ bool ItemsManager::HaveEnoughResourcesToCraft(Item type) const {
 bool ItemsManager::PrepareCrafting(Item type, engine::Vector3 tr) { return CostRules::Pay(CostOf(At(ItemsData, type)), tr); }
 
 void ItemsManager::StartCrafting(Item type) {
-    if (ItemUI* panel = ItemUI::GetInstance()) {
+    if (CraftingNotice* panel = CraftingNotice::Find("ItemsManager")) {
         panel->StartCrafting(type, At(ItemsData, type).craftBaseDuration);
     } else {
         engine::Log::Warning("no crafting panel to time ", EnumName(type));
@@ -115,7 +116,7 @@ void ItemsManager::CraftingComplete(Item type) {
     const SaveData* slot = SaveLoadUtility::CurrentSaveSlot();
     const int day = slot ? slot->gameDays : 0;
     engine::Analytics::CustomEvent("ItemCrafted", {{"ItemName", std::string(EnumName(type))}, {"dayNumber", day}});
-    if (ItemUI* panel = ItemUI::GetInstance()) panel->DoneCrafting(type);
+    if (CraftingNotice* panel = CraftingNotice::Find("ItemsManager")) panel->DoneCrafting(type);
     AddItem(type, 1);
     if (GameController* controller = GameController::GetInstance()) controller->OnCraftComplete();
 }

@@ -10,7 +10,7 @@
 #include "engine/Scene/Scene.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/World/BuildingClick.h"
-#include "game/UI/Village/FloatingTextManager.h"
+#include "game/Core/FloatingTextNotice.h"
 #include "game/World/BuildingsManager.h"
 #include "game/World/SaveLoadUtility.h"
 

@@ -20,7 +20,7 @@ class GameObject;
 namespace game {
 
 class BuildingClick;
-class FloatingTextManager;
+class FloatingTextNotice;
 
 class ResourceManager : public engine::Component {
 public:
@@ -29,7 +29,7 @@ public:
     // Scene values.
     PerMember<Resource, std::string> Sprite{};  // icon picture of each resource
     BuildingClick* shelterPos = nullptr;         // the first shelter of the settlement
-    FloatingTextManager* floatingText = nullptr;
+    FloatingTextNotice* floatingText = nullptr;
 
     // Every object tagged "Tree" when the manager was created.
     static inline std::vector<engine::GameObject*> forest;

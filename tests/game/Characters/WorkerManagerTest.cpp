@@ -11,7 +11,7 @@
 
 #include "game/Characters/VillageLifeTestScene.h"
 #include "game/Services/GameCenter.h"
-#include "game/Services/GameServiceIds.h"
+#include "game/Core/GameServiceIds.h"
 #include "game/UI/Village/MessagesUI.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/UI/UIImage.h"
 #include "engine/UI/UIGroup.h"
 #include "engine/UI/UIText.h"
-#include "game/Services/GameServiceIds.h"
+#include "game/Core/GameServiceIds.h"
 #include "game/Services/LocalGamesService.h"
 #include "game/Input/InputStack.h"
 #include "game/Input/ControllerButtonInput.h"

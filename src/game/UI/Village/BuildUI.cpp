@@ -25,6 +25,7 @@ void BuildUI::OnDisable() { mSubscriptions.clear(); }
 void BuildUI::OnDestroy() {
     mSubscriptions.clear();
     if (mInstance == this) mInstance = nullptr;
+    StopListening();
 }
 
 void BuildUI::Show() {

@@ -14,6 +14,7 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
+#include "game/Core/ConstructionNotice.h"
 #include "game/UI/Village/ITabs.h"
 #include "game/UI/Village/VillagePanels.h"
 #include "game/Core/Building.h"
@@ -26,7 +27,7 @@ namespace game {
 
 class BuildButton;
 
-class BuildUI : public engine::Component, public ITabs {
+class BuildUI : public engine::Component, public ITabs, public ConstructionNotice {
 public:
     static BuildUI* GetInstance() { return mInstance; }
 
@@ -39,7 +40,10 @@ public:
     // The number of affordable buildings at the last refresh.
     int mPreviousBuildingsCount = 0;
 
-    void Awake() override { mInstance = this; }
+    void Awake() override {
+        mInstance = this;
+        Listen();
+    }
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

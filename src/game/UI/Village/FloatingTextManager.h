@@ -11,6 +11,7 @@
 
 #include "engine/Core/Math.h"
 #include "engine/Scene/Component.h"
+#include "game/Core/FloatingTextNotice.h"
 
 namespace engine {
 class Scene;
@@ -20,7 +21,7 @@ namespace game {
 
 class FloatingText;
 
-class FloatingTextManager : public engine::Component {
+class FloatingTextManager : public engine::Component, public FloatingTextNotice {
 public:
     static constexpr float kRaise = 1.0f;         // above the place of the change
     static constexpr float kStartScale = 0.01f;

@@ -27,6 +27,7 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
+#include "game/Core/GameOverNotice.h"
 
 namespace engine {
 class GameObject;
@@ -36,7 +37,7 @@ namespace game {
 
 class ControllerButtonInput;
 
-class GameUI : public engine::Component {
+class GameUI : public engine::Component, public GameOverNotice {
 public:
     static GameUI* GetInstance() { return mInstance; }
 
@@ -57,10 +58,14 @@ public:
     std::string buttonClick;
     std::string menuButtonClick;
 
-    void Awake() override { mInstance = this; }
+    void Awake() override {
+        mInstance = this;
+        Listen();
+    }
     void Start() override;
     void OnDestroy() override {
         if (mInstance == this) mInstance = nullptr;
+        StopListening();
     }
 
     void GameOver();

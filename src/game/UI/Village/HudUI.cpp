@@ -34,7 +34,10 @@ std::string InterfaceText(InterfaceElements key) {
 
 }  // namespace
 
-void HudUI::Awake() { mInstance = this; }
+void HudUI::Awake() {
+    mInstance = this;
+    Listen();
+}
 
 void HudUI::Start() {
     ShowPanel(BottomUIState::Tasks);
@@ -65,6 +68,7 @@ void HudUI::OnDisable() {
 void HudUI::OnDestroy() {
     OnDisable();
     if (mInstance == this) mInstance = nullptr;
+    StopListening();
 }
 
 ITabs* HudUI::PanelOf(BottomUIState state) const {

@@ -17,6 +17,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
+#include "game/Core/HudNotice.h"
 #include "game/Localization/InterfaceElements.h"
 #include "game/Core/BottomUIState.h"
 #include "game/Core/Building.h"
@@ -34,7 +35,7 @@ namespace game {
 class CustomToggle;
 class ITabs;
 
-class HudUI : public engine::Component {
+class HudUI : public engine::Component, public HudNotice {
 public:
     static constexpr float kTypewriterStepSeconds = 0.08f;
     // After the first frame the labels are written once more, when the

@@ -27,6 +27,7 @@ void ItemUI::OnDisable() { mSubscriptions.clear(); }
 void ItemUI::OnDestroy() {
     mSubscriptions.clear();
     if (mInstance == this) mInstance = nullptr;
+    StopListening();
 }
 
 void ItemUI::Show() {

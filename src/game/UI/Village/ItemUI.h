@@ -14,6 +14,7 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
+#include "game/Core/CraftingNotice.h"
 #include "game/UI/Village/ITabs.h"
 #include "game/UI/Village/VillagePanels.h"
 #include "game/Core/Item.h"
@@ -26,7 +27,7 @@ namespace game {
 
 class ItemButton;
 
-class ItemUI : public engine::Component, public ITabs {
+class ItemUI : public engine::Component, public ITabs, public CraftingNotice {
 public:
     static ItemUI* GetInstance() { return mInstance; }
 
@@ -41,7 +42,10 @@ public:
     // The item whose crafting was started last.
     Item lastCrafted = Item::Torch;
 
-    void Awake() override { mInstance = this; }
+    void Awake() override {
+        mInstance = this;
+        Listen();
+    }
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;

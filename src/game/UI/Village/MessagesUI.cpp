@@ -41,6 +41,7 @@ void MessagesUI::OnDisable() {
 void MessagesUI::OnDestroy() {
     OnDisable();
     if (mInstance == this) mInstance = nullptr;
+    StopListening();
 }
 
 void MessagesUI::ShowMessage(MessageNames newMessage) {

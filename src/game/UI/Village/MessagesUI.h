@@ -17,6 +17,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
+#include "game/Core/MessageNotice.h"
 #include "game/Localization/MessageNames.h"
 #include "game/Core/DayPhase.h"
 
@@ -27,7 +28,7 @@ class UIText;
 
 namespace game {
 
-class MessagesUI : public engine::Component {
+class MessagesUI : public engine::Component, public MessageNotice {
 public:
     static constexpr float kLetterSeconds = 0.06f;
     static constexpr float kHoldSeconds = 4.0f;
@@ -45,7 +46,10 @@ public:
     std::vector<MessageNames> messageQueue;  // waiting, first in first out
     MessageNames lastMessage = kNoMessage;   // the last one taken for display
 
-    void Awake() override { mInstance = this; }
+    void Awake() override {
+        mInstance = this;
+        Listen();
+    }
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -5,6 +5,7 @@
 // quick succession keep the screen red without stacking to opaque.
 
 #include "engine/Scene/Component.h"
+#include "game/Core/DamageFlashNotice.h"
 #include "engine/Tween/Tween.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class UIImage;
 
 namespace game {
 
-class PlayerTakesDamageIndicator : public engine::Component {
+class PlayerTakesDamageIndicator : public engine::Component, public DamageFlashNotice {
 public:
     static constexpr float kPeakAlpha = 0.25f;
     static constexpr float kRiseSeconds = 0.1f;

@@ -83,7 +83,10 @@ engine::Routine RefreshSoon(TasksUI& panel) {
 
 }  // namespace
 
-void TasksUI::Awake() { mInstance = this; }
+void TasksUI::Awake() {
+    mInstance = this;
+    Listen();
+}
 
 void TasksUI::Start() {
     labels.Write();
@@ -118,6 +121,7 @@ void TasksUI::OnDisable() { mSubscriptions.clear(); }
 void TasksUI::OnDestroy() {
     mSubscriptions.clear();
     if (mInstance == this) mInstance = nullptr;
+    StopListening();
 }
 
 void TasksUI::Show() {

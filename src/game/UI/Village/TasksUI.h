@@ -22,6 +22,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Math.h"
 #include "engine/Scene/Component.h"
+#include "game/Core/TaskNotice.h"
 #include "game/UI/Village/ITabs.h"
 #include "game/UI/Village/VillagePanels.h"
 #include "game/Core/Tasks.h"
@@ -37,7 +38,7 @@ namespace game {
 
 class TaskButton;
 
-class TasksUI : public engine::Component, public ITabs {
+class TasksUI : public engine::Component, public ITabs, public TaskNotice {
 public:
     using Tasks = game::Tasks;
 

@@ -10,7 +10,7 @@
 
 #include "engine/Scene/GameObject.h"
 #include "game/Services/GameCenter.h"
-#include "game/Services/GameServiceIds.h"
+#include "game/Core/GameServiceIds.h"
 #include "game/Services/LocalGamesService.h"
 #include "game/UI/Menu/AchievementsUI.h"
 #include "MenuTestScene.h"

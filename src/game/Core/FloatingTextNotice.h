@@ -1,0 +1,20 @@
+#pragma once
+// A stock changed at a place in the world: the floating texts
+// (FloatingTextManager) rise there.
+
+#include <string>
+
+#include "engine/Core/Math.h"
+
+namespace game {
+
+class FloatingTextNotice {
+public:
+    virtual void ShowNewFloatingText(const std::string& suffix, const std::string& symbol, int quantity,
+                                     engine::Vector3 tArg) = 0;
+
+protected:
+    ~FloatingTextNotice() = default;
+};
+
+}  // namespace game
