@@ -203,7 +203,8 @@ std::vector<LocalGamesService::Achievement> LocalGamesService::LoadAchievements(
         }
         list.push_back(std::move(achievement));
     }
-    for (const auto& [id, progress] : mProgress) {
+    for (const auto& [reported, progress] : mProgress) {
+        const std::string& id = reported;  // a plain name: lambdas capture no structured binding before C++20 in clang 14
         const bool known = std::any_of(list.begin(), list.end(), [&id](const Achievement& a) { return a.id == id; });
         if (!known) list.push_back({id, id, {}, {}, progress.percent, progress.steps});
     }
