@@ -36,6 +36,19 @@ AudioSceneValues Read() {
             }
         }
     }
+    if (auto scenes = document->find("emitters"); scenes != document->end() && scenes->is_object()) {
+        for (const auto& [scene, list] : scenes->items()) {
+            if (!list.is_array()) continue;
+            for (const auto& entry : list) {
+                if (!entry.is_object() || !entry.contains("event") || !entry["event"].is_string()) {
+                    engine::Log::Warning("scenes/audio.json: an emitter of scene '", scene, "' has no \"event\"; left out");
+                    continue;
+                }
+                values.emitters[scene].push_back({entry.value("name", std::string("Emitter")), entry["event"].get<std::string>(),
+                                                  entry.value("x", 0.0f), entry.value("y", 0.0f)});
+            }
+        }
+    }
     return values;
 }
 

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -16,6 +17,11 @@ struct AudioSceneValues {
     std::string chupacabraAnnouncement = "event:/Monster/ChupacabraAnnouncement";
     std::string spiderAnnouncement = "event:/Monster/SpiderAnnouncement";
     std::map<std::string, float> sceneValueForTransition;
+    struct Emitter {
+        std::string name, eventPath;
+        float x = 0.0f, y = 0.0f;
+    };
+    std::map<std::string, std::vector<Emitter>> emitters;  // by scene name
 
     static const AudioSceneValues& Get();
     // The value a scene's PlaySoundTrack sets, or fallback when none is given.

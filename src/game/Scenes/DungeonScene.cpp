@@ -8,6 +8,8 @@
 #include "engine/Render/SpriteRenderer.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "game/Audio/AudioEmitter.h"
+#include "game/Audio/PlaySoundTrack.h"
 #include "game/Characters/AI.h"
 #include "game/Characters/PlayerStateManager.h"
 #include "game/Characters/Snake.h"
@@ -192,6 +194,8 @@ DungeonManager& BuildController(engine::Scene& scene, const DungeonTuning& tunin
 void BuildDungeonScene(engine::Scene& scene) {
     // The save slots outlive scenes; a dungeon opened on its own still gets them.
     SaveLoadUtility::Spawn(scene);
+    PlaySoundTrack::AddTo(scene, "dungeon");
+    AudioEmitter::AddSceneEmitters(scene, "dungeon");
     const DungeonTuning& tuning = DungeonTuning::Get();
 
     GameObject& cameraObject = Placed(scene, "DungeonCamera", {0.0f, tuning.cameraY, -10.0f});

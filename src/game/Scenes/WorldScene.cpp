@@ -6,6 +6,7 @@
 #include "engine/Render/GradientRenderer.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "game/Audio/AudioEmitter.h"
 #include "game/Audio/DayNightAudio.h"
 #include "game/Characters/EnemyManager.h"
 #include "game/Characters/WorkerManager.h"
@@ -143,6 +144,7 @@ void BuildReceivers(engine::Scene& scene) {
     population.AddComponent<EnemyManager>();
     scene.CreateObject("GameController").AddComponent<GameController>();
     scene.CreateObject("Ambience").AddComponent<DayNightAudio>();
+    AudioEmitter::AddSceneEmitters(scene, "world");
 }
 
 }  // namespace
