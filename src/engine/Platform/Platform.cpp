@@ -1,9 +1,13 @@
 #include "engine/Platform/Platform.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/Core/Log.h"
 #include "engine/Platform/AppLifecycle.h"
 #include "engine/Engine.h"
 #include "engine/Input/Input.h"
+#include "engine/UI/Canvas.h"
 
 namespace engine {
 
@@ -25,7 +29,10 @@ Platform::Platform(PlatformOptions options) : mOptions(std::move(options)) {
             mWindow = Window::Create(mOptions.title, mOptions.windowSize);
             if (mWindow) mRenderer = Renderer::CreateForWindow(*mWindow, mOptions.vsync);
             mOk = mWindow && mRenderer;
-            if (mOk) RefreshPointerScale();
+            if (mOk) {
+                RefreshPointerScale();
+                RefreshScreenMetrics();
+            }
         }
     }
     // Headless runs have no audio device unless asked (--audio): silence, no diagnostic.
@@ -57,11 +64,47 @@ void Platform::RefreshPointerScale() {
     }
 }
 
+void Platform::RefreshScreenMetrics() {
+    if (!mWindow) return;
+    ScreenMetrics metrics;
+    const PixelSize points = mWindow->size();
+    // The drawable's size: the renderer's own output follows it only at its next frame.
+    metrics.size = mWindow->drawableSize();
+    // SDL reports the display's density in points; the canvas lays out pixels.
+    float dpi = 0.0f;
+    const int display = SDL_GetWindowDisplayIndex(mWindow->sdl());
+    if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0 && points.width > 0) {
+        metrics.dpi = dpi * static_cast<float>(metrics.size.width) / static_cast<float>(points.width);
+    }
+    metrics.safeArea = SafeAreaInsets();
+    Canvas::SetScreenMetrics(metrics);
+    Log::Debug("screen ", metrics.size.width, "x", metrics.size.height, " at ", metrics.dpi, " dpi, safe area ",
+               metrics.safeArea.left, ",", metrics.safeArea.top, ",", metrics.safeArea.right, ",", metrics.safeArea.bottom);
+}
+
+Insets Platform::SafeAreaInsets() {
+    // Desktop windows have no notch or rounded corners. HEARTHGLOW_SAFE_AREA
+    // ("left,top,right,bottom" in pixels) stands in for a phone's insets, so
+    // the layout around them can be tried on a desktop.
+    Insets insets{};
+    if (const char* value = std::getenv("HEARTHGLOW_SAFE_AREA")) {
+        float parts[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        if (std::sscanf(value, "%f,%f,%f,%f", &parts[0], &parts[1], &parts[2], &parts[3]) == 4 && parts[0] >= 0.0f &&
+            parts[1] >= 0.0f && parts[2] >= 0.0f && parts[3] >= 0.0f) {
+            insets = {parts[0], parts[1], parts[2], parts[3]};
+        } else {
+            Log::Warning("HEARTHGLOW_SAFE_AREA is not \"left,top,right,bottom\"; no insets");
+        }
+    }
+    return insets;
+}
+
 void Platform::HandleWindowEvent(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             // The art follows: sprites ask for their new pixel sizes at the next draw.
             RefreshPointerScale();
+            RefreshScreenMetrics();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST: mInput->ReleaseAll(); break;
         default: break;

@@ -19,6 +19,7 @@
 #include "engine/Input/InputDevices.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Platform/Window.h"
+#include "engine/UI/UIGeometry.h"
 
 namespace engine {
 
@@ -61,6 +62,10 @@ private:
     // Going to the background and back; true when the event was one of those.
     bool HandleLifecycleEvent(std::uint32_t type);
     void RefreshPointerScale();
+    // The screen's pixel size, density and safe-area insets, for the
+    // interface's canvases (the touch-target rule needs the density).
+    void RefreshScreenMetrics();
+    static Insets SafeAreaInsets();
 
     static inline Platform* sCurrent = nullptr;
     PlatformOptions mOptions;

@@ -8,13 +8,17 @@
 #include "engine/Engine.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Tween/TweenManager.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/LayoutGroup.h"
+#include "engine/UI/Selectable.h"
 #include "engine/UI/UIImage.h"
 #include "game/Dungeon/DungeonButton.h"
 #include "game/Dungeon/DungeonButtonClickSound.h"
 #include "game/Dungeon/DungeonInventory.h"
 #include "game/Dungeon/DungeonManager.h"
 #include "game/Dungeon/DungeonPointUI.h"
+#include "game/Input/ControllerButtonInput.h"
+#include "game/Input/ScreenInput.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/UI/Village/ResourceQuantity.h"
 #include "game/World/SaveLoadUtility.h"
@@ -47,6 +51,25 @@ void DungeonHud::OnDestroy() {
 void DungeonHud::Start() {
     for (DungeonTasks task : AllMembers<DungeonTasks>()) {
         if (DungeonButton* button = At(taskButtons, task)) button->Set(task);
+    }
+    // Y (P) pauses the run; B or Y on the pause panel goes back to it.
+    if (hud != nullptr) {
+        ControllerButtonInput& buttons = ScreenInput::Of(*hud);
+        buttons.yEvent = [this] { ShowPause(); };
+        // The focus starts on the room's first task.
+        buttons.defaultSelected = [this]() -> engine::Selectable* {
+            for (DungeonTasks task : AllMembers<DungeonTasks>()) {
+                DungeonButton* button = At(taskButtons, task);
+                engine::Selectable* control = button ? button->myButton : nullptr;
+                if (control != nullptr && control->gameObject().activeInHierarchy() && control->IsInteractable()) return control;
+            }
+            return nullptr;
+        };
+    }
+    if (pause != nullptr) {
+        ControllerButtonInput& buttons = ScreenInput::Of(*pause);
+        buttons.bEvent = [this] { ShowHud(); };
+        buttons.yEvent = [this] { ShowHud(); };
     }
     // The fade that the set-up began may already cover the screen: the HUD
     // panel then waits for the party to reach the first room.
@@ -174,6 +197,8 @@ void DungeonHud::OnTaskButtonClicked(DungeonTasks task) {
 
 void DungeonHud::ShowPanel(engine::GameObject* panel) {
     for (engine::GameObject* each : {hud, pause, gameOver, dungeonOver}) SetShown(each, each == panel);
+    // The shown panel takes the gamepad's and keyboard's buttons.
+    ScreenInput::GamepadTo(panel);
 }
 
 void DungeonHud::ShowHud() {

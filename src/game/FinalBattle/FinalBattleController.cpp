@@ -12,11 +12,14 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Tween/TweenManager.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/Selectable.h"
 #include "engine/UI/Slider.h"
 #include "engine/UI/UIText.h"
 #include "game/Audio/WorldMusic.h"
 #include "game/FinalBattle/BattleTimeline.h"
 #include "game/FinalBattle/FinalBattleButton.h"
+#include "game/Input/ControllerButtonInput.h"
+#include "game/Input/ScreenInput.h"
 #include "game/World/SaveLoadUtility.h"
 
 namespace game {
@@ -63,6 +66,30 @@ void FinalBattleController::Start() {
                               std::pair{dragonFinalHealthBarBg, dragonFinalHealth}}) {
         if (bar != nullptr) bar->SetValueWithoutNotify(value);
     }
+    // Y (P) pauses the fight, X (F) is the quick-time leap; B or Y on the pause screen resumes.
+    if (hudUI != nullptr) {
+        ControllerButtonInput& buttons = ScreenInput::Of(*hudUI);
+        // The focus starts on the first move, not on the pause button above it.
+        buttons.defaultSelected = [this]() -> engine::Selectable* {
+            for (FinalBattleButton* move : {dashButton, jumpButton, blockButton, attackButton}) {
+                auto* control = move ? move->gameObject().GetComponent<engine::Selectable>() : nullptr;
+                if (control != nullptr && control->gameObject().activeInHierarchy() && control->IsInteractable()) return control;
+            }
+            return nullptr;
+        };
+        buttons.yEvent = [this] { Pause(); };
+        buttons.xEvent = [this] {
+            if (quicktimeButton != nullptr && quicktimeButton->gameObject().activeInHierarchy() && quicktimeButton->IsInteractable()) {
+                QuickTimeButtonPress();
+            }
+        };
+    }
+    if (pauseUI != nullptr) {
+        ControllerButtonInput& buttons = ScreenInput::Of(*pauseUI);
+        buttons.bEvent = [this] { Resume(); };
+        buttons.yEvent = [this] { Resume(); };
+    }
+    ScreenInput::GamepadTo(hudUI);
 }
 
 void FinalBattleController::OnDestroy() {
@@ -237,6 +264,7 @@ void FinalBattleController::DefeatEnding() {
     engine::Time::SetTimeScale(0.0f);
     Show(hudUI, false);
     Show(defeateUI, true);
+    ScreenInput::GamepadTo(defeateUI);
 }
 
 void FinalBattleController::FinisherStab() {
@@ -265,6 +293,7 @@ engine::Routine FinalBattleController::deactivateAttack(float duration) {
     co_await engine::WaitForSeconds{3.0f};
     engine::Time::SetTimeScale(0.0f);
     Show(victoryUI, true);
+    ScreenInput::GamepadTo(victoryUI);
 }
 
 void FinalBattleController::RefreshBars() {
@@ -292,6 +321,7 @@ void FinalBattleController::Pause() {
     engine::Time::SetTimeScale(0.0f);
     Show(hudUI, false);
     Show(pauseUI, true);
+    ScreenInput::GamepadTo(pauseUI);
 }
 
 void FinalBattleController::Resume() {
@@ -299,6 +329,7 @@ void FinalBattleController::Resume() {
     engine::Time::SetTimeScale(1.0f);
     Show(hudUI, true);
     Show(pauseUI, false);
+    ScreenInput::GamepadTo(hudUI);
 }
 
 void FinalBattleController::MainMenu(bool /*isBattleUI*/) {

@@ -35,6 +35,7 @@ void InputStack::OnDestroy() {
 
 void InputStack::Add(ControllerButtonInput* newSelection) {
     currentSelected = newSelection;
+    engine::Log::Debug("input: buttons go to ", newSelection ? newSelection->gameObject().name() : std::string("no screen"));
     // Deviation kept on purpose: keyboard players navigate too, so the focus
     // goes to the new screen whether or not a gamepad is in use.
     mDefaultPending = newSelection != nullptr && !newSelection->SelectDefault();
