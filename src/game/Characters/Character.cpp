@@ -9,7 +9,7 @@
 #include "engine/Physics/TriggerBox2D.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Slider.h"
-#include "game/Effects/RainFX.h"
+#include "game/Core/RainAnnouncements.h"
 
 namespace game {
 
@@ -19,8 +19,8 @@ void Character::Awake() {
 }
 
 void Character::OnEnable() {
-    mRainStart = RainFX::OnRainStart.Subscribe([this] { SetSnowAnimationOn(); });
-    mRainStop = RainFX::OnRainStop.Subscribe([this] { SetSnowAnimationOff(); });
+    mRainStart = RainAnnouncements::OnRainStart.Subscribe([this] { SetSnowAnimationOn(); });
+    mRainStop = RainAnnouncements::OnRainStop.Subscribe([this] { SetSnowAnimationOff(); });
 }
 
 void Character::OnDisable() {
@@ -47,7 +47,7 @@ void Character::SetStats(Traits myTrait) {
                                                : engine::Random::Range(0.75f, 1.0f);
     runSpeed = 2.0f * walkSpeed;
     walkSlow = false;
-    if (RainFX::GetIsRaining()) SetSnowAnimationOn();
+    if (RainAnnouncements::GetIsRaining()) SetSnowAnimationOn();
     armor = myTrait == Traits::Strong ? 4 : 2;
 }
 

@@ -9,6 +9,8 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Tween/TweenManager.h"
 #include "game/Characters/AI.h"
+#include "game/Characters/CharacterOutfits.h"
+#include "game/Characters/CharacterItems.h"
 #include "game/Core/AIInterface.h"
 #include "game/Core/GamesServiceNotice.h"
 #include "game/Core/GameServiceIds.h"
@@ -21,6 +23,32 @@
 #include "game/World/TradeManager.h"
 
 namespace game {
+
+namespace {
+
+WorkerData SnapshotOf(const AI& ai) {
+    WorkerData data;
+    data.mName = ai.mName;
+    data.mJob = ai.myType;
+    data.mHunger = ai.mHungerState;
+    data.mEnergy = ai.mEnergyLevel;
+    data.mTrait = ai.characterTrait;
+    const engine::Vector3 position = ai.transform().position();
+    data.xPos = position.x;
+    data.yPos = position.y;
+    if (const auto* items = ai.gameObject().GetComponent<CharacterItems>()) {
+        data.hasSlotItems = items->hasSlotItems;
+        data.slotItems = items->slotItems;
+    }
+    if (const auto* outfits = ai.gameObject().GetComponent<CharacterOutfits>()) {
+        data.mHatIndex = outfits->mHatIndex;
+        data.mBodyIndex = outfits->mBodyIndex;
+        data.mShoulderIndex = outfits->mShoulderIndex;
+    }
+    return data;
+}
+
+}  // namespace
 namespace {
 
 template <typename T>
@@ -67,6 +95,8 @@ void WorkerManager::OnDisable() { mDayPhaseSubscription.Reset(); }
 
 void WorkerManager::OnDestroy() {
     if (mInstance == this) mInstance = nullptr;
+    BuildingBuiltNotice::StopListening();
+    WorkerRoster::StopListening();
 }
 
 // ---- Counts ----------------------------------------------------------------
@@ -404,6 +434,14 @@ float WorkerManager::GetRightMostXPoint() const { return SpawnPosition().x; }
 
 engine::Vector3 WorkerManager::SpawnPosition() const {
     return spawnPoint != nullptr ? spawnPoint->transform().position() : engine::Vector3{};
+}
+
+std::vector<WorkerData> WorkerManager::SnapshotLivingWorkers() const {
+    std::vector<WorkerData> workers;
+    for (const AI* ai : GetAllWorkers()) {
+        if (ai != nullptr && ai->IsAlive()) workers.push_back(SnapshotOf(*ai));
+    }
+    return workers;
 }
 
 }  // namespace game

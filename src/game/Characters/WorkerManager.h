@@ -16,6 +16,8 @@
 #include "engine/Core/Event.h"
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
+#include "game/Core/BuildingBuiltNotice.h"
+#include "game/Core/WorkerRoster.h"
 #include "game/Core/ICharacterManager.h"
 #include "game/Characters/SpawnTemplate.h"
 #include "game/Core/Building.h"
@@ -33,7 +35,8 @@ namespace game {
 
 class AI;
 
-class WorkerManager : public engine::Component, public ICharacterManager {
+class WorkerManager : public engine::Component, public ICharacterManager, public BuildingBuiltNotice,
+                      public WorkerRoster {
 public:
     static WorkerManager* GetInstance() { return mInstance; }
 
@@ -68,7 +71,11 @@ public:
     static inline engine::Event<const std::vector<AI*>*> OnThievesListUpdate;
     static inline engine::Event<const std::vector<AI*>*> OnInsaneListUpdate;
 
-    void Awake() override { mInstance = this; }
+    void Awake() override {
+        mInstance = this;
+        BuildingBuiltNotice::Listen();
+        WorkerRoster::Listen();
+    }
     void Start() override;
     void OnEnable() override;
     void OnDisable() override;
@@ -82,7 +89,9 @@ public:
     int GetNumberOfHuntersOnHunt() const { return static_cast<int>(huntersOnHuntList.size()); }
     const std::vector<AI*>& GetScoutsOnHuntList() const { return huntersOnHuntList; }
     void OnChangeJob(AI& worker, Job type);
-    void OnBuildingBuit(Building building);
+    void OnBuildingBuit(Building building) override;
+    // The living workers as the save slot keeps them.
+    std::vector<WorkerData> SnapshotLivingWorkers() const override;
     void OnWorkerEnterSettlement(AI& otherAI);
     void OnWorkerExitSettlement(AI& otherAI);
     void SpawnLoadedWorker(const WorkerData& data);

@@ -7,20 +7,13 @@
 // For now only the announcements exist: nothing starts a shower yet, so the
 // events are never raised and GetIsRaining answers false.
 
-#include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
+#include "game/Core/RainAnnouncements.h"
 
 namespace game {
 
-class RainFX : public engine::Component {
-public:
-    static inline engine::Event<> OnRainStart;
-    static inline engine::Event<> OnRainStop;
-
-    static bool GetIsRaining() { return isRaining; }
-
-protected:
-    static inline bool isRaining = false;  // a shower is under way (rain or snow)
-};
+// OnRainStart, OnRainStop, GetIsRaining and isRaining come from
+// RainAnnouncements.
+class RainFX : public engine::Component, public RainAnnouncements {};
 
 }  // namespace game

@@ -30,7 +30,7 @@
 #include "game/World/JobManager.h"
 #include "game/World/ResourceManager.h"
 #include "game/World/SaveLoadUtility.h"
-#include "game/World/SettlementTrigger.h"
+#include "game/Characters/SettlementTrigger.h"
 #include "game/World/TradeManager.h"
 #include "game/World/WorldLayout.h"
 

@@ -7,11 +7,12 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Services/Analytics.h"
 #include "game/Core/MusicNotice.h"
-#include "game/Characters/WorkerManager.h"
+#include "game/Core/BuildingBuiltNotice.h"
 #include "game/Core/ConstructionNotice.h"
 #include "game/World/BuildingClick.h"
 #include "game/Core/MessageNotice.h"
 #include "game/Core/TaskNotice.h"
+#include "game/Localization/MessageNames.h"
 #include "game/World/CostRules.h"
 #include "game/World/GameAreas.h"
 #include "game/World/SaveLoadUtility.h"
@@ -138,7 +139,7 @@ void BuildingsManager::BuildComplete(Building type) {
     At(slot->isBuilt, type) = true;
     engine::Analytics::CustomEvent("BuildingConstructed",
                                    {{"buildingName", std::string(EnumName(type))}, {"dayNumber", slot->gameDays}});
-    if (WorkerManager* workers = WorkerManager::GetInstance()) workers->OnBuildingBuit(type);
+    if (BuildingBuiltNotice* workers = BuildingBuiltNotice::Find("BuildingsManager")) workers->OnBuildingBuit(type);
     AnnounceCompletion(type);
     if (MusicNotice* music = MusicNotice::Find("BuildingsManager")) music->OnBuildingComplete(type);
     OnBuildingComplete.Raise();

@@ -9,10 +9,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Storage/PreferenceStore.h"
-#include "game/Characters/AI.h"
-#include "game/Characters/CharacterItems.h"
-#include "game/Characters/CharacterOutfits.h"
-#include "game/Characters/WorkerManager.h"
+#include "game/Core/WorkerRoster.h"
 #include "game/World/JobManager.h"
 #include "game/World/SaveDocument.h"
 
@@ -30,28 +27,6 @@ std::string FormatLocalTime(std::time_t now) {
     char text[32];
     std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &local);
     return text;
-}
-
-WorkerData SnapshotOf(const AI& ai) {
-    WorkerData data;
-    data.mName = ai.mName;
-    data.mJob = ai.myType;
-    data.mHunger = ai.mHungerState;
-    data.mEnergy = ai.mEnergyLevel;
-    data.mTrait = ai.characterTrait;
-    const engine::Vector3 position = ai.transform().position();
-    data.xPos = position.x;
-    data.yPos = position.y;
-    if (const auto* items = ai.gameObject().GetComponent<CharacterItems>()) {
-        data.hasSlotItems = items->hasSlotItems;
-        data.slotItems = items->slotItems;
-    }
-    if (const auto* outfits = ai.gameObject().GetComponent<CharacterOutfits>()) {
-        data.mHatIndex = outfits->mHatIndex;
-        data.mBodyIndex = outfits->mBodyIndex;
-        data.mShoulderIndex = outfits->mShoulderIndex;
-    }
-    return data;
 }
 
 }  // namespace
@@ -186,18 +161,14 @@ void SaveLoadUtility::Reload() {
 
 std::vector<WorkerData> SaveLoadUtility::SnapshotLivingWorkers() const {
     std::vector<WorkerData> workers;
-    const WorkerManager* population = WorkerManager::GetInstance();
-    if (population == nullptr) return workers;
-    for (const AI* ai : population->GetAllWorkers()) {
-        if (ai != nullptr && ai->IsAlive()) workers.push_back(SnapshotOf(*ai));
-    }
-    return workers;
+    const WorkerRoster* roster = WorkerRoster::Listener();
+    return roster != nullptr ? roster->SnapshotLivingWorkers() : workers;
 }
 
 void SaveLoadUtility::UpdateWorkerData() {
     SaveData* slot = GetCurrentSaveSlot();
     if (slot == nullptr) return;
-    if (WorkerManager::GetInstance() == nullptr) {
+    if (WorkerRoster::Listener() == nullptr) {
         // Without a population in the scene there is nobody to count: the
         // saved workers stay as they are rather than being lost.
         engine::Log::Warning("no worker population in the scene; the saved workers are kept");

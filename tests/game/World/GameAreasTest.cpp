@@ -3,7 +3,7 @@
 #include "engine/Physics/TriggerBox2D.h"
 #include "game/Actions/ActionFactory.h"
 #include "game/Characters/EnemyAI.h"
-#include "game/World/SettlementTrigger.h"
+#include "game/Characters/SettlementTrigger.h"
 #include "game/World/WorldTestSupport.h"
 
 namespace game {

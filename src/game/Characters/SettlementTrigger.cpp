@@ -1,4 +1,4 @@
-#include "game/World/SettlementTrigger.h"
+#include "game/Characters/SettlementTrigger.h"
 
 #include "engine/Physics/TriggerBox2D.h"
 #include "engine/Scene/GameObject.h"
