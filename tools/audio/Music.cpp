@@ -160,7 +160,11 @@ Made Render(fluid_synth_t* synth, const std::vector<Note>& notes, const std::map
         const Note* note;
     };
     const double secondsPerBeat = 60.0 / bpm, pieceSeconds = beats * secondsPerBeat;
-    const int passes = loop ? 2 : 1;
+    // A loop plays three times: the second pass is kept, and the start of the
+    // third is folded over its beginning, since the synthesizer's modulation
+    // does not repeat exactly from pass to pass.
+    const int passes = loop ? 3 : 1;
+    constexpr double kFold = 0.05;
     std::vector<Event> events;
     for (int pass = 0; pass < passes; ++pass) {
         for (const Note& note : notes) {
@@ -172,8 +176,7 @@ Made Render(fluid_synth_t* synth, const std::vector<Note>& notes, const std::map
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
         return a.seconds < b.seconds || (a.seconds == b.seconds && !a.on && b.on);
     });
-    const double tail = loop ? 0.0 : 3.0;
-    const auto total = static_cast<std::size_t>((passes * pieceSeconds + tail) * kRate);
+    const auto total = static_cast<std::size_t>((loop ? 2.0 * pieceSeconds + kFold : pieceSeconds + 3.0) * kRate);
     Made out{Buffer(total, 0.0f), Buffer(total, 0.0f)};
     std::size_t done = 0;
     auto renderTo = [&](std::size_t frame) {
@@ -196,9 +199,19 @@ Made Render(fluid_synth_t* synth, const std::vector<Note>& notes, const std::map
     fluid_synth_system_reset(synth);
     if (loop) {
         // Keep the second pass: it already holds what rang over from the first.
-        const auto start = static_cast<std::ptrdiff_t>(Frames(static_cast<float>(pieceSeconds)));
-        out.left.erase(out.left.begin(), out.left.begin() + start);
-        out.right.erase(out.right.begin(), out.right.begin() + start);
+        const auto start = static_cast<std::size_t>(Frames(static_cast<float>(pieceSeconds)));
+        const auto length = static_cast<std::size_t>(Frames(static_cast<float>(2.0 * pieceSeconds))) - start;
+        const auto fold = static_cast<std::size_t>(Frames(static_cast<float>(kFold)));
+        for (Buffer* channel : {&out.left, &out.right}) {
+            Buffer& c = *channel;
+            Buffer kept(c.begin() + static_cast<std::ptrdiff_t>(start), c.begin() + static_cast<std::ptrdiff_t>(start + length));
+            // The loop's start fades in under the true continuation of its end.
+            for (std::size_t i = 0; i < fold && start + length + i < c.size(); ++i) {
+                const float x = static_cast<float>(i) / static_cast<float>(fold);
+                kept[i] = kept[i] * x + c[start + length + i] * (1.0f - x);
+            }
+            c = std::move(kept);
+        }
     } else {
         const std::size_t fade = static_cast<std::size_t>(Frames(1.0f));
         for (std::size_t i = 0; i < fade; ++i) {

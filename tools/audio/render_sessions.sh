@@ -13,8 +13,10 @@ sessions=("$@")
 mkdir -p "$out"
 
 script() {
+  # Every session starts where a player does: in the menu, once it is shown.
+  printf '%s\n' '{"cmd":"until","scene":"MainMenu","max_seconds":5}'
   case $1 in
-    menu) printf '%s\n' '{"cmd":"until","scene":"MainMenu","max_seconds":5}' '{"cmd":"advance","seconds":60}' ;;
+    menu) printf '%s\n' '{"cmd":"advance","seconds":60}' ;;
     day) printf '%s\n' '{"cmd":"new_game","slot":"SaveSlot1"}' '{"cmd":"advance","seconds":60}' ;;
     night) printf '%s\n' '{"cmd":"new_game","slot":"SaveSlot1"}' '{"cmd":"until","phase":"Night","max_seconds":100}' \
                  '{"cmd":"advance","seconds":6}' '{"cmd":"command","state":"Attack"}' '{"cmd":"advance","seconds":20}' \
@@ -32,7 +34,7 @@ script() {
                 '{"cmd":"advance","seconds":3}' '{"cmd":"battle","move":"DashAttack"}' '{"cmd":"advance","seconds":3}' \
                 '{"cmd":"battle","move":"Block"}' '{"cmd":"advance","seconds":3}' '{"cmd":"battle","move":"HighAttack"}' \
                 '{"cmd":"advance","seconds":3}' '{"cmd":"battle","move":"DashAttack"}' '{"cmd":"advance","seconds":33}' ;;
-    day-music-off) printf '%s\n' '{"cmd":"until","scene":"MainMenu","max_seconds":5}' '{"cmd":"frames","n":30}' \
+    day-music-off) printf '%s\n' '{"cmd":"frames","n":30}' \
                          '{"cmd":"press","path":"Options"}' '{"cmd":"frames","n":60}' '{"cmd":"press","path":"Music"}' \
                          '{"cmd":"new_game","slot":"SaveSlot1"}' '{"cmd":"advance","seconds":60}' ;;
     *) echo "unknown session $1" >&2; return 1 ;;

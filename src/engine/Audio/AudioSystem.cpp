@@ -262,7 +262,8 @@ void AudioSystem::Refresh(Instance& instance) {
     }
     for (const Strand& strand : instance.strands) {
         if (strand.voice < 0) continue;
-        float level = strand.gain;
+        // Equal power: a section fading out and one fading in keep the sum's loudness.
+        float level = strand.gain >= 1.0f ? 1.0f : std::sin(strand.gain * 1.5707963f);
         if (!definition.layers.empty()) {
             const AudioLayerDefinition& layer = definition.layers[static_cast<std::size_t>(strand.part)];
             auto value = instance.parameters.find(layer.parameter);
