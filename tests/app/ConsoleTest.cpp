@@ -122,5 +122,19 @@ TEST_F(ConsoleTest, QuitEndsTheRunAndLaterLinesAreNotRead) {
     EXPECT_EQ(out.str(), "{\"ok\":true,\"frame\":1}\n{\"ok\":true}\n");
 }
 
+// The snapshot's render: nothing before a headless run draws; after a
+// screenshot, the off-screen software backend and what its frame cost.
+TEST_F(ConsoleTest, TheSnapshotTellsTheBackendAndWhatTheLastFrameCost) {
+    Send(R"({"cmd":"until","scene":"MainMenu","max_seconds":5})");
+    EXPECT_TRUE(Send(R"({"cmd":"state"})")["render"].is_null());
+    const std::string shot = (mDataDir / "menu.png").string();
+    ASSERT_EQ(Send(R"({"cmd":"screenshot","path":")" + shot + R"(","width":320,"height":180})")["ok"], true);
+    const nlohmann::json render = Send(R"({"cmd":"state"})")["render"];
+    EXPECT_EQ(render["backend"], "software");
+    EXPECT_GT(render["drawCalls"].get<int>(), 10);
+    EXPECT_GT(render["textureSwitches"].get<int>(), 0);
+    EXPECT_LE(render["textureSwitches"].get<int>(), render["drawCalls"].get<int>());
+}
+
 }  // namespace
 }  // namespace app
