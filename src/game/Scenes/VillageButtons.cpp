@@ -2,7 +2,10 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/Core/Event.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/UI/FocusNavigator.h"
@@ -12,12 +15,20 @@
 #include "game/Input/InputStack.h"
 #include "game/UI/Village/CustomToggle.h"
 #include "game/UI/Village/GameUI.h"
+#include "game/UI/Menu/SettingsScreens.h"
 #include "game/UI/Village/HudUI.h"
+#include "game/UI/Village/PauseSettings.h"
 
 namespace game {
 namespace {
 
 using engine::GameObject;
+
+// The settings buttons' bindings, kept for as long as the interface lives.
+class KeptBindings : public engine::Component {
+public:
+    std::vector<engine::Subscription> bindings;
+};
 
 // The screen's buttons, gated by a group of its own.
 ControllerButtonInput& Buttons(GameObject& screen) {
@@ -91,6 +102,26 @@ void BindVillageButtons(engine::Scene& scene, GameObject& /*root*/, GameUI& scre
         input.defaultSelected = [over] { return FirstShown(*over, {"Retry", "MainMenu"}); };
         screens.gameOverInput = &input;
     }
+}
+
+void AttachPauseSettings(GameObject& root, GameUI& screens) {
+    if (screens.pauseMenu == nullptr) return;
+    auto& settings = screens.pauseMenu->AddComponent<PauseSettings>();
+    auto& kept = root.AddComponent<KeptBindings>();
+    const SettingsScreens::Built built = SettingsScreens::Build(
+        root, {.closeOptions = [&settings] { settings.Close(); },
+               .showVideo = [&settings](bool value) { settings.ShowScreen(settings.video, value); },
+               .showControls = [&settings](bool value) { settings.ShowScreen(settings.controls, value); },
+               .showAbout = [&settings](bool value) { settings.ShowScreen(settings.about, value); },
+               .showLanguage = {},
+               .keep = [&kept](engine::Subscription binding) { kept.bindings.push_back(std::move(binding)); }});
+    settings.options = built.options;
+    settings.optionsGroup = built.optionsGroup;
+    settings.video = built.video;
+    settings.controls = built.controls;
+    settings.about = built.about;
+    settings.pauseInput = screens.pauseInput;
+    if (built.options != nullptr) built.options->SetActive(false);
 }
 
 }  // namespace game

@@ -25,5 +25,7 @@ class GameUI;
 class HudUI;
 
 void BindVillageButtons(engine::Scene& scene, engine::GameObject& root, GameUI& screens, HudUI& hud);
+// The settings screens behind the pause menu's Options (PauseSettings).
+void AttachPauseSettings(engine::GameObject& root, GameUI& screens);
 
 }  // namespace game

@@ -32,6 +32,7 @@
 #include "game/UI/Village/HudUI.h"
 #include "game/UI/Village/ItemUI.h"
 #include "game/UI/Village/MessagesUI.h"
+#include "game/UI/Village/PauseSettings.h"
 #include "game/UI/Village/PlayerTakesDamageIndicator.h"
 #include "game/UI/Village/PressAndHold.h"
 #include "game/UI/Village/ResourceUI.h"
@@ -307,6 +308,9 @@ GameObject& BuildPauseMenu(GameObject& root, const HudLayout& layout, GameUI& sc
     bind.Bind(restart, [&screens] { screens.Restart(); });
     // A hardcore game has no stored dawn to go back to.
     window.AddComponent<ShowHardcoreUI>().reloadButton = &restart.gameObject();
+    bind.Bind(WindowButton(window, "Options", InterfaceElements::OPTIONS, layout), [&screen] {
+        if (auto* settings = screen.GetComponent<PauseSettings>()) settings->Open();
+    });
     bind.Bind(WindowButton(window, "Quit", InterfaceElements::Quit, layout), [&screens] { screens.OnQuit(); });
     if (layout.ShowsDeveloperButton()) {
         // A developer's tool, never shown to players: it has no table text.
@@ -431,6 +435,7 @@ void AttachVillageInterface(engine::Scene& scene) {
     screens.gameOver->AddComponent<AudioCutoffFilterWhenShown>();
     ConfigureFloatingTexts(scene, layout);
     BindVillageButtons(scene, root, screens, hud);
+    AttachPauseSettings(root, screens);
     root.SetActive(true);
 }
 

@@ -138,6 +138,26 @@ TEST_F(VillageButtonsTest, InTheWorkerScreensBGoesBackInsteadOfPausing) {
     EXPECT_TRUE(Paused()) << "at the job overview there is nothing to go back to";
 }
 
+TEST_F(VillageButtonsTest, PauseOpensTheSettingsAndBGoesBackStepByStep) {
+    EnterVillage();
+    Frames(32);
+    Release("Options");
+    ASSERT_TRUE(Paused());
+    ASSERT_EQ(Press("PauseMenu/Window/Options"), "");
+    Frames(32);
+    EXPECT_EQ(Current(), "Options");
+    EXPECT_EQ(Focused(), "Video");
+    Release("Submit");
+    EXPECT_EQ(Current(), "Video");
+    Release("Cancel");
+    EXPECT_EQ(Current(), "Options");
+    Release("Cancel");
+    EXPECT_EQ(Current(), "PauseMenu");
+    EXPECT_TRUE(Paused()) << "the game stays paused behind the settings";
+    Release("Cancel");
+    EXPECT_FALSE(Paused());
+}
+
 TEST_F(VillageButtonsTest, GameOverFocusesRetryOrInHardcoreTheMainMenu) {
     EnterVillage();
     screens->GameOver();

@@ -25,6 +25,7 @@
 #include "game/UI/Menu/ToggleGamepadOnOff.h"
 #include "game/UI/Menu/VideoController.h"
 #include "game/UI/Village/ComposedText.h"
+#include "game/UI/Village/DynamicText.h"
 
 namespace game {
 namespace {
@@ -38,6 +39,12 @@ constexpr float kRowStep = 106.0f;
 
 engine::UIText& LabelOf(engine::Selectable& control) {
     return *control.gameObject().Find("Label")->GetComponent<engine::UIText>();
+}
+
+// A label the settings write themselves (an on/off line, a figure, an address).
+engine::UIText& Written(engine::UIText& label, const char* by) {
+    if (label.gameObject().GetComponent<DynamicText>() == nullptr) label.gameObject().AddComponent<DynamicText>(by);
+    return label;
 }
 
 void OnClick(const SettingsScreens::Host& host, engine::Button& button, std::function<void()> action) {
@@ -63,14 +70,14 @@ void TakeButtons(const MenuWidgets::Dialog& dialog, engine::Selectable& first, s
 engine::Button& WrittenButton(GameObject& panel, std::string name, Vector2 at, Vector2 size) {
     engine::Button& button = engine::UIBuilder::CreateButton(panel, std::move(name), "");
     MenuWidgets::Place(button.gameObject(), {0.5f, 0.0f}, at, size);
-    LabelOf(button).shrinkToFit = true;
+    Written(LabelOf(button), "the settings' on/off line").shrinkToFit = true;
     return button;
 }
 
 engine::Toggle& Switch(GameObject& panel, std::string name, Vector2 at, Vector2 size) {
     engine::Toggle& toggle = engine::UIBuilder::CreateToggle(panel, std::move(name), "");
     MenuWidgets::Place(toggle.gameObject(), {0.5f, 0.0f}, at, size);
-    LabelOf(toggle).shrinkToFit = true;
+    Written(LabelOf(toggle), "SoundAndMusicOnOff").shrinkToFit = true;
     return toggle;
 }
 
@@ -127,6 +134,7 @@ void BuildOptions(GameObject& canvas, const SettingsScreens::Host& host, Setting
     // Five stars: the same in every language.
     engine::Button& rate = engine::UIBuilder::CreateButton(*dialog.panel, "RateGame", "\u2605 \u2605 \u2605 \u2605 \u2605");
     MenuWidgets::Place(rate.gameObject(), {0.5f, 0.0f}, {0.0f, 520.0f}, {420.0f, 90.0f});
+    Written(LabelOf(rate), "five stars, the same in every language");
     auto& rating = dialog.root->AddComponent<RateGame>();
     rating.rateButton = &rate.gameObject();
     rating.buttonClick = config.buttonClick;
@@ -168,12 +176,14 @@ void BuildVideo(GameObject& canvas, const SettingsScreens::Host& host, SettingsS
     MenuWidgets::Place(frames, {0.5f, 0.0f}, {0.0f, 140.0f + 4.0f * kRowStep}, {kRow.x, kRow.y});
     engine::UIText& fps = engine::UIBuilder::CreateText(frames, "FPS", "", "body", engine::TextAnchor::MiddleLeft);
     MenuWidgets::Place(fps.gameObject(), {0.0f, 0.5f}, {}, {200.0f, kRow.y});
-    screen.fpsText = &fps;
+    screen.fpsText = &Written(fps, "ScreenResolution");
     auto& rate = dialog.root->AddComponent<TargetFrameRate>();
     rate.buttonClick = config.buttonClick;
     rate.toggleOption = &frames;
     rate.thirty = &engine::UIBuilder::CreateToggle(frames, "Thirty", "30");
     rate.sixty = &engine::UIBuilder::CreateToggle(frames, "Sixty", "60");
+    Written(LabelOf(*rate.thirty), "a figure");
+    Written(LabelOf(*rate.sixty), "a figure");
     MenuWidgets::Place(rate.thirty->gameObject(), {0.0f, 0.5f}, {220.0f, 0.0f}, {190.0f, kRow.y});
     MenuWidgets::Place(rate.sixty->gameObject(), {0.0f, 0.5f}, {430.0f, 0.0f}, {190.0f, kRow.y});
     host.keep(rate.thirty->onValueChanged.Subscribe([&rate, &screen](bool on) {
@@ -229,7 +239,8 @@ void BuildControls(GameObject& canvas, const SettingsScreens::Host& host, Settin
         alignment.customAlignmentPersian = engine::TextAnchor::MiddleRight;
         alignment.customAllignmentForOtherLanguages = engine::TextAnchor::MiddleLeft;
         alignment.AlignSentence();
-        engine::UIText& keys = engine::UIBuilder::CreateText(row, "Keys", bindings[i].keys, "body", engine::TextAnchor::MiddleRight);
+        engine::UIText& keys = Written(
+            engine::UIBuilder::CreateText(row, "Keys", bindings[i].keys, "body", engine::TextAnchor::MiddleRight), "key caps");
         keys.gameObject().GetComponent<engine::RectTransform>()->Stretch({28.0f, 0.0f, 28.0f, 0.0f});
         keys.color = theme.color("title");
         auto& keysAlignment = keys.gameObject().AddComponent<ChangeAlignment>();
@@ -278,7 +289,7 @@ void BuildAbout(GameObject& canvas, const SettingsScreens::Host& host, SettingsS
         }
         engine::Button& link = engine::UIBuilder::CreateButton(*dialog.panel, links[i].name, links[i].text);
         MenuWidgets::Place(link.gameObject(), {0.5f, 0.0f}, {230.0f * side, y}, {480.0f, 84.0f});
-        LabelOf(link).shrinkToFit = true;
+        Written(LabelOf(link), "an address from the settings file").shrinkToFit = true;
         OnClick(host, link, [name = links[i].name] { AboutUI::Open(name); });
         if (first == nullptr) first = &link;
     }
