@@ -39,7 +39,7 @@ game::GameController* Controller(std::string& error) {
 }
 
 game::PlayerStateManager* LivingPlayer(game::GameController& controller, std::string& error) {
-    game::PlayerStateManager* player = controller.mPlayer;
+    auto* player = dynamic_cast<game::PlayerStateManager*>(controller.mPlayer);
     if (player == nullptr) {
         error = "the village has no player character";
     } else if (!player->IsAlive()) {
@@ -183,7 +183,8 @@ nlohmann::ordered_json Carrying(const game::CharacterResources* resources) {
 
 nlohmann::ordered_json PlayerState() {
     const game::GameController* controller = game::GameController::GetInstance();
-    const game::PlayerStateManager* player = controller != nullptr ? controller->mPlayer : nullptr;
+    const auto* player =
+        controller != nullptr ? dynamic_cast<const game::PlayerStateManager*>(controller->mPlayer) : nullptr;
     if (player == nullptr) return nullptr;
     return {{"state", Name(player->GetCurrentState())},
             {"x", player->transform().position().x},

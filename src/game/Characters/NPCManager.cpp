@@ -34,6 +34,7 @@ void NPCManager::OnDisable() { mDayPhaseSubscription.Reset(); }
 void NPCManager::OnDestroy() {
     mDayPhaseSubscription.Reset();
     if (mInstance == this) mInstance = nullptr;
+    StopListening();
 }
 
 void NPCManager::AddNPC(int day, Item reward, MessageNames arrival, MessageNames dialogue, MessageNames rewardM) {

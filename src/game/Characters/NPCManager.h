@@ -17,6 +17,7 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
+#include "game/Core/VisitorNotice.h"
 #include "game/Core/ICharacterManager.h"
 #include "game/Characters/SpawnTemplate.h"
 #include "game/Core/DayPhase.h"
@@ -31,7 +32,7 @@ namespace game {
 
 class AI;
 
-class NPCManager : public engine::Component, public ICharacterManager {
+class NPCManager : public engine::Component, public ICharacterManager, public VisitorNotice {
 public:
     static constexpr int kFoodForStranger = 5;
 
@@ -55,7 +56,10 @@ public:
     static inline engine::Event<> OnStrangerLeftHungry;
 
     NPCManager();
-    void Awake() override { mInstance = this; }
+    void Awake() override {
+        mInstance = this;
+        Listen();
+    }
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
@@ -63,11 +67,11 @@ public:
     void AddNPC(int day, Item reward, MessageNames arrival, MessageNames dialogue, MessageNames rewardM);
     // The stranger's object, the target of the player's talk; none while
     // nobody visits.
-    engine::GameObject* GetNPC() const;
+    engine::GameObject* GetNPC() const override;
     // The stranger spawned last, while it is in the village.
     AI* GetStranger() const;
-    void ShowDialogue();
-    void GiveFood();
+    void ShowDialogue() override;
+    void GiveFood() override;
     void OnDayPhaseChange(DayPhase newPhase);
 
     // The manager contract.

@@ -22,6 +22,7 @@
 #include "game/Core/IAction.h"
 #include "game/Core/TrackedObject.h"
 #include "game/Core/AIInterface.h"
+#include "game/Core/PlayerCharacter.h"
 
 namespace game {
 
@@ -32,7 +33,7 @@ class CharacterItems;
 class CharacterResources;
 class DamageFlashNotice;
 
-class PlayerStateManager : public engine::Component, public AIInterface {
+class PlayerStateManager : public engine::Component, public PlayerCharacter {
 public:
     // Template values; the body components are found beside it when not set.
     Character* playerCharacter = nullptr;
@@ -70,8 +71,8 @@ public:
     // Ends the current action, then starts newState's with target; entering
     // Idle also returns the task buttons to rest.
     void ChangeState(CharacterState newState, engine::GameObject* target);
-    void StartBuilding();
-    void OnCraftComplete() {}
+    void StartBuilding() override;
+    void OnCraftComplete() override {}
     // The target exists, is active and lives.
     bool CanAttack() const;
     void SetLeftAndRightMaxX(float leftX, float rightX);
@@ -80,7 +81,8 @@ public:
     void OnThievesListUpdate(const std::vector<AI*>* thieves);
     void OnInsaneListUpdate(const std::vector<AI*>* insane);
 
-    CharacterState GetCurrentState() const { return currentState; }
+    CharacterState GetCurrentState() const override { return currentState; }
+    engine::GameObject& PlayerObject() const override { return gameObject(); }
     engine::GameObject* GetTarget() const { return mTarget.Get(); }
     ICharacterManager* GetManager() const { return myManager; }
 

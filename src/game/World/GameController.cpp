@@ -5,8 +5,8 @@
 #include "engine/Scene/SceneManager.h"
 #include "engine/Engine.h"
 #include "game/Core/MusicNotice.h"
-#include "game/Characters/NPCManager.h"
-#include "game/Characters/PlayerStateManager.h"
+#include "game/Core/PlayerCharacter.h"
+#include "game/Core/VisitorNotice.h"
 #include "game/Core/GameOverNotice.h"
 #include "game/Core/MessageNotice.h"
 #include "game/Core/TaskNotice.h"
@@ -53,7 +53,7 @@ void GameController::OnDayPhaseChange(DayPhase newPhase) {
 void GameController::RecieveCommand(CharacterState actions) {
     engine::GameObject* target = nullptr;
     if (actions == CharacterState::Talking) {
-        if (const NPCManager* visitors = NPCManager::GetInstance()) target = visitors->GetNPC();
+        if (const VisitorNotice* visitors = VisitorNotice::Find("GameController")) target = visitors->GetNPC();
     }
     if (MusicNotice* music = MusicNotice::Find("GameController")) {
         if (actions == CharacterState::ClearPath || actions == CharacterState::OpenTempleGate) music->DramaticMusic();
@@ -87,7 +87,7 @@ void GameController::OnCraftComplete() {
 }
 
 void GameController::GiveFood() {
-    if (NPCManager* visitors = NPCManager::GetInstance()) visitors->GiveFood();
+    if (VisitorNotice* visitors = VisitorNotice::Find("GameController")) visitors->GiveFood();
 }
 
 CharacterState GameController::GetPlayerAction() const {
@@ -95,7 +95,7 @@ CharacterState GameController::GetPlayerAction() const {
 }
 
 engine::GameObject* GameController::GetPlayerPosition() const {
-    return mPlayer != nullptr ? &mPlayer->gameObject() : nullptr;
+    return mPlayer != nullptr ? &mPlayer->PlayerObject() : nullptr;
 }
 
 engine::GameObject* GameController::GetPlayerPosition() {
@@ -134,7 +134,7 @@ void GameController::ResetActions() {
 void GameController::TaskStarted(CharacterState action, float time, AI* /*ai*/) {
     if (TaskNotice* tasks = TaskPanel()) tasks->OnTaskStarted(action, time);
     if (action == CharacterState::Talking) {
-        if (NPCManager* visitors = NPCManager::GetInstance()) visitors->ShowDialogue();
+        if (VisitorNotice* visitors = VisitorNotice::Find("GameController")) visitors->ShowDialogue();
     }
 }
 

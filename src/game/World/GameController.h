@@ -22,14 +22,14 @@ class GameObject;
 
 namespace game {
 
-class PlayerStateManager;
+class PlayerCharacter;
 
 class GameController : public engine::Component, public ICharacterManager {
 public:
     static GameController* GetInstance() { return mInstance; }
 
     // Scene values.
-    PlayerStateManager* mPlayer = nullptr;
+    PlayerCharacter* mPlayer = nullptr;
     engine::GameObject* leftEdge = nullptr;  // the player character's walking bounds
     engine::GameObject* rightEdge = nullptr;
     engine::GameObject* titanEyeGlow = nullptr;  // hidden when the scene starts
