@@ -41,6 +41,7 @@
 #include "game/UI/Village/ShowHardcoreUI.h"
 #include "game/UI/Village/ShowSurvivedForDays.h"
 #include "game/UI/Village/TasksUI.h"
+#include "game/UI/Village/TradeListUI.h"
 #include "game/UI/Village/VillageLabels.h"
 #include "game/UI/Village/VillagePanels.h"
 #include "game/UI/Village/WorkerUI.h"
@@ -255,6 +256,7 @@ void BuildBottomMenu(GameObject& safe, const HudLayout& layout, HudUI& hud) {
     At(hud.UIStates, BottomUIState::Build) = &BuildBuildPanel(panels).gameObject();
     At(hud.UIStates, BottomUIState::Crafting) = &BuildCraftingPanel(panels).gameObject();
     At(hud.UIStates, BottomUIState::Workers) = &BuildWorkersPanel(panels).gameObject();
+    At(hud.UIStates, BottomUIState::Trade) = &BuildTradePanel(panels).gameObject();
 
     const Tabs tabs = BuildTabs(menu, layout);
     hud.BottomMenu = tabs.bar;

@@ -57,7 +57,8 @@ const std::vector<CityData>& TradeManager::GetCityList() const {
 }
 
 bool TradeManager::IsTradable(const CityData& city) {
-    return city.buyQuantity > 0 && city.sellQuantity >= 0 && IsMemberValue<Resource>(static_cast<long long>(city.buy));
+    return city.buyQuantity > 0 && city.sellQuantity >= 0 && city.sell == Resource::Gems &&
+           IsMemberValue<Resource>(static_cast<long long>(city.buy));
 }
 
 bool TradeManager::MakeTrade(int index) {

@@ -50,8 +50,8 @@ public:
     // or a city whose figures are not an exchange, trades nothing.
     bool MakeTrade(int index);
 
-    // Whether a city's figures make an exchange at all (a mended save may
-    // still hold one that does not).
+    // Whether a city's figures make an exchange at all: goods for a price in
+    // gems (a mended save may still hold one that does not).
     static bool IsTradable(const CityData& city);
 
 private:

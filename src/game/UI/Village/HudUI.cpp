@@ -12,6 +12,7 @@
 #include "game/UI/Village/ITabs.h"
 #include "game/UI/Village/ItemUI.h"
 #include "game/UI/Village/TasksUI.h"
+#include "game/UI/Village/TradeListUI.h"
 #include "game/UI/Village/Typewriter.h"
 #include "game/UI/Village/WorkerUI.h"
 #include "game/World/BuildingsManager.h"
@@ -182,7 +183,7 @@ void HudUI::OnResume() {
             if (WorkerUI* workers = WorkerUI::GetInstance()) workers->SelectFirstButton();
             break;
         case BottomUIState::Trade:
-            // The trade panel is not in the village yet.
+            if (TradeListUI* trade = TradeListUI::GetInstance()) trade->SelectFirstButton();
             break;
     }
 }

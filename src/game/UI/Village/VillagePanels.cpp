@@ -612,4 +612,23 @@ ItemUI& BuildCraftingPanel(engine::GameObject& parent) {
     return panel;
 }
 
+PanelStrip BuildPanelStrip(engine::GameObject& parent, const std::string& panelName, const std::string& rowName) {
+    const Strip strip = BuildStrip(parent, panelName, rowName);
+    return {strip.panel, strip.content, strip.row};
+}
+
+engine::Button& BuildEntryCard(engine::GameObject& row, const std::string& name) {
+    return BuildCard(row, name, Tuning().entryWidth, false);
+}
+
+engine::GameObject& BuildCardPlate(engine::Button& card) { return BuildPlate(card); }
+engine::Slider& BuildCardBar(engine::Button& card) { return BuildBar(card); }
+
+engine::UIText& BuildPlateLine(engine::GameObject& plate, const std::string& name) {
+    return PlateText(plate, name, engine::TextAnchor::MiddleLeft);
+}
+
+float CardPlateHeight() { return PlateHeight(); }
+float PanelGap() { return Tuning().gap; }
+
 }  // namespace game

@@ -21,7 +21,9 @@
 #include "game/Core/Resource.h"
 
 namespace engine {
+class Button;
 class GameObject;
+class Slider;
 class UIImage;
 class UIText;
 }  // namespace engine
@@ -31,10 +33,30 @@ namespace game {
 class TasksUI;
 class BuildUI;
 class ItemUI;
+class TradeListUI;
 
 TasksUI& BuildTaskPanel(engine::GameObject& parent);
 BuildUI& BuildBuildPanel(engine::GameObject& parent);
 ItemUI& BuildCraftingPanel(engine::GameObject& parent);
+// The trade panel ("Trade/<city index>"), built in TradePanel.cpp.
+TradeListUI& BuildTradePanel(engine::GameObject& parent);
+
+// The pieces the panels are made of, for the panels built in files of
+// their own: the strip (panel, content shown with the tab, the row of
+// cards), a card of the entry width, the light plate under its title, its
+// progress bar, a line of the plate, and the plate's height.
+struct PanelStrip {
+    engine::GameObject* panel = nullptr;
+    engine::GameObject* content = nullptr;
+    engine::GameObject* row = nullptr;
+};
+PanelStrip BuildPanelStrip(engine::GameObject& parent, const std::string& panelName, const std::string& rowName);
+engine::Button& BuildEntryCard(engine::GameObject& row, const std::string& name);
+engine::GameObject& BuildCardPlate(engine::Button& card);
+engine::Slider& BuildCardBar(engine::Button& card);
+engine::UIText& BuildPlateLine(engine::GameObject& plate, const std::string& name);
+float CardPlateHeight();
+float PanelGap();
 
 // What an entry costs: up to three resources, with the amount required and
 // the amount in stock.
