@@ -12,10 +12,13 @@
 #include "game/Characters/FriendlyAIHealthHack.h"
 #include "game/Characters/NPCManager.h"
 #include "game/Characters/PlayerStateManager.h"
+#include "game/Characters/SheepAI.h"
+#include "game/Effects/ShowWhenBuilt.h"
 #include "game/Characters/WorkerManager.h"
 #include "game/Scenes/MonsterTemplates.h"
 #include "game/Scenes/PlayerTemplate.h"
 #include "game/Scenes/RemainsTemplate.h"
+#include "game/Scenes/SheepTemplate.h"
 #include "game/Scenes/ShipTemplate.h"
 #include "game/Scenes/VillagerTemplate.h"
 #include "game/World/GameController.h"
@@ -35,6 +38,11 @@ struct PopulationTuning {
     std::string strangerArrivalSound;
     std::string strangerTakeFood;
     std::string strangerLeaveWithoutFood;
+    // The pasture's flock: how many, how far each side of the Pasture they
+    // roam, and their bleat.
+    int sheep = 3;
+    float sheepRoam = 2.3f;
+    std::string bleet;
 };
 
 PopulationTuning LoadPopulation() {
@@ -49,6 +57,11 @@ PopulationTuning LoadPopulation() {
     reader.String("strangerArrivalSound", tuning.strangerArrivalSound);
     reader.String("strangerTakeFood", tuning.strangerTakeFood);
     reader.String("strangerLeaveWithoutFood", tuning.strangerLeaveWithoutFood);
+    reader.Object("sheep", [&](JsonReader& sheep) {
+        sheep.Int("count", tuning.sheep, 0);
+        sheep.Float("roam", tuning.sheepRoam);
+        sheep.String("bleet", tuning.bleet);
+    });
     return tuning;
 }
 
@@ -66,6 +79,23 @@ engine::GameObject& Point(engine::Scene& scene, const char* name, float x, float
     engine::GameObject& marker = scene.CreateObject(name, points);
     marker.transform().localPosition = {x, groundY, 0.0f};
     return marker;
+}
+
+// The sheep stand spread over the pasture and show while it stands.
+void BuildFlock(engine::Scene& scene, const WorldLayout& layout, const PopulationTuning& tuning) {
+    const float pasture = At(layout.buildingX, Building::Pasture);
+    engine::GameObject& left = Point(scene, "FlockLeftEnd", pasture - tuning.sheepRoam, layout.groundY);
+    engine::GameObject& right = Point(scene, "FlockRightEnd", pasture + tuning.sheepRoam, layout.groundY);
+    engine::GameObject& flock = scene.CreateObject("Flock");
+    auto& show = flock.AddComponent<ShowWhenBuilt>();
+    show.building = Building::Pasture;
+    for (int i = 0; i < tuning.sheep; ++i) {
+        const float spread = tuning.sheep > 1 ? static_cast<float>(i) / static_cast<float>(tuning.sheep - 1) : 0.5f;
+        const float x = pasture - tuning.sheepRoam + 2.0f * tuning.sheepRoam * spread;
+        SheepAI& sheep = CreateSheep(scene, {x, layout.groundY, 0.0f}, left, right, tuning.bleet, &flock);
+        if (i % 2 == 1) sheep.transform().localScale.x = -1.0f;  // some graze facing the other way
+        show.shown.push_back(&sheep.gameObject());
+    }
 }
 
 }  // namespace
@@ -110,6 +140,7 @@ void AttachVillageLife(engine::Scene& scene, const WorldLayout& layout) {
     visitors.arrivalSound = population.strangerArrivalSound;
     visitors.takeFood = population.strangerTakeFood;
     visitors.leaveWithoutFood = population.strangerLeaveWithoutFood;
+    BuildFlock(scene, layout, population);
 
     const WaveTuning& waves = MonsterWaveTuning();
     EnemyManager& monsters = FindOrAdd<EnemyManager>(scene, "Population");
