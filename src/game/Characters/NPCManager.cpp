@@ -70,10 +70,17 @@ void NPCManager::OnDayPhaseChange(DayPhase newPhase) {
             Spawn(entry);
             return;
         }
-    } else if (newPhase == DayPhase::Dusk && isNPCWaiting) {
+    } else if (newPhase == DayPhase::Dusk) {
+        // One still on its way to the fire (or scared off its way) goes back
+        // too: greeting after dark, it would wait for food through the night
+        // and be stranded at the next dawn.
+        AI* stranger = GetStranger();
+        const bool staying = stranger != nullptr && stranger->IsAlive() &&
+                             stranger->GetCurrentState() != CharacterState::Escape;
+        if (!isNPCWaiting && !staying) return;
         PlayAtStranger(leaveWithoutFood);
         ShowMessage(MessageNames::NPCGoesBackHungry);
-        if (AI* stranger = GetStranger()) stranger->RecieveCommand(CharacterState::Escape, nullptr);
+        SendAway();
         isNPCWaiting = false;
         OnStrangerLeftHungry.Raise();
     }
@@ -92,6 +99,7 @@ void NPCManager::Spawn(const NPCData& entry) {
     }
     characterInstance = stranger;
     mStrangerAlive = object.LifetimeToken();
+    mLeaving = false;
     spawnedNPCData = entry;
     if (!arrivalSound.empty()) engine::AudioSystem::Get().PlayOneShot(arrivalSound, object.transform().position());
     stranger->OnSpawn(this, Hunger::HasNotEatenInDays, false, GetLeftMostXPoint(), GetRightMostXPoint());
@@ -129,7 +137,30 @@ void NPCManager::GiveFood() {
     } else {
         engine::Log::Warning("stranger ", stranger->mName, " has lost its ", EnumName(reward));
     }
+    SendAway();
+}
+
+void NPCManager::SendAway() {
+    AI* stranger = GetStranger();
+    if (stranger == nullptr) return;
+    mLeaving = true;
     stranger->RecieveCommand(CharacterState::Escape, nullptr);
+}
+
+// A stranger on its way out that a monster scared or hit picks up its way
+// again once it has calmed down (a scared run ends only with the monsters).
+void NPCManager::Update() {
+    if (!mLeaving) return;
+    AI* stranger = GetStranger();
+    if (stranger == nullptr || !stranger->IsAlive()) {
+        mLeaving = false;
+        return;
+    }
+    using S = CharacterState;
+    const S state = stranger->GetCurrentState();
+    if (state != S::Escape && state != S::ScaredRun && state != S::TakeDamage) {
+        stranger->RecieveCommand(S::Escape, nullptr);
+    }
 }
 
 // ---- The manager contract --------------------------------------------------
@@ -139,6 +170,7 @@ void NPCManager::OnActorDeath(engine::GameObject* dead) {
     if (dead == GetNPC()) {
         characterInstance = nullptr;
         isNPCWaiting = false;
+        mLeaving = false;
     }
     dead->Destroy();
 }

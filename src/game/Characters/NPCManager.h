@@ -63,6 +63,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    void Update() override;
 
     void AddNPC(int day, Item reward, MessageNames arrival, MessageNames dialogue, MessageNames rewardM);
     // The stranger's object, the target of the player's talk; none while
@@ -90,11 +91,14 @@ public:
 
 private:
     void Spawn(const NPCData& entry);
+    // Orders the stranger out of the village, and keeps it on its way.
+    void SendAway();
     void PlayAtStranger(const std::string& event) const;
 
     static inline NPCManager* mInstance = nullptr;
     AI* characterInstance = nullptr;
     std::weak_ptr<void> mStrangerAlive;
+    bool mLeaving = false;
     std::vector<AI*> mNoWorkers;
     engine::Subscription mDayPhaseSubscription;
 };

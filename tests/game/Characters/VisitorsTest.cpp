@@ -140,5 +140,24 @@ TEST_F(VisitorsTest, AStrangerStillWaitingAtDuskGoesBackHungryWithItsCart) {
     }
 }
 
+// A stranger who is still on its way at dusk goes back as well, instead of
+// greeting in the dark and staying on.
+TEST_F(VisitorsTest, AStrangerStillOnItsWayAtDuskGoesBackToo) {
+    AI* stranger = DawnOfDay(2);
+    ASSERT_NE(stranger, nullptr);
+    RunFor(5.0);  // a few steps in from the edge
+    ASSERT_FALSE(visitors->isNPCWaiting);
+    PhaseChange(DayPhase::Dusk);
+    EXPECT_TRUE(Told(MessageNames::NPCGoesBackHungry));
+    EXPECT_EQ(stranger->GetCurrentState(), CharacterState::Escape);
+    // Stopped on its way (a scare that has passed), it sets off again.
+    stranger->ChangeState(CharacterState::Idle, nullptr);
+    Frames(1);
+    EXPECT_EQ(stranger->GetCurrentState(), CharacterState::Escape);
+    ASSERT_GE(RunUntil([&] { return visitors->GetStranger() == nullptr; }, 60.0), 0.0);
+    EXPECT_FALSE(visitors->isNPCWaiting);
+    EXPECT_FALSE(Offered(Tasks::TalkToStranger));
+}
+
 }  // namespace
 }  // namespace game
