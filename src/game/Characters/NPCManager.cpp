@@ -5,6 +5,8 @@
 #include "engine/Scene/GameObject.h"
 #include "game/Characters/AI.h"
 #include "game/Core/AIInterface.h"
+#include "game/Core/MessageNotice.h"
+#include "game/Core/TaskNotice.h"
 #include "game/World/DayNightController.h"
 #include "game/World/GameController.h"
 #include "game/World/ItemsManager.h"
@@ -82,7 +84,10 @@ void NPCManager::OnDayPhaseChange(DayPhase newPhase) {
         ShowMessage(MessageNames::NPCGoesBackHungry);
         SendAway();
         isNPCWaiting = false;
-        OnStrangerLeftHungry.Raise();
+        if (TaskNotice* tasks = TaskNotice::Find("NPCManager")) {
+            tasks->MakeTaskUnavailable(Tasks::TalkToStranger);
+            tasks->MakeTaskUnavailable(Tasks::GiveFood);
+        }
     }
 }
 
@@ -110,7 +115,7 @@ void NPCManager::Spawn(const NPCData& entry) {
 void NPCManager::TaskFinished(CharacterState action, AI* ai) {
     if (action != CharacterState::SayHello || ai == nullptr || ai != GetStranger()) return;
     ShowMessage(spawnedNPCData.arrivalMessage);
-    OnStrangerWaiting.Raise();
+    if (TaskNotice* tasks = TaskNotice::Find("NPCManager")) tasks->MakeTaskAvailable(Tasks::TalkToStranger, true);
     isNPCWaiting = true;
 }
 
@@ -180,7 +185,9 @@ engine::GameObject* NPCManager::GetPlayerPosition() {
     return controller != nullptr ? controller->GetPlayerPosition() : nullptr;
 }
 
-void NPCManager::ShowMessage(MessageNames type) { OnShowMessage.Raise(type); }
+void NPCManager::ShowMessage(MessageNames type) {
+    if (MessageNotice* messages = MessageNotice::Find("NPCManager")) messages->ShowMessage(type);
+}
 
 float NPCManager::GetLeftMostXPoint() const {
     return leftEdge != nullptr ? leftEdge->transform().position().x : 0.0f;

@@ -7,9 +7,9 @@
 // villager with the AI brain, never one of the workers and never saved) and
 // is the stranger's ICharacterManager.
 //
-// The manager tells the screens through its events: the message line shows
-// OnShowMessage, and the task panel offers the talk on OnStrangerWaiting and
-// withdraws the talk and the food on OnStrangerLeftHungry.
+// The manager tells the screens through the notices: the message line shows
+// the stranger's words, and the task panel offers the talk once it has
+// greeted and withdraws the talk and the food when it goes back hungry.
 
 #include <memory>
 #include <string>
@@ -50,10 +50,6 @@ public:
     std::vector<NPCData> NPCDataList;
     NPCData spawnedNPCData;
     bool isNPCWaiting = false;
-
-    static inline engine::Event<MessageNames> OnShowMessage;
-    static inline engine::Event<> OnStrangerWaiting;
-    static inline engine::Event<> OnStrangerLeftHungry;
 
     NPCManager();
     void Awake() override {

@@ -5,7 +5,6 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Storage/PreferenceStore.h"
 #include "engine/UI/UIText.h"
-#include "game/Characters/NPCManager.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/UI/Village/AnimateStringInReverse.h"
 #include "game/UI/Village/Typewriter.h"
@@ -20,7 +19,6 @@ void MessagesUI::OnEnable() {
     if (output != nullptr && outputText == nullptr) outputText = output->GetComponent<engine::UIText>();
     Hide();
     mDayPhase = DayNightController::OnDayPhaseChange.Subscribe([this](DayPhase phase) { OnDayPhaseChange(phase); });
-    mStrangerWords = NPCManager::OnShowMessage.Subscribe([this](MessageNames message) { ShowMessage(message); });
     // A save that failed (a full disk, a read-only folder) is the player's to know.
     mSaveFailed = engine::PreferenceStore::OnSaveFailed.Subscribe([this](const std::string&) {
         ShowMessage(MessageNames::GameNotSaved);
@@ -29,7 +27,6 @@ void MessagesUI::OnEnable() {
 
 void MessagesUI::OnDisable() {
     mDayPhase.Reset();
-    mStrangerWords.Reset();
     mSaveFailed.Reset();
     // Deactivation stops the display routine; the next message starts a new one.
     StopRoutine(mDisplay);

@@ -75,7 +75,6 @@ private:
     engine::RoutineHandle mDisplay;
     engine::RoutineHandle mReveal;  // the reverse typewriter of a Persian line
     engine::Subscription mDayPhase;
-    engine::Subscription mStrangerWords;
     engine::Subscription mSaveFailed;
 };
 

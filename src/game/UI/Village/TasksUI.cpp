@@ -10,7 +10,6 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/UIText.h"
 #include "game/Characters/EnemyManager.h"
-#include "game/Characters/NPCManager.h"
 #include "game/Characters/WorkerManager.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/UI/Village/HudUI.h"
@@ -105,14 +104,6 @@ void TasksUI::OnEnable() {
     mSubscriptions.push_back(WorkerManager::OnWorkerListUpdate.Subscribe([this] { UpdateWorkers(); }));
     mSubscriptions.push_back(GameAreas::OnAreaUnlock.Subscribe([this] { UpdateOpenAreaButtons(); }));
     mSubscriptions.push_back(ResourceManager::OnUpdateResource.Subscribe([this] { OnUpdateResources(); }));
-    // A stranger who has greeted may be talked to at once; one who leaves
-    // hungry takes the talk and the food with it.
-    mSubscriptions.push_back(
-        NPCManager::OnStrangerWaiting.Subscribe([this] { MakeTaskAvailable(Tasks::TalkToStranger, true); }));
-    mSubscriptions.push_back(NPCManager::OnStrangerLeftHungry.Subscribe([this] {
-        MakeTaskUnavailable(Tasks::TalkToStranger);
-        MakeTaskUnavailable(Tasks::GiveFood);
-    }));
     StartRoutine(RefreshSoon(*this));
 }
 
