@@ -170,6 +170,7 @@ bool Mixer::MixVoice(Voice& voice, float* sum, int frames) {
 }
 
 void Mixer::Mix(std::int16_t* out, int frames) {
+    if (frames <= 0) return;
     std::lock_guard lock(mMutex);
     const auto samples = static_cast<std::size_t>(frames) * 2;
     if (mSum.size() < samples) {

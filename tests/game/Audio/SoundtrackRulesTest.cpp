@@ -15,6 +15,7 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/Storage/PreferenceStore.h"
 #include "game/Audio/AudioCutoffFilterWhenShown.h"
+#include "game/Audio/AudioEmitter.h"
 #include "game/Audio/BattleAudio.h"
 #include "game/Audio/DayNightAudio.h"
 #include "game/Audio/MainMenuMusic.h"
@@ -175,6 +176,30 @@ TEST_F(SoundtrackTest, AnyShownScreenMuffleIsLiftedByHidingEither) {
     EXPECT_FLOAT_EQ(music->soundtrackEvent.GetParameter("Cutoff_Filter"), 0.6f);
     over.SetActive(false);
     EXPECT_FLOAT_EQ(music->soundtrackEvent.GetParameter("Cutoff_Filter"), 0.0f);
+}
+
+TEST_F(SoundtrackTest, AnEmitterSoundsWhileShownAndFadesWithTheCameraDistance) {
+    mAudio.SetListenerPosition({0.0f, 0.0f, 0.0f});
+    auto& fire = game::AudioEmitter::AddTo(scene(), "Fire", "event:/Ambiance/Fire", 1.0f, 0.0f);
+    Frames(1);
+    const auto sounding = [&] {
+        const auto counts = mAudio.soundingCounts();
+        return counts.contains("event:/Ambiance/Fire") ? counts.at("event:/Ambiance/Fire") : 0;
+    };
+    EXPECT_EQ(sounding(), 1);
+    fire.gameObject().SetActive(false);
+    Frames(1);
+    EXPECT_EQ(sounding(), 0) << "hidden, it is silent";
+    fire.gameObject().SetActive(true);
+    Frames(1);
+    EXPECT_EQ(sounding(), 1) << "shown again, it plays again";
+    engine::EventInstance near = mAudio.CreateInstance("event:/Ambiance/Fire");
+    near.Set3DPosition({1.0f, 0.0f, 0.0f});
+    near.Start();
+    const float close = near.playingVolume();
+    near.Set3DPosition({20.0f, 0.0f, 0.0f});
+    EXPECT_GT(close, 0.0f);
+    EXPECT_LT(near.playingVolume(), close * 0.5f) << "farther from the camera, quieter";
 }
 
 TEST(AmbienceTest, DayAndNightLevelsCrossFadeAndWeatherHoldsThemDown) {
