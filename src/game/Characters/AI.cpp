@@ -32,9 +32,16 @@ DayPhase CurrentPhase() {
     return clock != nullptr ? clock->GetCurrentDayPhase() : DayPhase::Day;
 }
 
-float DayLength() {
+// The day-night clock, whose day length the dusk checks wait on; null without
+// one, after one diagnostic naming who asked (no day length is made up).
+const DayNightController* Clock(const char* asker) {
     const DayNightController* clock = DayNightController::GetInstance();
-    return clock != nullptr ? clock->dayCycleLength : 120.0f;
+    static bool reported = false;
+    if (clock == nullptr && !reported) {
+        reported = true;
+        engine::Log::Warning(asker, " finds no day-night clock (DayNightController); the check does not run");
+    }
+    return clock;
 }
 
 bool CanWorkNow(Job job, DayPhase phase) {
@@ -403,7 +410,9 @@ void AI::OnDayPhaseChange(DayPhase newPhase) {
 // the likelier (never when only a little hungry, 1 in 3 when it has not
 // eaten in days, 1 in 2 when starving).
 engine::Routine AI::ThiefCheck() {
-    co_await engine::WaitForSeconds{DayLength() * 0.125f};
+    const DayNightController* clock = Clock("AI::ThiefCheck");
+    if (clock == nullptr) co_return;
+    co_await engine::WaitForSeconds{clock->dayCycleLength * 0.125f};
     float limit = 0.0f;
     switch (mHungerState) {
         case Hunger::LittleHungry: limit = 50.0f; break;
@@ -421,7 +430,9 @@ engine::Routine AI::ThiefCheck() {
 // An eighth of a day after dusk a student of the ancient texts either
 // understands them (the wise) or loses its mind over them.
 engine::Routine AI::AlchemistCheck() {
-    co_await engine::WaitForSeconds{DayLength() * 0.125f};
+    const DayNightController* clock = Clock("AI::AlchemistCheck");
+    if (clock == nullptr) co_return;
+    co_await engine::WaitForSeconds{clock->dayCycleLength * 0.125f};
     if (!IsAlive()) co_return;
     MessageNotice* messages = MessageNotice::Find("AI");
     if (characterTrait == Traits::Wise) {

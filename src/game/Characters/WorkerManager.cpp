@@ -77,7 +77,12 @@ bool HearthglowStands() {
 void WorkerManager::Start() {
     const DayNightController* clock = DayNightController::GetInstance();
     minSpawnDelay = 1.0f;
-    maxSpawnDelay = (clock != nullptr ? clock->dayCycleLength : 120.0f) / 3.0f;
+    if (clock != nullptr) {
+        maxSpawnDelay = clock->dayCycleLength / 3.0f;
+    } else {
+        engine::Log::Warning("WorkerManager finds no day-night clock (DayNightController); wanderers keep a spawn delay of up to ",
+                             maxSpawnDelay, " s");
+    }
     if (const SaveData* slot = SaveLoadUtility::CurrentSaveSlot()) {
         // A copy: the slot's list is rewritten at the next save.
         const std::vector<WorkerData> saved = slot->workerSaveData;
