@@ -72,7 +72,11 @@ def enter(data, seed):
 def to_quick_time(g, move="HighAttack"):
     """Exchanges until the laser charges; the number of exchanges, or -1 on a defeat."""
     for exchange in range(60):
-        answer = g(cmd="battle", move=move)
+        if exchange == 0:  # the first through the button, as a person plays
+            answer = g(cmd="press", path="Battle/" + move)
+            answer["status"] = g.battle()["status"]
+        else:
+            answer = g(cmd="battle", move=move)
         if not answer["ok"] or answer["status"] != "DoingTask":
             return -1
         if exchange == 0:
@@ -99,7 +103,11 @@ exchanges = to_quick_time(g)
 check(exchanges > 0, "the exchanges bring the dragon under 0.1 before the titan falls")
 b = g.battle()
 check(b["dragonHealth"] < 0.1 and b["titanHealth"] > 0, "the laser charges once the dragon is nearly beaten: %s" % b)
-check(g(cmd="press", path="Battle/HighAttack")["ok"] is False, "the action buttons take no press while the laser charges")
+before = g.battle()
+g(cmd="battle", move="HighAttack")
+after = g.battle()
+check(after["status"] == "QuickTimeEvent" and after["dragonHealth"] == before["dragonHealth"]
+      and after["sounds"][-1] == "event:/UI/Click", "a move while the laser charges only clicks")
 check(g.until(lambda b: b["quickTimeLeft"] > 0, 1.2), "the quick-time window opens")
 g(cmd="frames", n=40)
 g.shoot("quicktime")

@@ -174,15 +174,14 @@ FinalBattleButton& ActionButton(GameObject& row, Actions move, InterfaceElements
 }
 
 void BuildActions(GameObject& safe, FinalBattleController& fight, BossFightScreens& screens, BattleBindings& bind) {
+    // The buttons answer to Battle/<move>.
     GameObject& battle = UIBuilder::CreateElement(safe, "Battle").gameObject();
     RectOf(battle).Stretch();
-    GameObject& row = UIBuilder::CreateElement(battle, "Moves").gameObject();
-    RectOf(row).Stretch();
     const float step = kActionWidth + 40.0f;
-    fight.dashButton = &ActionButton(row, Actions::DashAttack, InterfaceElements::DASH_ATTACK, -step);
-    fight.jumpButton = &ActionButton(row, Actions::HighAttack, InterfaceElements::JUMP_ATTACK, 0.0f);
-    fight.blockButton = &ActionButton(row, Actions::Block, InterfaceElements::BLOCK, step);
-    screens.actionRow = &row;
+    fight.dashButton = &ActionButton(battle, Actions::DashAttack, InterfaceElements::DASH_ATTACK, -step);
+    fight.jumpButton = &ActionButton(battle, Actions::HighAttack, InterfaceElements::JUMP_ATTACK, 0.0f);
+    fight.blockButton = &ActionButton(battle, Actions::Block, InterfaceElements::BLOCK, step);
+    screens.moves = {&fight.dashButton->gameObject(), &fight.jumpButton->gameObject(), &fight.blockButton->gameObject()};
     // The finisher's one button, brought in by its timeline.
     fight.attackButton = &ActionButton(battle, Actions::Attack, InterfaceElements::ATTACK, 0.0f);
     RectOf(fight.attackButton->gameObject()).sizeDelta = {kActionWidth * 1.5f, kActionHeight * 1.3f};

@@ -10,6 +10,7 @@
 // Resume, RestartFight, ReloadDay, MainMenu. The quick-time and attack
 // buttons start hidden: the fight's timelines bring them in.
 
+#include <array>
 #include <string>
 
 namespace engine {
@@ -26,7 +27,7 @@ struct BossFightScreens {
     engine::GameObject* pause = nullptr;
     engine::GameObject* defeat = nullptr;
     engine::GameObject* victory = nullptr;
-    engine::GameObject* actionRow = nullptr;    // the three exchange buttons
+    std::array<engine::GameObject*, 3> moves{};  // the three exchange buttons
     engine::GameObject* exchangeBars = nullptr;  // the dragon's exchange bar
     engine::GameObject* finalBars = nullptr;     // the finisher's bar
 };

@@ -182,7 +182,7 @@ void BuildBossFightScene(engine::Scene& scene) {
     cast.dragon = &dragonAnimator;
     cast.quickTime = fight.quicktimeButton;
     cast.attack = fight.attackButton;
-    cast.actionRow = screens.actionRow;
+    cast.moves = screens.moves;
     cast.exchangeBars = screens.exchangeBars;
     cast.finalBars = screens.finalBars;
     cast.rider = &riderObject;

@@ -67,8 +67,10 @@ engine::Sequence BossFightSequences::QuickTime(const BossFightCast& cast) {
     cues.Move(0.0f, kLaserFires, [dragon](float t) {
         if (dragon != nullptr) dragon->SetFloat("Charge", t);
     }, engine::Ease::OutQuad);
-    engine::GameObject* row = cast.actionRow;
-    cues.Call(0.0f, [row] { Show(row, false); });
+    const std::array<engine::GameObject*, 3> moves = cast.moves;
+    cues.Call(0.0f, [moves] {
+        for (engine::GameObject* move : moves) Show(move, false);
+    });
     engine::Button* button = cast.quickTime;
     cues.Call(kQuickTimeButtonIn, [button] {
         if (button == nullptr) return;
@@ -96,7 +98,7 @@ engine::Sequence BossFightSequences::Finisher(const BossFightCast& cast) {
     const BossFightCast c = cast;
     cues.Call(0.0f, [c] {
         if (c.quickTimeline != nullptr) c.quickTimeline->Rewind();
-        Show(c.actionRow, false);
+        for (engine::GameObject* move : c.moves) Show(move, false);
         Show(c.exchangeBars, false);
         Show(c.finalBars, true);
         Show(c.rider, true);

@@ -14,6 +14,8 @@
 //
 // Times are seconds of game time from the start of each sequence.
 
+#include <array>
+
 #include "engine/Core/Math.h"
 #include "engine/Tween/Sequence.h"
 
@@ -34,7 +36,7 @@ struct BossFightCast {
     engine::Animator* dragon = nullptr;
     engine::Button* quickTime = nullptr;
     FinalBattleButton* attack = nullptr;
-    engine::GameObject* actionRow = nullptr;
+    std::array<engine::GameObject*, 3> moves{};  // the exchange buttons
     engine::GameObject* exchangeBars = nullptr;
     engine::GameObject* finalBars = nullptr;
     engine::GameObject* rider = nullptr;
