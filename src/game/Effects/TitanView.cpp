@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Scene/GameObject.h"
 #include "game/Effects/ArtManifest.h"
 #include "game/World/SaveLoadUtility.h"
@@ -22,6 +23,22 @@ TitanView& TitanView::Attach(engine::GameObject& titan, int sortingOrder) {
     view.lit = &lit;
     view.glow = &glow;
     return view;
+}
+
+void TitanView::Start() {
+    if (const SaveData* slot = SaveLoadUtility::CurrentSaveSlot()) {
+        mSwordLevel = slot->titanSwordUpgradeLevel;
+        mArmorLevel = slot->titanArmorUpgradeLevel;
+    }
+}
+
+void TitanView::LateUpdate() {
+    const SaveData* slot = SaveLoadUtility::CurrentSaveSlot();
+    if (slot == nullptr) return;
+    const bool raised = slot->titanSwordUpgradeLevel > mSwordLevel || slot->titanArmorUpgradeLevel > mArmorLevel;
+    mSwordLevel = slot->titanSwordUpgradeLevel;
+    mArmorLevel = slot->titanArmorUpgradeLevel;
+    if (raised && !upgradeSound.empty()) engine::AudioSystem::Get().PlayOneShot(upgradeSound, transform().position());
 }
 
 int TitanView::Tier(int level) { return std::clamp(level, 0, kTiers - 1); }

@@ -4,7 +4,8 @@
 // upgrade level in the save slot (0 as found, mossy and chipped; 1 iron;
 // 2 steel; 3 and above sun-forged, the sword glowing at night). A level the
 // loader mended shows as mended; the view reads the slot and changes
-// nothing.
+// nothing. A level gained while the village is shown plays upgradeSound
+// at the titan.
 
 #include <string>
 
@@ -26,6 +27,10 @@ public:
 
     PartListRenderer* lit = nullptr;
     PartListRenderer* glow = nullptr;
+    std::string upgradeSound;  // scene value; may be empty
+
+    void Start() override;
+    void LateUpdate() override;
 
     int shownSwordTier() const { return mSwordTier; }
     int shownArmorTier() const { return mArmorTier; }
@@ -39,6 +44,8 @@ private:
     std::string mSwordGlow;
     int mSwordTier = -1;
     int mArmorTier = -1;
+    int mSwordLevel = 0;  // the levels last seen, to hear of an upgrade
+    int mArmorLevel = 0;
 };
 
 }  // namespace game

@@ -25,6 +25,7 @@ struct TempleTuning {
     std::string openGateSound;
     float titanX = 58.2f;
     int titanOrder = -1;
+    std::string upgradeSound;
 };
 
 TempleTuning LoadTuning() {
@@ -42,6 +43,7 @@ TempleTuning LoadTuning() {
         JsonReader reader(*titan, std::string(kTempleAsset) + ".titan", JsonReader::Rules::Content);
         reader.Float("x", tuning.titanX);
         reader.Int("sortingOrder", tuning.titanOrder);
+        reader.String("upgradeSound", tuning.upgradeSound);
     }
     return tuning;
 }
@@ -79,7 +81,7 @@ void BuildGate(engine::Scene& scene, const TempleTuning& tuning) {
 void BuildTitan(engine::Scene& scene, const TempleTuning& tuning) {
     engine::GameObject& titan = scene.CreateObject("Titan");
     titan.transform().localPosition = {tuning.titanX, 0.0f, 0.0f};
-    TitanView::Attach(titan, tuning.titanOrder);
+    TitanView::Attach(titan, tuning.titanOrder).upgradeSound = tuning.upgradeSound;
     engine::GameObject& glow = scene.CreateObject("TitanEyeGlow", &titan);
     Picture<engine::SpriteRenderer>(glow, "world/Titan_dormant_eyes.svg", tuning.titanOrder).unlit = true;
     for (GameController* controller : scene.FindObjectsOfType<GameController>(true)) controller->titanEyeGlow = &glow;
