@@ -10,6 +10,7 @@
 #include "engine/Tween/TweenManager.h"
 #include "game/Audio/AudioSceneValues.h"
 #include "game/World/DayNightController.h"
+#include "game/Core/RecentRecord.h"
 
 namespace game {
 namespace {
@@ -70,7 +71,7 @@ void WorldMusic::KillFade() {
 bool WorldMusic::fading() const { return mySequence.IsValid() && engine::TweenManager::Get().IsAlive(mySequence); }
 
 void WorldMusic::SetTransitionValue(float value) {
-    transitionValues.push_back(value);
+    AppendRecent(transitionValues, value);
     KillFade();
     transitionValueUpdate = value;
 }

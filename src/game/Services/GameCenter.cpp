@@ -6,6 +6,7 @@
 #include "engine/Scene/Scene.h"
 #include "engine/Storage/PreferenceStore.h"
 #include "game/Core/GameServiceIds.h"
+#include "game/Core/RecentRecord.h"
 
 namespace game {
 
@@ -66,7 +67,7 @@ void GameCenter::ShowLeaderBoards() { LocalGamesService::Get().ShowLeaderboardUI
 void GameCenter::ShowAchievements() { LocalGamesService::Get().ShowAchievementsUI(); }
 
 void GameCenter::PostAchievement(const std::string& id, double value, int steps) {
-    achievements.push_back({id, value, steps});
+    AppendRecent(achievements, Achievement{id, value, steps});
     LocalGamesService& service = LocalGamesService::Get();
     // An ordinary achievement unlocks by the progress report, an incremental
     // one advances by the steps: both calls are made for every achievement,
@@ -81,7 +82,7 @@ void GameCenter::PostAchievement(const std::string& id, double value, int steps)
 }
 
 void GameCenter::PostScores(long highscore) {
-    scores.push_back(highscore);
+    AppendRecent(scores, highscore);
     LocalGamesService::Get().ReportScore(highscore, std::string(GameServiceIds::scoreLeaderboard),
                                          [this](bool result) { HighScoreCallback(result); });
 }

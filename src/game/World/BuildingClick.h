@@ -11,6 +11,7 @@
 
 #include "engine/Scene/Component.h"
 #include "game/Core/Building.h"
+#include "game/Core/RecentRecord.h"
 
 namespace engine {
 class ParticleSystem;
@@ -24,14 +25,14 @@ public:
     Building assignedBuilding = Building::Hearthglow;
     engine::ParticleSystem* indicator = nullptr;  // may be absent
 
-    void StartBuilding(float duration) { buildTimers.push_back(duration); }
+    void StartBuilding(float duration) { AppendRecent(buildTimers, duration); }
 
     // An actor goes in (a sleeper, a smelter) or comes out again.
     void StartUsingBuilding();
     void StopUsingBuilding();
     int GetNumberOfWorkersUsingThisBuilding() const { return numberOfWorkersUsingThisBuilding; }
 
-    std::vector<float> buildTimers;  // every build timer asked for, in order
+    std::vector<float> buildTimers;  // the build timers asked for, in order (the latest 128 at least)
 
 private:
     int numberOfWorkersUsingThisBuilding = 0;

@@ -19,6 +19,7 @@
 #include "game/World/GameController.h"
 #include "game/World/ResourceManager.h"
 #include "game/World/SaveLoadUtility.h"
+#include "game/Core/RecentRecord.h"
 
 namespace game {
 namespace {
@@ -130,7 +131,7 @@ bool TasksUI::IsTaskAvailable(Tasks task) const {
 }
 
 void TasksUI::MakeTaskAvailable(Tasks task, bool forceInteractive) {
-    offers.push_back({task, forceInteractive});
+    AppendRecent(offers, Offer{task, forceInteractive});
     SaveData* slot = SaveLoadUtility::CurrentSaveSlot();
     if (slot == nullptr) {
         engine::Log::Warning("no game is being played; task ", EnumName(task), " cannot be offered");
@@ -146,7 +147,7 @@ void TasksUI::MakeTaskAvailable(Tasks task, bool forceInteractive) {
 }
 
 void TasksUI::MakeTaskUnavailable(Tasks task) {
-    withdrawals.push_back(task);
+    AppendRecent(withdrawals, task);
     if (SaveData* slot = SaveLoadUtility::CurrentSaveSlot()) At(slot->taskButtonAvailable, task) = false;
     ShowButton(task, false);
     if (task == Tasks::Attack) {
