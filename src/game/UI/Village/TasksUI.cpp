@@ -100,6 +100,10 @@ void TasksUI::Start() {
 void TasksUI::OnEnable() {
     mSubscriptions.clear();
     mSubscriptions.push_back(DayNightController::OnDayPhaseChange.Subscribe([this](DayPhase phase) {
+        // The scouts bring their news of the ruins after nightfall, so the news
+        // waits, closed, for the next dusk; only nightfall itself (not a refresh
+        // during the night, nor dawn) ends the dusk the expedition was open for.
+        if (phase == DayPhase::Night) MakeTaskUnavailable(Tasks::ExploreRuins);
         OnDayPhaseChange(phase);
     }));
     mSubscriptions.push_back(WorkerManager::OnWorkerListUpdate.Subscribe([this] { UpdateWorkers(); }));
@@ -242,6 +246,9 @@ void TasksUI::OnTaskButtonClicked(Tasks actions) {
     }
     switch (actions) {
         case Tasks::ExploreRuins:
+            // Setting out uses the scouts' news up: the party comes back at a dawn,
+            // which no longer withdraws it.
+            MakeTaskUnavailable(Tasks::ExploreRuins);
             if (SaveLoadUtility* saves = SaveLoadUtility::GetInstance()) {
                 saves->UpdateWorkerDataForDungeon([this] {
                     if (startExpedition) {
@@ -270,12 +277,7 @@ void TasksUI::UpdateAll() {
 }
 
 void TasksUI::OnDayPhaseChange(DayPhase newPhase) {
-    if (newPhase == DayPhase::Dawn || newPhase == DayPhase::Day) {
-        MakeTaskUnavailable(Tasks::SkinBeast);
-        MakeTaskUnavailable(Tasks::ExploreRuins);
-    } else if (newPhase == DayPhase::Night) {
-        MakeTaskUnavailable(Tasks::ExploreRuins);
-    }
+    if (newPhase == DayPhase::Dawn || newPhase == DayPhase::Day) MakeTaskUnavailable(Tasks::SkinBeast);
     if (IsTaskAvailable(Tasks::ExploreRuins)) {
         SetInteractable(Tasks::ExploreRuins, Workers(Job::Warrior) > 0 && newPhase == DayPhase::Dusk);
     }

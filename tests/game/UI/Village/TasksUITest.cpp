@@ -115,9 +115,27 @@ TEST_F(TasksUITest, TheExpeditionSetsOutOnlyAtDuskWithAWarrior) {
     EXPECT_FALSE(Shown(Button(Tasks::ExploreRuins)));
     EXPECT_FALSE(At(slot->taskButtonAvailable, Tasks::ExploreRuins));
 
-    // News of the ruins by day is gone before dusk: the expedition is a dusk errand.
-    Phase(DayPhase::Day);
+}
+
+// The scouts come home after dusk has fallen, so their news of the ruins waits,
+// shown but closed, through the night and the next day for the next dusk; the
+// dusk it was open for ends at nightfall, and setting out uses the news up.
+TEST_F(TasksUITest, NewsOfTheRuinsAtNightOpensTheExpeditionAtTheNextDusk) {
+    AddWorker(Job::Warrior);
+    Phase(DayPhase::Night);
     tasks->OnDiscoverDungeon();
+    for (DayPhase phase : {DayPhase::Night, DayPhase::Dawn, DayPhase::Day}) {
+        if (phase != DayPhase::Night) Phase(phase);
+        EXPECT_TRUE(Shown(Button(Tasks::ExploreRuins))) << EnumName(phase);
+        EXPECT_FALSE(Button(Tasks::ExploreRuins).IsInteractable()) << EnumName(phase);
+    }
+    Phase(DayPhase::Dusk);
+    ASSERT_TRUE(Pressable(Tasks::ExploreRuins));
+    ButtonOf(Button(Tasks::ExploreRuins)).onClick.Raise();
+    EXPECT_FALSE(At(slot->taskButtonAvailable, Tasks::ExploreRuins));
+
+    tasks->OnDiscoverDungeon();
+    Phase(DayPhase::Night);
     EXPECT_FALSE(Shown(Button(Tasks::ExploreRuins)));
 }
 
