@@ -100,6 +100,38 @@ TEST_F(ConsoleTest, UntilGivesUpAfterMaxSeconds) {
     EXPECT_NEAR(answer["seconds"].get<double>(), 0.5, 1e-4);
 }
 
+// A screenshot lands inside the data folder and nowhere else: not above it,
+// not over the store, not through a link planted there, not at a size that
+// would take gigabytes to draw. Relative paths are read from the data folder.
+TEST_F(ConsoleTest, ScreenshotsStayInsideTheDataFolder) {
+    Send(R"({"cmd":"until","scene":"MainMenu","max_seconds":5})");
+    const std::filesystem::path outside = mDataDir.parent_path() / ("outside-" + std::to_string(::getpid()) + ".png");
+    std::filesystem::create_symlink(outside, mDataDir / "planted.png");
+    struct Case {
+        std::string line;
+        bool ok;
+    };
+    const Case cases[] = {
+        {R"({"cmd":"screenshot","path":"shots/menu.png","width":64,"height":36})", true},
+        {R"({"cmd":"screenshot","path":"../escape.png","width":64,"height":36})", false},
+        {R"({"cmd":"screenshot","path":")" + outside.string() + R"(","width":64,"height":36})", false},
+        // The link is replaced by the picture, never written through.
+        {R"({"cmd":"screenshot","path":"planted.png","width":64,"height":36})", true},
+        {R"({"cmd":"screenshot","path":"preferences.json","width":64,"height":36})", false},
+        {R"({"cmd":"screenshot","path":"huge.png","width":8192,"height":8192})", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const nlohmann::json answer = Send(c.line);
+        EXPECT_EQ(answer["ok"], c.ok) << answer.dump();
+    }
+    EXPECT_TRUE(std::filesystem::is_regular_file(mDataDir / "shots" / "menu.png"));
+    EXPECT_FALSE(std::filesystem::exists(outside));
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(mDataDir / "planted.png")));
+    EXPECT_FALSE(std::filesystem::exists(mDataDir.parent_path() / "escape.png"));
+    EXPECT_FALSE(std::filesystem::exists(mDataDir / "huge.png"));
+}
+
 TEST_F(ConsoleTest, PreferencesAreWrittenThroughToTheStoreFile) {
     EXPECT_EQ(Send(R"({"cmd":"set_pref","key":"Gamepad","int":1})")["ok"], true);
     EXPECT_EQ(Send(R"({"cmd":"set_pref","key":"SaveSlot1","string":"{not json"})")["ok"], true);

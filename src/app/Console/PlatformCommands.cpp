@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "app/Console/Console.h"
 #include "app/Console/ConsoleCommands.h"
@@ -21,6 +22,37 @@ namespace app {
 namespace {
 
 constexpr int kMaxScreenshotSide = 8192;
+// A picture of 4K's area takes a few hundred megabytes to draw; 8192x8192 once took 2.9 GB.
+constexpr long long kMaxScreenshotPixels = 3840LL * 2160LL;
+
+// Where a screenshot may go: inside the data folder, a relative path read
+// from there. Nothing leaves it ("..", links pointing out), so the console
+// cannot replace the store or a file of the user's elsewhere.
+std::optional<std::filesystem::path> ScreenshotTarget(const std::filesystem::path& dataDir, const std::string& path,
+                                                      std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code code;
+    const fs::path folder = fs::weakly_canonical(fs::absolute(dataDir, code), code);
+    const fs::path wanted = fs::path(path).is_absolute() ? fs::path(path) : folder / path;
+    const fs::path target = fs::weakly_canonical(wanted, code);
+    const auto [end, rest] = std::mismatch(folder.begin(), folder.end(), target.begin(), target.end());
+    if (code || end != folder.end() || rest == target.end()) {
+        error = "a screenshot is written inside the data folder '" + folder.string() +
+                "'; give a path relative to it (without \"..\")";
+        return std::nullopt;
+    }
+    if (target.extension() != ".png") {
+        error = "a screenshot's path must end in \".png\"";
+        return std::nullopt;
+    }
+    for (const char* kept : {"preferences.json", "games-service.json", "hearthglow.log", "analytics.jsonl"}) {
+        if (target.filename() == kept) {
+            error = "a screenshot may not replace the game's own files";
+            return std::nullopt;
+        }
+    }
+    return target;
+}
 
 engine::InputDevices& Devices(ConsoleSession& session) { return session.runtime().platform().input(); }
 
@@ -33,12 +65,31 @@ CommandOutcome Screenshot(CommandArgs& args, ConsoleSession& session) {
     if (width <= 0 || height <= 0 || width > kMaxScreenshotSide || height > kMaxScreenshotSide) {
         return CommandOutcome::Fail("width and height must be between 1 and " + std::to_string(kMaxScreenshotSide));
     }
+    if (static_cast<long long>(width) * height > kMaxScreenshotPixels) {
+        return CommandOutcome::Fail("a screenshot may hold at most " + std::to_string(kMaxScreenshotPixels) +
+                                    " pixels (3840x2160)");
+    }
+    std::string error;
+    const std::optional<std::filesystem::path> target = ScreenshotTarget(session.runtime().options().dataDir, path, error);
+    if (!target) return CommandOutcome::Fail(error);
     engine::Renderer* renderer = session.runtime().platform().renderer();
     if (renderer == nullptr) return CommandOutcome::Fail("no renderer is available");
-    if (!renderer->SaveScreenshot(session.runtime().engine().scenes(), path, {width, height})) {
-        return CommandOutcome::Fail("the screenshot could not be written to \"" + path + "\"");
+    // Drawn beside it, then renamed over it: a link planted under the name is replaced, not followed.
+    std::filesystem::path drawing = *target;
+    drawing += ".drawing";
+    std::error_code fault;
+    std::filesystem::create_directories(target->parent_path(), fault);
+    std::filesystem::remove(drawing, fault);
+    bool written = renderer->SaveScreenshot(session.runtime().engine().scenes(), drawing, {width, height});
+    if (written) {
+        std::filesystem::rename(drawing, *target, fault);
+        written = !fault;
     }
-    return CommandOutcome::Ok({{"path", path}, {"width", width}, {"height", height}});
+    if (!written) {
+        std::filesystem::remove(drawing, fault);
+        return CommandOutcome::Fail("the screenshot could not be written to \"" + target->string() + "\"");
+    }
+    return CommandOutcome::Ok({{"path", target->string()}, {"width", width}, {"height", height}});
 }
 
 nlohmann::ordered_json FacesJson(engine::FontRole role) {
