@@ -13,7 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 python3 - "$binary" "$work" "${BATTLE_SHOTS:-}" <<'PY'
-import json, os, subprocess, sys
+import json, os, shutil, subprocess, sys
 binary, work, shots = sys.argv[1], sys.argv[2], sys.argv[3]
 failures = []
 def check(condition, what):
@@ -39,7 +39,9 @@ class Game:
     def shoot(self, name):
         if shots:
             for w, h in ((1280, 720), (2400, 1080)):
-                self(cmd="screenshot", path=os.path.join(shots, "%s-%dx%d.png" % (name, w, h)), width=w, height=h)
+                # The game writes inside its data folder; the picture is moved out after.
+                picture = "%s-%dx%d.png" % (name, w, h)
+                shutil.move(self(cmd="screenshot", path=picture, width=w, height=h)["path"], os.path.join(shots, picture))
     def close(self):
         self.p.stdin.close()
         self.p.wait(timeout=30)

@@ -14,7 +14,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 python3 - "$binary" "$work" "${LONG_GOAL_SHOTS:-}" <<'PY'
-import json, subprocess, sys
+import json, os, shutil, subprocess, sys
 binary, work, shots = sys.argv[1], sys.argv[2], sys.argv[3]
 failures = []
 def check(condition, what):
@@ -32,7 +32,8 @@ def g(**command):
     return answer
 def shoot(name):
     if shots:
-        g(cmd="screenshot", path="%s/%s.png" % (shots, name))
+        # The game writes inside its data folder; the picture is moved out after.
+        shutil.move(g(cmd="screenshot", path="%s.png" % name)["path"], os.path.join(shots, "%s.png" % name))
 def state():
     return g(cmd="state")
 def stored():
