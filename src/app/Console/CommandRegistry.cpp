@@ -43,4 +43,10 @@ void CommandRegistry::AddUntilCondition(const std::string& name, UntilConditionF
     mUntilConditions.emplace_back(name, std::move(factory));
 }
 
+std::vector<std::string> CommandRegistry::StateFieldNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, provider] : mStateFields) names.push_back(name);
+    return names;
+}
+
 }  // namespace app

@@ -43,6 +43,7 @@ public:
     // Replaces the provider of a published field, or appends a new field.
     void SetStateField(const std::string& name, StateProvider provider);
     nlohmann::ordered_json Snapshot() const;
+    std::vector<std::string> StateFieldNames() const;
 
     void AddUntilCondition(const std::string& name, UntilConditionFactory factory);
     const std::vector<std::pair<std::string, UntilConditionFactory>>& untilConditions() const {

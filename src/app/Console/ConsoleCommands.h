@@ -47,6 +47,10 @@ void RegisterInputCommands(CommandRegistry& registry);
 // The renderer: the snapshot's render (backend, reason, the last frame's draw calls).
 void RegisterRenderCommands(CommandRegistry& registry);
 
+// help: every command, snapshot field and until condition the registry holds,
+// as lists or as the markdown of docs/console.md.
+void RegisterHelpCommands(CommandRegistry& registry);
+
 void RegisterAllCommands(CommandRegistry& registry);
 
 // Sound and music: the snapshot's music (soundtrack, ambience, buses, one-shots).
