@@ -57,7 +57,10 @@ Renderer* Platform::renderer() {
 void Platform::RefreshPointerScale() {
     if (!mWindow) return;
     const PixelSize points = mWindow->size();
-    const PixelSize pixels = mRenderer ? mRenderer->outputSize() : mWindow->drawableSize();
+    // The window's own pixel size: the renderer's output size is only brought
+    // up to date at its next frame, so at a size change it is still the old
+    // one and clicks would be scaled by the previous window.
+    const PixelSize pixels = mWindow->drawableSize();
     if (points.width > 0 && points.height > 0) {
         mInput->SetPointerScale(static_cast<float>(pixels.width) / points.width,
                                 static_cast<float>(pixels.height) / points.height);
