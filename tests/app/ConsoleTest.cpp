@@ -93,6 +93,21 @@ TEST_F(ConsoleTest, BootGoesToTheMainMenuAndTimeFollowsTheFrames) {
     EXPECT_TRUE(state.contains("slot"));
 }
 
+// A scene asked for while the game is still starting opens once start-up has
+// handed over, and stays open: the start-up's own switch does not undo it.
+TEST_F(ConsoleTest, AGameAskedForOnTheFirstLineOpensAndStays) {
+    const char* firsts[] = {R"({"cmd":"new_game","slot":"SaveSlot1"})", R"({"cmd":"load_scene","name":"world"})"};
+    for (const char* first : firsts) {
+        TearDown();
+        SetUp();
+        const nlohmann::json answer = Send(first);
+        EXPECT_EQ(answer["ok"], true) << first << " answered " << answer.dump();
+        EXPECT_EQ(answer["scene"], "world") << first;
+        Send(R"({"cmd":"frames","n":10})");
+        EXPECT_EQ(Send(R"({"cmd":"scene"})")["scene"], "world") << first;
+    }
+}
+
 TEST_F(ConsoleTest, UntilGivesUpAfterMaxSeconds) {
     Send(R"({"cmd":"until","scene":"MainMenu","max_seconds":1})");
     const nlohmann::json answer = Send(R"({"cmd":"until","scene":"Boot","max_seconds":0.5})");

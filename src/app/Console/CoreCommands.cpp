@@ -3,6 +3,7 @@
 
 #include "app/Console/Console.h"
 #include "app/Console/ConsoleCommands.h"
+#include "app/Console/SceneOpening.h"
 #include "app/GameRuntime.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
@@ -93,9 +94,8 @@ CommandOutcome LoadScene(CommandArgs& args, ConsoleSession& session) {
     if (!args.ok()) return CommandOutcome::Fail(args.error());
     engine::SceneManager& scenes = session.runtime().engine().scenes();
     if (!scenes.IsRegistered(name)) return CommandOutcome::Fail("no scene named \"" + name + "\"");
-    scenes.LoadScene(name);
     // The load takes effect at the end of a frame, as it does in play.
-    session.RunFrame();
+    if (std::string error = OpenScene(session, name); !error.empty()) return CommandOutcome::Fail(error);
     return CommandOutcome::Ok({{"scene", ActiveSceneName(session)}});
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/Console/Console.h"
 #include "app/Console/ConsoleCommands.h"
+#include "app/Console/SceneOpening.h"
 #include "app/GameRuntime.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/GameObject.h"
@@ -38,8 +39,7 @@ game::SaveLoadUtility* Saves(std::string& error) {
 
 // Loads a scene the way the game does (at the end of a frame) and runs that frame.
 CommandOutcome LoadAndAnswer(ConsoleSession& session, const std::string& sceneName, game::SaveSlots slot) {
-    session.runtime().engine().scenes().LoadScene(sceneName);
-    session.RunFrame();
+    if (std::string error = OpenScene(session, sceneName); !error.empty()) return CommandOutcome::Fail(error);
     return CommandOutcome::Ok({{"slot", std::string(EnumName(slot))}, {"scene", ActiveScene(session)}});
 }
 
@@ -48,6 +48,8 @@ CommandOutcome NewGame(CommandArgs& args, ConsoleSession& session) {
     const bool hardcore = args.OptionalBool("hardcore").value_or(false);
     const bool cutscene = args.OptionalBool("cutscene").value_or(false);
     if (!args.ok()) return CommandOutcome::Fail(args.error());
+    // The menu's start-up reads the slots: let it finish before a slot is chosen.
+    if (std::string error = WaitForStartUp(session); !error.empty()) return CommandOutcome::Fail(error);
     std::string error;
     game::SaveLoadUtility* saves = Saves(error);
     if (saves == nullptr) return CommandOutcome::Fail(error);
@@ -66,6 +68,8 @@ CommandOutcome NewGame(CommandArgs& args, ConsoleSession& session) {
 CommandOutcome Continue(CommandArgs& args, ConsoleSession& session) {
     const int slotIndex = args.EnumIndex("slot", EnumNames<game::SaveSlots>());
     if (!args.ok()) return CommandOutcome::Fail(args.error());
+    // The menu's start-up reads the slots: let it finish before a slot is chosen.
+    if (std::string error = WaitForStartUp(session); !error.empty()) return CommandOutcome::Fail(error);
     std::string error;
     game::SaveLoadUtility* saves = Saves(error);
     if (saves == nullptr) return CommandOutcome::Fail(error);
