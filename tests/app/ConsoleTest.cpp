@@ -9,6 +9,7 @@
 
 #include "app/GameRuntime.h"
 #include "engine/Core/Log.h"
+#include "game/Services/LocalGamesService.h"
 
 namespace app {
 namespace {
@@ -181,6 +182,41 @@ TEST_F(ConsoleTest, TheSnapshotTellsTheBackendAndWhatTheLastFrameCost) {
     EXPECT_GT(render["drawCalls"].get<int>(), 10);
     EXPECT_GT(render["textureSwitches"].get<int>(), 0);
     EXPECT_LE(render["textureSwitches"].get<int>(), render["drawCalls"].get<int>());
+}
+
+// The snapshot's games service: every catalogue achievement with its
+// progress and steps, and the service's sign-in, both following the service.
+TEST_F(ConsoleTest, TheSnapshotFollowsTheGamesServiceProgressAndSignIn) {
+    Send(R"({"cmd":"until","scene":"MainMenu","max_seconds":5})");
+    game::LocalGamesService& service = game::LocalGamesService::Get();
+    service.SignOut();
+    nlohmann::json state = Send(R"({"cmd":"state"})");
+    EXPECT_EQ(state["signedIn"], false);
+    EXPECT_EQ(state["achievementProgress"].size(), 12u);
+    EXPECT_EQ(state["achievementProgress"]["loseWorker"], (nlohmann::json{{"earned", false}, {"progress", 0.0}, {"steps", 0}}));
+
+    service.Authenticate({});
+    service.IncrementAchievement("loseWorker", 1, {});
+    service.IncrementAchievement("loseWorker", 2, {});
+    service.ReportProgress("killSpider", 40.0, {});
+    state = Send(R"({"cmd":"state"})");
+    EXPECT_EQ(state["signedIn"], true);
+    struct Case {
+        const char* id;
+        bool earned;
+        double progress;
+        int steps;
+    };
+    for (const Case& c : {Case{"loseWorker", true, 0.0, 3}, Case{"killSpider", false, 40.0, 0},
+                          Case{"clearDungeon", false, 0.0, 0}}) {
+        SCOPED_TRACE(c.id);
+        const nlohmann::json& entry = state["achievementProgress"][c.id];
+        EXPECT_EQ(entry["earned"], c.earned);
+        EXPECT_DOUBLE_EQ(entry["progress"].get<double>(), c.progress);
+        EXPECT_EQ(entry["steps"], c.steps);
+    }
+    // The earned identifiers agree with the progress.
+    EXPECT_EQ(state["achievements"], (nlohmann::json{"loseWorker"}));
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ void RegisterAllCommands(CommandRegistry& registry) {
     RegisterInputCommands(registry);
     RegisterAudioCommands(registry);
     RegisterRenderCommands(registry);
+    RegisterServicesCommands(registry);
     RegisterHelpCommands(registry);  // last: it lists what the others added
 }
 

@@ -55,5 +55,7 @@ void RegisterAllCommands(CommandRegistry& registry);
 
 // Sound and music: the snapshot's music (soundtrack, ambience, buses, one-shots).
 void RegisterAudioCommands(CommandRegistry& registry);
+// The games service: the snapshot's achievementProgress and signedIn.
+void RegisterServicesCommands(CommandRegistry& registry);
 
 }  // namespace app
