@@ -95,6 +95,9 @@ public:
     std::string GetLocalizedMessages(MessageNames m) const;
     std::string GetLocalizedInterface(InterfaceElements i) const;
     std::string GetLocalizedCutscene(CutsceneTextParts c) const;
+    // A text in the current language from outside the tables (the games
+    // service's catalogue), prepared for display like a name.
+    std::string PrepareText(const std::string& text) const { return Prepare(text, Shape::Whole); }
 
     // Faults found in the tables at creation (0: all ten complete).
     int tableFaults() const { return mTableFaults; }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/Core/Assets.h"
@@ -24,7 +25,11 @@ constexpr const char* kLeaderboardsKey = "leaderboards";
 constexpr const char* kCatalogue = "services/achievements.json";
 
 struct CatalogueEntry {
+    struct Texts {
+        std::string title, description;
+    };
     std::string id, title, description, picture;
+    std::map<std::string, Texts, std::less<>> texts;  // by language name; English is title/description
 };
 
 // The catalogue, read once; a faulty entry is reported and left out.
@@ -41,10 +46,25 @@ const std::vector<CatalogueEntry>& Catalogue() {
                 return entry.is_object() && entry.contains(key) && entry[key].is_string() ? entry[key].get<std::string>()
                                                                                          : std::string{};
             };
-            CatalogueEntry item{text("id"), text("title"), text("description"), text("picture")};
+            CatalogueEntry item{text("id"), text("title"), text("description"), text("picture"), {}};
             if (item.id.empty() || item.title.empty()) {
                 engine::Log::Warning(kCatalogue, ": an achievement without id or title is left out");
                 continue;
+            }
+            if (const auto texts = entry.find("texts"); texts != entry.end() && texts->is_object()) {
+                for (const auto& [language, row] : texts->items()) {
+                    const auto field = [&row](const char* key) {
+                        return row.is_object() && row.contains(key) && row[key].is_string() ? row[key].get<std::string>()
+                                                                                           : std::string{};
+                    };
+                    CatalogueEntry::Texts localized{field("title"), field("description")};
+                    // A row without a title would show an empty line: that language keeps the English.
+                    if (localized.title.empty()) {
+                        engine::Log::Warning(kCatalogue, ": ", item.id, " has no ", language, " title; it shows the English");
+                        continue;
+                    }
+                    item.texts.emplace(language, std::move(localized));
+                }
             }
             read.push_back(std::move(item));
         }
@@ -193,10 +213,14 @@ void LocalGamesService::ReportScore(long score, const std::string& leaderboardId
     Finish(done, true);
 }
 
-std::vector<LocalGamesService::Achievement> LocalGamesService::LoadAchievements() const {
+std::vector<LocalGamesService::Achievement> LocalGamesService::LoadAchievements(std::string_view language) const {
     std::vector<Achievement> list;
     for (const CatalogueEntry& entry : Catalogue()) {
         Achievement achievement{entry.id, entry.title, entry.description, entry.picture};
+        if (auto localized = entry.texts.find(language); localized != entry.texts.end()) {
+            achievement.title = localized->second.title;
+            achievement.description = localized->second.description;
+        }
         if (auto found = mProgress.find(entry.id); found != mProgress.end()) {
             achievement.percent = found->second.percent;
             achievement.steps = found->second.steps;

@@ -15,13 +15,15 @@
 //
 // The titles, descriptions and pictures of the achievements are the
 // service's catalogue (assets/services/achievements.json), as an online
-// service would hold them; the game knows achievements by identifier only.
+// service would hold them, with the texts in each of the game's languages;
+// the game knows achievements by identifier only.
 
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Core/Event.h"
@@ -63,9 +65,11 @@ public:
     void IncrementAchievement(const std::string& id, int steps, const Done& done);
     void ReportScore(long score, const std::string& leaderboardId, const Done& done);
 
-    // Every achievement of the catalogue, in catalogue order, with progress;
+    // Every achievement of the catalogue, in catalogue order, with progress
+    // and its title and description in the language named (a name of the
+    // game's languages; English where the catalogue has no row for it);
     // reports for identifiers outside the catalogue are kept and listed after.
-    std::vector<Achievement> LoadAchievements() const;
+    std::vector<Achievement> LoadAchievements(std::string_view language = "English") const;
     // The best scores of a leaderboard, best first.
     std::vector<long> Scores(const std::string& leaderboardId) const;
 

@@ -9,6 +9,8 @@
 #include <fstream>
 
 #include "engine/Core/Log.h"
+#include "game/Core/EnumNames.h"
+#include "game/Localization/Languages.h"
 
 namespace game {
 namespace {
@@ -58,6 +60,51 @@ TEST_F(LocalGamesServiceTest, APipeUnderItsNameDoesNotStallTheStart) {
     LocalGamesService service(mPath);
     EXPECT_FALSE(service.IsAuthenticated());
     EXPECT_FALSE(fs::is_fifo(fs::symlink_status(mPath)));
+}
+
+// The list comes in the language asked for; a language the catalogue has no
+// row for shows the English, and the player's progress is the same in all.
+TEST_F(LocalGamesServiceTest, TheListIsInTheLanguageAskedFor) {
+    LocalGamesService service(mPath);
+    service.IncrementAchievement("loseWorker", 1, {});
+    struct Case {
+        const char* language;
+        const char* firstTitle;
+        const char* firstDescription;
+    };
+    const Case cases[] = {
+        {"English", "Second Dawn", "Keep the fire burning until the second day."},
+        {"Japanese", "二度目の夜明け", "二日目まで火を絶やさずにいよう。"},
+        {"Persian", "سپیده‌دم دوم", "آتش را تا روز دوم روشن نگه دار."},
+        {"Klingon", "Second Dawn", "Keep the fire burning until the second day."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const std::vector<LocalGamesService::Achievement> list = service.LoadAchievements(c.language);
+        ASSERT_EQ(list.size(), 12u);
+        EXPECT_EQ(list[0].title, c.firstTitle);
+        EXPECT_EQ(list[0].description, c.firstDescription);
+        EXPECT_EQ(list[2].id, "loseWorker");
+        EXPECT_TRUE(list[2].unlocked());
+    }
+}
+
+// Every achievement has its own title and description in every language of
+// the game: none is left empty or falls back to the English.
+TEST_F(LocalGamesServiceTest, EveryAchievementIsTranslatedIntoEveryLanguage) {
+    const LocalGamesService service(mPath);
+    const std::vector<LocalGamesService::Achievement> english = service.LoadAchievements("English");
+    for (std::string_view language : EnumNames<Languages>()) {
+        if (language == "English") continue;
+        const std::vector<LocalGamesService::Achievement> list = service.LoadAchievements(language);
+        ASSERT_EQ(list.size(), english.size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            SCOPED_TRACE(std::string(language) + " " + list[i].id);
+            EXPECT_FALSE(list[i].description.empty());
+            EXPECT_NE(list[i].title, english[i].title);
+            EXPECT_NE(list[i].description, english[i].description);
+        }
+    }
 }
 
 }  // namespace

@@ -7,9 +7,12 @@
 #include "engine/UI/UIImage.h"
 #include "engine/UI/UIGroup.h"
 #include "engine/UI/UIText.h"
+#include "game/Core/EnumNames.h"
+#include "game/Localization/LocalizationController.h"
 #include "game/Services/LocalGamesService.h"
 #include "game/Input/InputStack.h"
 #include "game/Input/ControllerButtonInput.h"
+#include "game/UI/Menu/MenuText.h"
 #include "game/UI/Menu/MenuWidgets.h"
 
 namespace game {
@@ -52,7 +55,11 @@ void AchievementsUI::Awake() {
 
 void AchievementsUI::Show() {
     if (screen == nullptr || rows == nullptr) return;
-    const std::vector<LocalGamesService::Achievement> list = LocalGamesService::Get().LoadAchievements();
+    // The catalogue's texts in the player's language, prepared as the tables' texts are.
+    const LocalizationController* language = LocalizationController::GetInstance();
+    const std::vector<LocalGamesService::Achievement> list = LocalGamesService::Get().LoadAchievements(
+        language != nullptr ? EnumName(language->GetCurrentLanguage()) : EnumName(Languages::English));
+    const auto shown = [language](const std::string& text) { return language != nullptr ? language->PrepareText(text) : text; };
     const engine::Vector2 area = rows->GetComponent<engine::RectTransform>()->size();
     const float width = (area.x - kColumnGap) * 0.5f;
     // The pool of rows only grows; rows beyond the list are hidden.
@@ -71,8 +78,11 @@ void AchievementsUI::Show() {
         picture->sprite = achievement.picture;
         // Locked achievements show as dark shapes of what they will be.
         picture->color = unlocked ? engine::Color{1.0f, 1.0f, 1.0f, 1.0f} : engine::Color{0.2f, 0.16f, 0.2f, 0.85f};
-        row.Find("Title")->GetComponent<engine::UIText>()->SetText(achievement.title);
-        row.Find("Description")->GetComponent<engine::UIText>()->SetText(achievement.description);
+        for (const auto& [label, text] : {std::pair{"Title", &achievement.title}, std::pair{"Description", &achievement.description}}) {
+            auto* line = row.Find(label)->GetComponent<engine::UIText>();
+            line->SetText(shown(*text));
+            MenuText::ApplyLanguage(*line);
+        }
         row.Find("Unlocked")->SetActive(unlocked);
         row.Find("Locked")->SetActive(!unlocked);
         row.GetComponent<engine::UIImage>()->color.a = unlocked ? 1.0f : 0.7f;
