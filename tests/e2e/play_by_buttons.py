@@ -204,6 +204,11 @@ check(state["clock"]["phase"] == "Night" and state["slot"]["gameDays"] == 1, "it
 game.press("Options")
 game.submit_on("PauseMenu/Window/Quit")
 check(game.focus().endswith("QuitConfirm/Window/QuitNo"), "the quit question focuses No")
+# The paused clock says how long ago dawn (the stored village) was.
+played = int(game.state()["clock"]["cycleTime"])
+lost = [c["text"] for c in game.send(cmd="ui")["controls"] if c["path"].endswith("QuitConfirm/Window/Lost")]
+check(lost == ["Everything since dawn will be lost (%d:%02d of play)." % (played // 60, played % 60)],
+      "the quit question says what is lost since dawn: %s at %d s" % (lost, played))
 game.submit_on("QuitConfirm/Window/QuitYes")
 check(game.send(cmd="until", scene="MainMenu", max_seconds=3)["met"], "back in the main menu")
 game.send(cmd="advance", seconds=1)

@@ -38,6 +38,7 @@
 #include "game/UI/Village/ResourceUI.h"
 #include "game/UI/Village/SavingDisplay.h"
 #include "game/UI/Village/ShowGameDays.h"
+#include "game/UI/Village/ShowPlaySinceDawn.h"
 #include "game/UI/Village/ShowHardcoreUI.h"
 #include "game/UI/Village/ShowSurvivedForDays.h"
 #include "game/UI/Village/TasksUI.h"
@@ -333,6 +334,8 @@ GameObject& BuildQuitConfirm(GameObject& root, const HudLayout& layout, GameUI& 
         Labels::Written(WindowText(window, "Question", layout.menuTitleSize, layout, "title"), "QuitConfirm");
     ComposedText::Show(question, ComposedText::Interface(InterfaceElements::Quit) +
                                      (ComposedText::RightToLeft() ? "\u061F" : "?"));
+    engine::UIText& lost = Labels::Written(WindowText(window, "Lost", layout.menuTextSize, layout), "ShowPlaySinceDawn");
+    lost.gameObject().AddComponent<ShowPlaySinceDawn>().line = &lost;
     bind.Bind(WindowButton(window, "QuitYes", InterfaceElements::YES, layout), [&screens] { screens.OnQuitYes(); });
     bind.Bind(WindowButton(window, "QuitNo", InterfaceElements::NO, layout), [&screens] { screens.OnQuitNo(); });
     return screen;
