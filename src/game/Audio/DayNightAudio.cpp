@@ -1,6 +1,7 @@
 #include "game/Audio/DayNightAudio.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Routines/RoutineScheduler.h"
@@ -12,9 +13,11 @@ namespace {
 
 constexpr float kStep = 0.001f;
 
-float EighthOfDay() {
-    const DayNightController* clock = DayNightController::GetInstance();
-    return (clock != nullptr ? clock->dayCycleLength : 120.0f) * 0.25f * 0.5f;
+// An eighth of the day, or nothing when there is no clock to time it by.
+std::optional<float> EighthOfDay() {
+    const DayNightController* clock = DayNightController::Find("DayNightAudio");
+    if (clock == nullptr) return std::nullopt;
+    return clock->dayCycleLength * 0.25f * 0.5f;
 }
 
 }  // namespace
@@ -40,9 +43,13 @@ void DayNightAudio::OnDestroy() {
 
 void DayNightAudio::OnDayPhaseChange(DayPhase newPhase) {
     switch (newPhase) {
-        case DayPhase::Night: StartRoutine(SetIsDayAfter(true, EighthOfDay())); break;
+        case DayPhase::Night:
+            if (const auto eighth = EighthOfDay()) StartRoutine(SetIsDayAfter(true, *eighth));
+            break;
         case DayPhase::Dawn: isDay = true; break;
-        case DayPhase::Day: StartRoutine(SetIsDayAfter(false, EighthOfDay())); break;
+        case DayPhase::Day:
+            if (const auto eighth = EighthOfDay()) StartRoutine(SetIsDayAfter(false, *eighth));
+            break;
         case DayPhase::Dusk: isDay = false; break;
     }
 }

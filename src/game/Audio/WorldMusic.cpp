@@ -20,16 +20,6 @@ constexpr const char* kCutoff = "Cutoff_Filter";
 constexpr float kCueFade = 2.0f;
 constexpr float kCutoffOn = 0.6f;
 
-float DayCycleLength() {
-    const DayNightController* clock = DayNightController::GetInstance();
-    return clock != nullptr ? clock->dayCycleLength : 120.0f;
-}
-
-float CurrentCycleTime() {
-    const DayNightController* clock = DayNightController::GetInstance();
-    return clock != nullptr ? clock->currentCycleTime : 0.0f;
-}
-
 }  // namespace
 
 WorldMusic& WorldMusic::Spawn(engine::Scene& scene) {
@@ -92,7 +82,7 @@ void WorldMusic::OnDayPhaseChange(DayPhase newPhase) {
             break;
         case DayPhase::Day:
             isDay = true;
-            StartRoutine(earlyNightTransition());
+            if (DayNightController::Find("WorldMusic") != nullptr) StartRoutine(earlyNightTransition());
             break;
         case DayPhase::Dusk:
         case DayPhase::Night: isDay = false; break;
@@ -100,7 +90,9 @@ void WorldMusic::OnDayPhaseChange(DayPhase newPhase) {
 }
 
 engine::Routine WorldMusic::earlyNightTransition() {
-    const float eighth = DayCycleLength() * 0.25f * 0.5f;
+    const DayNightController* clock = DayNightController::Find("WorldMusic");
+    if (clock == nullptr) co_return;
+    const float eighth = clock->dayCycleLength * 0.25f * 0.5f;
     co_await engine::WaitForSeconds{eighth};
     isDay = false;
     if (transitionValueUpdate == 115.0f) {
@@ -166,7 +158,8 @@ engine::Routine WorldMusic::earlyDayTransition(float delay) {
         SetTransitionValue(115.0f);
     } else {
         const float target = engine::Random::Value() >= 0.5f ? 55.0f : 65.0f;
-        FadeTransitionValue(target, DayCycleLength() - CurrentCycleTime());
+        const DayNightController* clock = DayNightController::Find("WorldMusic");
+        if (clock != nullptr) FadeTransitionValue(target, clock->dayCycleLength - clock->currentCycleTime);
     }
 }
 

@@ -18,6 +18,15 @@
 
 namespace game {
 
+const DayNightController* DayNightController::Find(std::string_view asker) {
+    static bool reported = false;
+    if (mInstance == nullptr && !reported) {
+        reported = true;
+        engine::Log::Warning(asker, " finds no day-night clock (DayNightController); what it times by the day is skipped");
+    }
+    return mInstance;
+}
+
 void DayNightController::OnDestroy() {
     if (mInstance == this) mInstance = nullptr;
 }

@@ -15,6 +15,7 @@
 // Without sky or water renderers the fades have nothing to move; the rules
 // run the same.
 
+#include <string_view>
 #include <vector>
 
 #include "engine/Core/Event.h"
@@ -34,6 +35,10 @@ namespace game {
 class DayNightController : public engine::Component {
 public:
     static DayNightController* GetInstance() { return mInstance; }
+    // The clock for a caller that needs the day's length; without one it logs
+    // once what is missing and who asked, and gives null so the caller skips
+    // what it would time rather than make up a day.
+    static const DayNightController* Find(std::string_view asker);
 
     // Tuning values (scene values).
     float dayCycleLength = 120.0f;

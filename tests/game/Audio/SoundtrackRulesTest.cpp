@@ -21,6 +21,7 @@
 #include "game/Audio/MainMenuMusic.h"
 #include "game/Audio/SoundController.h"
 #include "game/Audio/WorldMusic.h"
+#include "game/World/DayNightController.h"
 
 namespace {
 
@@ -33,12 +34,16 @@ class SoundtrackTest : public enginetest::EngineTest {
 protected:
     SoundtrackTest() : mAudio(std::make_unique<engine::SilentBackend>(), engine::AudioSystem::LoadDefinitions()) {
         engine::Random::Seed(7);
+        // A stopped clock of a 120-s day: its length times the music, its phases never fire.
+        clock = &scene().CreateObject("Clock").AddComponent<game::DayNightController>();
+        clock->SetEnabled(false);
         music = &WorldMusic::Spawn(scene());
     }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
     float Written() { return music->soundtrackEvent.GetParameter("Transition_1"); }
 
     engine::AudioSystem mAudio;
+    game::DayNightController* clock = nullptr;
     WorldMusic* music = nullptr;
 };
 
