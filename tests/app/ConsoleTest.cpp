@@ -109,6 +109,22 @@ TEST_F(ConsoleTest, AGameAskedForOnTheFirstLineOpensAndStays) {
     }
 }
 
+// The console presses a task only when the panel offers it to a player.
+TEST_F(ConsoleTest, ATaskThePanelDoesNotOfferIsRefused) {
+    ASSERT_EQ(Send(R"({"cmd":"new_game","slot":"SaveSlot1"})")["ok"], true);
+    Send(R"({"cmd":"frames","n":5})");
+    const nlohmann::json path = Send(R"({"cmd":"task","task":"ClearPath"})");
+    EXPECT_EQ(path["ok"], false);
+    EXPECT_NE(path.value("error", "").find("does not offer ClearPath"), std::string::npos) << path.dump();
+    const nlohmann::json dead = Send(R"({"cmd":"command","state":"Dead"})");
+    EXPECT_NE(dead.value("error", "").find("no task orders Dead"), std::string::npos) << dead.dump();
+    EXPECT_EQ(Send(R"({"cmd":"command","state":"ClearPath"})")["ok"], false);
+    EXPECT_EQ(Send(R"({"cmd":"task","task":"GatherWood"})")["ok"], true);
+    ASSERT_EQ(Send(R"({"cmd":"damage","damage":100000})")["alive"], false);
+    Send(R"({"cmd":"frames","n":2})");
+    EXPECT_EQ(Send(R"({"cmd":"task","task":"GatherWood"})")["ok"], false);
+}
+
 TEST_F(ConsoleTest, UntilGivesUpAfterMaxSeconds) {
     Send(R"({"cmd":"until","scene":"MainMenu","max_seconds":1})");
     const nlohmann::json answer = Send(R"({"cmd":"until","scene":"Boot","max_seconds":0.5})");

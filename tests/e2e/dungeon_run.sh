@@ -71,8 +71,8 @@ def village(game):
     game.send(cmd="frames", n=3)
     check(game.send(cmd="continue", slot="SaveSlot1")["ok"], "the village opens")
     check(game.send(cmd="until", phase="Dusk", max_seconds=200)["met"], "dusk comes")
-    # What the task button reaches (see the report: the scouts' stories come
-    # after dusk, so the button is never pressable in a village of today).
+    # The stored news of the ruins waits through the day; at dusk, with warriors
+    # at home, the task is pressable as a player would press it.
     check(game.send(cmd="task", task="ExploreRuins")["ok"], "the party sets out")
     check(game.send(cmd="until", scene="dungeon", max_seconds=5)["met"], "the dungeon opens")
 

@@ -22,7 +22,13 @@ CommandOutcome Task(CommandArgs& args, ConsoleSession&) {
     game::TasksUI* panel = game::TasksUI::GetInstance();
     if (panel == nullptr) return CommandOutcome::Fail("there is no task panel in this scene");
     const auto task = game::MemberAt<Tasks>(static_cast<std::size_t>(index));
-    panel->OnTaskButtonClicked(task);
+    // Only what the panel offers a player at this moment can be pressed, and it
+    // is pressed as a player presses it.
+    if (!panel->IsTaskPressable(task)) {
+        return CommandOutcome::Fail("the task panel does not offer " + std::string(EnumName(task)) +
+                                    " now (" + (panel->IsTaskAvailable(task) ? "its button is not pressable" : "it is not available") + ")");
+    }
+    panel->GetButton(task)->OnClick();
     return CommandOutcome::Ok({{"task", std::string(EnumName(task))}});
 }
 
@@ -37,7 +43,7 @@ nlohmann::ordered_json TasksState() {
         const bool available = panel->IsTaskAvailable(task);
         tasks[std::string(EnumName(task))] = {
             {"available", available},
-            {"interactable", available && button != nullptr && button->IsInteractable()},
+            {"interactable", panel->IsTaskPressable(task)},
             {"progress", button != nullptr ? button->Progress() : 0.0f}};
     }
     return tasks;

@@ -14,6 +14,7 @@
 #include "game/Characters/PlayerStateManager.h"
 #include "game/Characters/WorkerManager.h"
 #include "game/UI/Village/MessagesUI.h"
+#include "game/UI/Village/TasksUI.h"
 #include "game/World/BuildingsManager.h"
 #include "game/World/GameController.h"
 #include "game/World/ItemsManager.h"
@@ -67,6 +68,13 @@ CommandOutcome Command(CommandArgs& args, ConsoleSession&) {
     // Attack without a target would stand idle and drop every later task.
     if (state == CharacterState::Attack && !player->CanAttack()) {
         return CommandOutcome::Fail("the player character has nothing to attack");
+    }
+    // Only what a task button sends, and only while the panel offers that task.
+    const std::optional<game::Tasks> task = game::TasksUI::TaskSending(state);
+    if (!task) return CommandOutcome::Fail("no task orders " + Name(state) + "; the player character is never given it");
+    const game::TasksUI* panel = game::TasksUI::GetInstance();
+    if (panel == nullptr || !panel->IsTaskPressable(*task)) {
+        return CommandOutcome::Fail("the task panel does not offer " + Name(*task) + " now");
     }
     controller->RecieveCommand(state);
     return CommandOutcome::Ok({{"state", Name(player->GetCurrentState())}});

@@ -19,6 +19,7 @@
 #include "game/World/GameController.h"
 #include "game/World/ResourceManager.h"
 #include "game/World/SaveLoadUtility.h"
+#include "game/Core/PlayerCharacter.h"
 #include "game/Core/RecentRecord.h"
 
 namespace game {
@@ -340,6 +341,21 @@ void TasksUI::SetColor(engine::UIText* label, bool sufficient) const {
 
 void TasksUI::ShowButton(Tasks task, bool shown) {
     if (TaskButton* button = At(taskButtons, task)) button->gameObject().SetActive(shown);
+}
+
+std::optional<Tasks> TasksUI::TaskSending(CharacterState command) {
+    for (Tasks task : AllMembers<Tasks>()) {
+        if (CommandOf(task) == command) return task;
+    }
+    return std::nullopt;
+}
+
+bool TasksUI::IsTaskPressable(Tasks task) const {
+    const TaskButton* button = At(taskButtons, task);
+    if (!IsTaskAvailable(task) || !IsShown(task) || !button->IsInteractable()) return false;
+    // A dead player character has the game-over screen before it: no task is offered.
+    const GameController* controller = GameController::GetInstance();
+    return controller == nullptr || controller->mPlayer == nullptr || controller->mPlayer->IsAlive();
 }
 
 bool TasksUI::IsShown(Tasks task) const {

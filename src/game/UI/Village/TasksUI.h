@@ -1,4 +1,6 @@
 #pragma once
+
+#include <optional>
 // The task panel, first tab of the bottom menu: one button per thing the
 // player character can be told to do. The game's rules make tasks available
 // and unavailable (a farm is built, a beast lies dead, a stranger waits);
@@ -107,6 +109,11 @@ public:
 
     // Whether the task is offered (its saved flag).
     bool IsTaskAvailable(Tasks task) const;
+    // What a player can press right now: the task is offered, its button shown and
+    // interactive. Everything that presses a task on the player's behalf asks this.
+    bool IsTaskPressable(Tasks task) const;
+    // The task whose button sends `command` to the player character, if any.
+    static std::optional<Tasks> TaskSending(CharacterState command);
     TaskButton* GetButton(Tasks task) const { return At(taskButtons, task); }
 
     // What the panel was asked, in order: read by the tests of the rules
