@@ -7,6 +7,7 @@
 #include "engine/Storage/PreferenceStore.h"
 #include "game/Core/GameServiceIds.h"
 #include "game/Core/RecentRecord.h"
+#include "game/World/SaveLoadUtility.h"
 
 namespace game {
 
@@ -83,8 +84,11 @@ void GameCenter::PostAchievement(const std::string& id, double value, int steps)
 
 void GameCenter::PostScores(long highscore) {
     AppendRecent(scores, highscore);
+    // The score is the slot's: the board shows it with the day it was made on.
+    const SaveData* slot = SaveLoadUtility::CurrentSaveSlot();
     LocalGamesService::Get().ReportScore(highscore, std::string(GameServiceIds::scoreLeaderboard),
-                                         [this](bool result) { HighScoreCallback(result); });
+                                         [this](bool result) { HighScoreCallback(result); },
+                                         slot != nullptr ? slot->gameDays : -1);
 }
 
 void GameCenter::HighScoreCallback(bool result) {

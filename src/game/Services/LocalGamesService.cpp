@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -154,11 +155,24 @@ void LocalGamesService::Read() {
     if (const auto boards = document.find(kLeaderboardsKey); boards != document.end() && boards->is_object()) {
         for (const auto& [board, scores] : boards->items()) {
             if (!scores.is_array()) continue;
-            std::vector<long>& kept = mScores[board];
+            std::vector<Score>& kept = mScores[board];
             for (const nlohmann::json& score : scores) {
-                if (score.is_number_integer()) kept.push_back(score.get<long>());
+                // Older files keep bare numbers, newer ones the day and date too.
+                if (score.is_number_integer()) {
+                    kept.push_back({score.get<long>(), -1, {}});
+                } else if (score.is_object() && score.contains("score") && score["score"].is_number_integer()) {
+                    Score entry{score["score"].get<long>(), -1, {}};
+                    if (score.contains("day") && score["day"].is_number_integer()) {
+                        entry.gameDays = static_cast<int>(std::clamp<std::int64_t>(score["day"].get<std::int64_t>(), -1, kMaximumSteps));
+                    }
+                    if (score.contains("date") && score["date"].is_string()) {
+                        entry.date = score["date"].get<std::string>();
+                        if (entry.date.size() > 10) entry.date.clear();  // not a date this service wrote
+                    }
+                    kept.push_back(std::move(entry));
+                }
             }
-            std::sort(kept.begin(), kept.end(), std::greater<>());
+            std::stable_sort(kept.begin(), kept.end(), [](const Score& a, const Score& b) { return a.value > b.value; });
             if (kept.size() > kScoresKept) kept.resize(kScoresKept);
         }
     }
@@ -169,7 +183,11 @@ void LocalGamesService::Write() {
     nlohmann::ordered_json achievements = nlohmann::ordered_json::object();
     for (const auto& [id, progress] : mProgress) achievements[id] = {{"percent", progress.percent}, {"steps", progress.steps}};
     nlohmann::ordered_json boards = nlohmann::ordered_json::object();
-    for (const auto& [board, scores] : mScores) boards[board] = scores;
+    for (const auto& [board, scores] : mScores) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const Score& score : scores) list.push_back({{"score", score.value}, {"day", score.gameDays}, {"date", score.date}});
+        boards[board] = std::move(list);
+    }
     const nlohmann::ordered_json document = {
         {kSessionKey, mSignedIn}, {kAchievementsKey, achievements}, {kLeaderboardsKey, boards}};
     std::string error;
@@ -205,9 +223,12 @@ void LocalGamesService::IncrementAchievement(const std::string& id, int steps, c
     Finish(done, true);
 }
 
-void LocalGamesService::ReportScore(long score, const std::string& leaderboardId, const Done& done) {
-    std::vector<long>& scores = mScores[leaderboardId];
-    scores.insert(std::upper_bound(scores.begin(), scores.end(), score, std::greater<>()), score);
+void LocalGamesService::ReportScore(long score, const std::string& leaderboardId, const Done& done, int gameDays) {
+    std::vector<Score>& scores = mScores[leaderboardId];
+    // Below the equal scores already kept: the earlier one keeps its place.
+    const auto at = std::upper_bound(scores.begin(), scores.end(), score,
+                                     [](long value, const Score& kept) { return value > kept.value; });
+    scores.insert(at, Score{score, std::max(gameDays, -1), Today()});
     if (scores.size() > kScoresKept) scores.resize(kScoresKept);
     Write();
     Finish(done, true);
@@ -236,8 +257,22 @@ std::vector<LocalGamesService::Achievement> LocalGamesService::LoadAchievements(
 }
 
 std::vector<long> LocalGamesService::Scores(const std::string& leaderboardId) const {
+    std::vector<long> values;
+    for (const Score& score : ScoreEntries(leaderboardId)) values.push_back(score.value);
+    return values;
+}
+
+std::vector<LocalGamesService::Score> LocalGamesService::ScoreEntries(const std::string& leaderboardId) const {
     auto found = mScores.find(leaderboardId);
-    return found == mScores.end() ? std::vector<long>{} : found->second;
+    return found == mScores.end() ? std::vector<Score>{} : found->second;
+}
+
+std::string LocalGamesService::Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    if (localtime_r(&now, &local) == nullptr) return {};
+    char text[16];
+    return std::strftime(text, sizeof text, "%Y-%m-%d", &local) == 0 ? std::string{} : std::string(text);
 }
 
 }  // namespace game

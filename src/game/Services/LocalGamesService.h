@@ -43,6 +43,16 @@ public:
         bool unlocked() const { return percent >= 100.0 || steps > 0; }
     };
 
+    // One score of a leaderboard: the value, the slot's counted days when it
+    // was reported (the day shown is gameDays + 1; -1: not known, a score of
+    // an older file) and the date of the report, "YYYY-MM-DD" (empty: not known).
+    struct Score {
+        long value = 0;
+        int gameDays = -1;
+        std::string date;
+        bool operator==(const Score&) const = default;
+    };
+
     using Done = std::function<void(bool success)>;
     static constexpr std::size_t kScoresKept = 10;
 
@@ -63,7 +73,8 @@ public:
 
     void ReportProgress(const std::string& id, double percent, const Done& done);
     void IncrementAchievement(const std::string& id, int steps, const Done& done);
-    void ReportScore(long score, const std::string& leaderboardId, const Done& done);
+    // A score of the slot at gameDays counted days, dated today.
+    void ReportScore(long score, const std::string& leaderboardId, const Done& done, int gameDays = -1);
 
     // Every achievement of the catalogue, in catalogue order, with progress
     // and its title and description in the language named (a name of the
@@ -72,6 +83,10 @@ public:
     std::vector<Achievement> LoadAchievements(std::string_view language = "English") const;
     // The best scores of a leaderboard, best first.
     std::vector<long> Scores(const std::string& leaderboardId) const;
+    // The same with each score's day and date.
+    std::vector<Score> ScoreEntries(const std::string& leaderboardId) const;
+    // Today's date as scores are dated ("YYYY-MM-DD", local time).
+    static std::string Today();
 
     void ShowAchievementsUI() { OnShowAchievements.Raise(); }
     void ShowLeaderboardUI() { OnShowLeaderboard.Raise(); }
@@ -91,7 +106,7 @@ private:
     std::filesystem::path mPath;
     bool mSignedIn = false;
     std::map<std::string, Progress> mProgress;
-    std::map<std::string, std::vector<long>> mScores;
+    std::map<std::string, std::vector<Score>> mScores;
 };
 
 }  // namespace game

@@ -29,9 +29,21 @@ engine::GameObject& MakeRow(engine::GameObject& rows, std::size_t index) {
     engine::UIText& rank = MenuWidgets::Text(row, "Rank", "", "body", engine::TextAnchor::MiddleLeft);
     rank.gameObject().GetComponent<engine::RectTransform>()->Stretch({28.0f, 0.0f, 0.0f, 0.0f});
     rank.color = engine::Theme::Get().color("title");
+    // The day and date the score was made on, between the rank and the score.
+    engine::UIText& when = MenuWidgets::Text(row, "When", "", "small", engine::TextAnchor::MiddleLeft);
+    when.gameObject().GetComponent<engine::RectTransform>()->Stretch({100.0f, 0.0f, 0.0f, 0.0f});
+    when.color = engine::Theme::Get().color("textMuted");
     engine::UIText& score = MenuWidgets::Text(row, "Score", "", "body", engine::TextAnchor::MiddleRight);
     score.gameObject().GetComponent<engine::RectTransform>()->Stretch({0.0f, 0.0f, 28.0f, 0.0f});
     return row;
+}
+
+// "Day 5  2026-12-31": what the board knows of when a score was made (scores
+// of older files know neither).
+std::string When(const LocalGamesService::Score& score) {
+    std::string text = score.gameDays >= 0 ? MenuText::Day(score.gameDays) : std::string{};
+    if (!score.date.empty()) text += (text.empty() ? "" : "  ") + score.date;
+    return text;
 }
 
 }  // namespace
@@ -42,7 +54,8 @@ void LeaderboardUI::Awake() {
 
 void LeaderboardUI::Show() {
     if (screen == nullptr || rows == nullptr) return;
-    const std::vector<long> scores = LocalGamesService::Get().Scores(std::string(GameServiceIds::scoreLeaderboard));
+    const std::vector<LocalGamesService::Score> scores =
+        LocalGamesService::Get().ScoreEntries(std::string(GameServiceIds::scoreLeaderboard));
     // Every place of the board is shown; the ones nobody has reached yet are dim.
     const std::size_t shown = std::max(scores.size(), LocalGamesService::kScoresKept);
     const float width = rows->GetComponent<engine::RectTransform>()->size().x;
@@ -55,8 +68,9 @@ void LeaderboardUI::Show() {
         row.GetComponent<engine::RectTransform>()->SetLayoutRect(
             {0.0f, static_cast<float>(i) * (kRowHeight + kRowGap), width, kRowHeight});
         row.Find("Rank")->GetComponent<engine::UIText>()->SetText(std::to_string(i + 1) + ".");
-        const std::string value = i < scores.size() ? std::to_string(scores[i]) : MenuText::Piece(InterfaceElements::XXX);
+        const std::string value = i < scores.size() ? std::to_string(scores[i].value) : MenuText::Piece(InterfaceElements::XXX);
         MenuText::ShowComposed(*row.Find("Score")->GetComponent<engine::UIText>(), scoreWord + "  " + value);
+        MenuText::ShowComposed(*row.Find("When")->GetComponent<engine::UIText>(), i < scores.size() ? When(scores[i]) : "");
         row.GetComponent<engine::UIGroup>()->alpha = i < scores.size() ? 1.0f : 0.45f;
     }
     InputStack* router = InputStack::GetInstance();

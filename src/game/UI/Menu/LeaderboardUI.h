@@ -1,8 +1,9 @@
 #pragma once
 // The games service's leaderboard screen, which the local service asks the
 // game to show: the best scores reported to the game's leaderboard, best
-// first. Like the achievements screen it opens over the screen that asked
-// and gives the gamepad back to it when it closes.
+// first, each with the day of the game and the date it was made on. Like
+// the achievements screen it opens over the screen that asked and gives the
+// gamepad back to it when it closes.
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
