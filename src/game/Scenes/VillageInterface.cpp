@@ -37,6 +37,7 @@
 #include "game/UI/Village/PressAndHold.h"
 #include "game/UI/Village/ResourceUI.h"
 #include "game/UI/Village/SavingDisplay.h"
+#include "game/UI/Village/ShowDayAndHealth.h"
 #include "game/UI/Village/ShowGameDays.h"
 #include "game/UI/Village/ShowPlaySinceDawn.h"
 #include "game/UI/Village/ShowHardcoreUI.h"
@@ -199,6 +200,15 @@ void BuildTop(GameObject& safe, const HudLayout& layout, MessagesUI& messages) {
 
     ResourceUI& bar = BuildResourceBar(top, layout);
     bar.maxWidth = layout.messageMaxWidth;
+
+    engine::UIText& status =
+        Labels::Written(InLanguage(UIBuilder::CreateText(top, "DayAndHealth", "", "body")), "ShowDayAndHealth");
+    status.style.fontSize = layout.messageFontSize;
+    status.shrinkToFit = true;
+    status.raycastTarget = false;
+    Labels::Aligned(status, engine::TextAnchor::MiddleLeft, engine::TextAnchor::MiddleRight);
+    RectOf(status.gameObject()).sizeDelta = {layout.messageMaxWidth, layout.messageFontSize * 1.6f};
+    status.gameObject().AddComponent<ShowDayAndHealth>().line = &status;
 
     engine::UIImage& line = UIBuilder::CreatePanel(top, "MessageLine");
     line.raycastTarget = false;
