@@ -315,6 +315,32 @@ TEST_F(PopulationTest, ThievesAndTheInsaneHaveListsOfTheirOwn) {
     EXPECT_EQ(slot->workersDied, 0);  // the insane were no longer workers
 }
 
+// Which job a villager takes on posts which achievement: exactly the one of
+// the table, once per change, and none for an ordinary job.
+TEST_F(PopulationTest, TakingOnAJobPostsItsAchievement) {
+    struct Case {
+        Job job;
+        std::vector<std::string> posted;
+    };
+    const Case cases[] = {
+        {Job::Alchemist, {"assignAlchemist"}},
+        {Job::Thief, {"thiefAppears"}},
+        {Job::Insane, {"workerGoesInsane"}},
+        {Job::Farmer, {}},
+        {Job::Scout, {}},
+    };
+    float x = 2.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.job)));
+        AI& worker = Worker(Job::WoodGatherer, x += 0.5f);
+        const std::size_t before = games->achievements.size();
+        worker.TakeOnJob(c.job);
+        std::vector<std::string> posted;
+        for (std::size_t i = before; i < games->achievements.size(); ++i) posted.push_back(games->achievements[i].id);
+        EXPECT_EQ(posted, c.posted);
+    }
+}
+
 // A finished cauldron sends the alchemists back to decide what to do; the
 // others carry on.
 TEST_F(PopulationTest, AFinishedCauldronSendsTheAlchemistsBackToWork) {
