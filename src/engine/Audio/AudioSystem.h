@@ -41,7 +41,7 @@ public:
     // other exists (tests of game rules, tools).
     static AudioSystem& Get();
 
-    EventInstance CreateInstance(const std::string& eventPath);
+    [[nodiscard]] EventInstance CreateInstance(const std::string& eventPath);
     void PlayOneShot(const std::string& eventPath, Vector3 position = {});
     // nullptr (reported) for a path that names no bus.
     AudioBus* GetBus(const std::string& busPath);

@@ -78,7 +78,7 @@ public:
     // (with a diagnostic) when it cannot.
     std::optional<Image> RenderToImage(const SceneManager& scenes, PixelSize size);
     // RenderToImage, written as a PNG file; false with a diagnostic.
-    bool SaveScreenshot(const SceneManager& scenes, const std::filesystem::path& path, PixelSize size);
+    [[nodiscard]] bool SaveScreenshot(const SceneManager& scenes, const std::filesystem::path& path, PixelSize size);
     // The off-screen picture as drawn so far (CreateOffscreen); nothing for
     // a window.
     std::optional<Image> ReadOffscreen();

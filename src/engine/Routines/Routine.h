@@ -51,7 +51,7 @@ struct RoutineWait {
     }
 };
 
-class Routine {
+class [[nodiscard]] Routine {
 public:
     struct promise_type {
         RoutineEntry* entry = nullptr;

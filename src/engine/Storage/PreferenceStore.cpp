@@ -108,7 +108,7 @@ bool PreferenceStore::Save() {
         std::string ignored;
         std::filesystem::path temporary = mPath;
         temporary += ".tmp";
-        WriteAtomically(temporary, Serialize(mValues), ignored);  // a torn save: the new text never arrives
+        (void)WriteAtomically(temporary, Serialize(mValues), ignored);  // a torn save: the new text never arrives
         return false;
     }
     if (!WriteAtomically(mPath, Serialize(mValues), error)) return Failed(error);

@@ -36,7 +36,7 @@ struct FileRead {
 FileRead ReadRegularFile(const std::filesystem::path& path, std::size_t maximumBytes);
 
 // False with the reason in error; the target is then as it was.
-bool WriteAtomically(const std::filesystem::path& path, const std::string& text, std::string& error);
+[[nodiscard]] bool WriteAtomically(const std::filesystem::path& path, const std::string& text, std::string& error);
 
 // nullptr when the file cannot be opened safely (the reason is logged once by the caller).
 std::FILE* OpenForAppend(const std::filesystem::path& path);
