@@ -79,8 +79,12 @@ wait_for_log "input: buttons go to ModeChoice"
 press Return   # Normal
 wait_for_log "scene 'startCutscene' loaded"
 sleep 2
-press Return   # shows the skip control
-press Return   # skips
+# The first key shows the skip control, a later one skips; a slow build
+# (the sanitizers) may need another key once the control has come in.
+for attempt in 1 2 3 4 5 6; do
+  press Return
+  grep -qF "scene 'world' loaded" "$log" && break
+done
 wait_for_log "scene 'world' loaded"
 sleep 1
 press Return   # the focused first task: gather wood
