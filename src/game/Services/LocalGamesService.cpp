@@ -53,7 +53,10 @@ const std::vector<CatalogueEntry>& Catalogue() {
                 continue;
             }
             if (const auto texts = entry.find("texts"); texts != entry.end() && texts->is_object()) {
-                for (const auto& [language, row] : texts->items()) {
+                for (const auto& pair : texts->items()) {
+                    // Plain names: clang 14 lets no lambda capture a structured binding.
+                    const std::string& language = pair.key();
+                    const nlohmann::json& row = pair.value();
                     const auto field = [&row](const char* key) {
                         return row.is_object() && row.contains(key) && row[key].is_string() ? row[key].get<std::string>()
                                                                                            : std::string{};
