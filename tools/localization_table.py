@@ -36,7 +36,7 @@ TABLES = [
     ("TraitNamesObject", "traitNames", "Traits", "src/game/Core/Traits.h"),
     ("EnergyNamesObject", "energyNames", "Energy", "src/game/Core/Energy.h"),
     ("HungerNamesObject", "hungerNames", "Hunger", "src/game/Core/Hunger.h"),
-    ("MessageObject", "messageNames", "MessageNames", "src/game/Localization/MessageNames.h"),
+    ("MessageObject", "messageNames", "MessageNames", "src/game/Core/MessageNames.h"),
     ("InterfaceObject", "interfaceNames", "InterfaceElements", "src/game/Localization/InterfaceElements.h"),
     ("CutsceneObject", "partNames", "CutsceneTextParts", "src/game/Localization/CutsceneTextParts.h"),
 ]

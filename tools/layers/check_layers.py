@@ -29,12 +29,11 @@ from pathlib import Path
 # the folders of one layer may include one another.
 LAYERS = [
     ["Core"],
-    ["Localization"],
     ["World"],
     ["Characters"],
     ["Actions"],
     ["UI/Village", "UI/Menu", "Effects", "Audio", "Services", "Input",
-     "Dungeon", "FinalBattle"],
+     "Localization", "Dungeon", "FinalBattle"],
     ["Scenes"],
 ]
 RANK = {folder: rank for rank, folders in enumerate(LAYERS) for folder in folders}

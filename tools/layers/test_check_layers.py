@@ -19,11 +19,14 @@ CHECKER = Path(__file__).resolve().parent / "check_layers.py"
 #  text every expected fault line contains, in order)
 CASES = [
     ("downward and peer includes pass",
-     {"game/World/A.cpp": ["game/Core/J.h", "game/Localization/M.h", "engine/Scene/S.h"],
+     {"game/World/A.cpp": ["game/Core/J.h", "engine/Scene/S.h"],
       "game/UI/Village/P.cpp": ["game/Audio/W.h", "game/Input/I.h", "game/Actions/X.h"],
       "game/Scenes/S.cpp": ["game/UI/Menu/M.h", "game/Dungeon/D.h"],
       "game/Core/J.h": ["nlohmann/json.hpp"]},
      [], 0, []),
+    ("world reaching the language tables fails",
+     {"game/World/A.cpp": ["game/Localization/L.h"]},
+     [], 1, ["src/game/World/A.cpp:1: World includes game/Localization/L.h"]),
     ("world including a panel fails",
      {"game/World/A.cpp": ["game/UI/Village/P.h"]},
      [], 1, ["src/game/World/A.cpp:1: World includes game/UI/Village/P.h"]),

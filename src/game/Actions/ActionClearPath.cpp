@@ -9,7 +9,7 @@
 #include "game/Core/MessageNotice.h"
 #include "game/World/GameAreas.h"
 #include "game/World/ResourceManager.h"
-#include "game/Localization/MessageNames.h"
+#include "game/Core/MessageNames.h"
 
 namespace game {
 

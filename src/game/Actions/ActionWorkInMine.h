@@ -7,7 +7,7 @@
 
 #include "engine/Core/Math.h"
 #include "game/Actions/ActionBase.h"
-#include "game/Localization/MessageNames.h"
+#include "game/Core/MessageNames.h"
 #include "game/Core/Building.h"
 #include "game/Core/CharacterState.h"
 #include "game/Core/Resource.h"

@@ -26,7 +26,7 @@
 #include "game/Core/IAction.h"
 #include "game/Core/TrackedObject.h"
 #include "game/Core/AIInterface.h"
-#include "game/Localization/MessageNames.h"
+#include "game/Core/MessageNames.h"
 #include "game/Core/DayPhase.h"
 #include "game/Core/Energy.h"
 #include "game/Core/Item.h"

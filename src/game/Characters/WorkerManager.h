@@ -25,7 +25,7 @@
 #include "game/Core/Hunger.h"
 #include "game/Core/Job.h"
 #include "game/Core/WorkerData.h"
-#include "game/Localization/MessageNames.h"
+#include "game/Core/MessageNames.h"
 
 namespace engine {
 class GameObject;

@@ -16,7 +16,7 @@ class GameObject;
 namespace game {
 
 class AI;
-// The message keys live with the language tables (game/Localization/MessageNames.h).
+// The message keys live with the language tables (game/Core/MessageNames.h).
 enum class MessageNames : std::int32_t;
 
 class ICharacterManager {

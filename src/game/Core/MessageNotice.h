@@ -8,7 +8,7 @@
 
 namespace game {
 
-// The message keys live with the language tables (game/Localization/MessageNames.h).
+// The message keys live with the language tables (game/Core/MessageNames.h).
 enum class MessageNames : std::int32_t;
 
 class MessageNotice : public Notice<MessageNotice> {

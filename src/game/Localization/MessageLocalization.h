@@ -11,7 +11,7 @@
 
 #include "game/Localization/Languages.h"
 #include "game/Localization/LocalizationTable.h"
-#include "game/Localization/MessageNames.h"
+#include "game/Core/MessageNames.h"
 
 namespace game {
 

@@ -12,7 +12,7 @@
 #include "game/World/BuildingClick.h"
 #include "game/Core/MessageNotice.h"
 #include "game/Core/TaskNotice.h"
-#include "game/Localization/MessageNames.h"
+#include "game/Core/MessageNames.h"
 #include "game/World/CostRules.h"
 #include "game/World/GameAreas.h"
 #include "game/World/SaveLoadUtility.h"

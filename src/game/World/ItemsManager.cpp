@@ -13,7 +13,7 @@
 #include "game/World/CostRules.h"
 #include "game/World/GameController.h"
 #include "game/World/SaveLoadUtility.h"
-#include "game/Localization/MessageNames.h"
+#include "game/Core/MessageNames.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 // One visiting stranger: the day at whose dawn it arrives, its three messages
 // (arrival, dialogue, reward) and the item it leaves for food.
 
-#include "game/Localization/MessageNames.h"
+#include "game/Core/MessageNames.h"
 #include "game/Core/Item.h"
 
 namespace game {

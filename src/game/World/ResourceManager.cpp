@@ -8,7 +8,6 @@
 #include "engine/Core/Random.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
-#include "game/Localization/LocalizationController.h"
 #include "game/World/BuildingClick.h"
 #include "game/Core/FloatingTextNotice.h"
 #include "game/World/BuildingsManager.h"
@@ -85,9 +84,7 @@ bool ResourceManager::GetResourceAccess(Resource type) const {
 
 void ResourceManager::ShowChange(Resource type, const char* sign, int quantity, engine::Vector3 where) const {
     if (floatingText == nullptr) return;
-    const LocalizationController* localization = LocalizationController::GetInstance();
-    const std::string name = localization ? localization->GetLocalizedResourceName(type) : std::string(EnumName(type));
-    floatingText->ShowNewFloatingText(name, sign, quantity, where);
+    floatingText->ShowResourceChange(type, sign, quantity, where);
 }
 
 engine::GameObject* ResourceManager::GetRandomTree() const {

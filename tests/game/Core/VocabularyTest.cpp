@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/Localization/MessageNames.h"
+#include "game/Core/MessageNames.h"
 #include "game/Core/BottomUIState.h"
 #include "game/Core/Tasks.h"
 #include "game/Core/Building.h"

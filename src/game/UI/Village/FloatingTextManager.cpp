@@ -2,6 +2,7 @@
 
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "game/Localization/LocalizationController.h"
 #include "game/UI/Village/FloatingText.h"
 
 namespace game {
@@ -12,6 +13,13 @@ FloatingText& DefaultTemplate(engine::Scene& scene) {
 }
 
 }  // namespace
+
+void FloatingTextManager::ShowResourceChange(Resource type, const std::string& symbol, int quantity,
+                                             engine::Vector3 tArg) {
+    const LocalizationController* localization = LocalizationController::GetInstance();
+    ShowNewFloatingText(localization ? localization->GetLocalizedResourceName(type) : std::string(EnumName(type)), symbol,
+                        quantity, tArg);
+}
 
 void FloatingTextManager::ShowNewFloatingText(const std::string& suffix, const std::string& symbol, int quantity,
                                               engine::Vector3 tArg) {

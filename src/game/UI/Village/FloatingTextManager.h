@@ -33,6 +33,7 @@ public:
     std::vector<FloatingText*> recycledList;
 
     // symbol, quantity, " ", suffix at tArg raised by a unit; nothing for 0.
+    void ShowResourceChange(Resource type, const std::string& symbol, int quantity, engine::Vector3 tArg) override;
     void ShowNewFloatingText(const std::string& suffix, const std::string& symbol, int quantity,
                              engine::Vector3 tArg);
     void RecycleFloatingText(FloatingText& ft);

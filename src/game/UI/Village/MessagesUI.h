@@ -18,7 +18,7 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "game/Core/MessageNotice.h"
-#include "game/Localization/MessageNames.h"
+#include "game/Core/MessageNames.h"
 #include "game/Core/DayPhase.h"
 
 namespace engine {
