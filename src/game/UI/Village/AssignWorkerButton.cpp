@@ -10,13 +10,6 @@
 #include "game/World/JobManager.h"
 
 namespace game {
-namespace {
-
-// The shortfall colour of the whole game, (139, 30, 30, 255).
-constexpr const char* kShortfallOpen = "<color=#8B1E1EFF>";
-constexpr const char* kShortfallClose = "</color>";
-
-}  // namespace
 
 void AssignWorkerButton::Start() {
     mHighlight.Bind(myButton, selection);
@@ -48,7 +41,7 @@ void AssignWorkerButton::Refresh() {
     workerpanel::SetLabel(title, workerpanel::JobName(assignJob));
     const std::string text = RequirementText(assignJob);
     if (requirement != nullptr) {
-        ComposedText::Show(*requirement, available || text.empty() ? text : kShortfallOpen + text + kShortfallClose);
+        ComposedText::Show(*requirement, available || text.empty() ? text : ComposedText::Shortfall(text));
     }
     if (requirementPlate != nullptr) requirementPlate->SetActive(!text.empty());
     // The card is greyed by its look and a muted title rather than by fading,

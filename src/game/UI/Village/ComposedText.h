@@ -34,6 +34,13 @@ public:
     static std::string JobName(Job job);
     static std::string TraitName(Traits trait);
 
+    // The tags that draw a piece of a line in the theme's shortfall colour
+    // ("shortfall" in assets/ui/theme.json): a resource or price that falls short.
+    static std::string ShortfallOpen();
+    static constexpr const char* kShortfallClose = "</color>";
+    // `piece` wrapped in the shortfall tags.
+    static std::string Shortfall(const std::string& piece);
+
     // Shows a composed line on the label, in the language's font and reading
     // direction; the text is set only when it differs (a rewrite re-lays out).
     static void Show(engine::UIText& label, std::string line);

@@ -14,8 +14,6 @@
 namespace game {
 namespace {
 
-constexpr const char* kShortOpen = "<color=#8B1E1EFF>";
-constexpr const char* kShortClose = "</color>";
 constexpr const char* kPlaceholder = "...";
 
 std::string CityTitle(const std::string& name) {
@@ -63,7 +61,7 @@ void TradeButton::ShowEnabled(bool isEnabled, const std::string& name, Resource 
     // A price the store cannot pay is drawn in the shortfall colour.
     if (sellText != nullptr) {
         const std::string price = OfferLine(sell, sellQunatity);
-        ComposedText::Show(*sellText, isEnabled ? price : kShortOpen + price + kShortClose);
+        ComposedText::Show(*sellText, isEnabled ? price : ComposedText::Shortfall(price));
     }
     ShowIcon(buyIcon, buy);
     ShowIcon(sellIcon, sell);

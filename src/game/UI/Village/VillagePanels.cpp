@@ -26,6 +26,7 @@
 #include "game/Localization/LocalizationController.h"
 #include "game/UI/Village/BuildButton.h"
 #include "game/UI/Village/BuildUI.h"
+#include "game/UI/Village/CardStripTuning.h"
 #include "game/UI/Village/ComposedText.h"
 #include "game/UI/Village/ItemButton.h"
 #include "game/UI/Village/ItemUI.h"
@@ -36,7 +37,6 @@
 #include "game/Core/Job.h"
 #include "game/Core/JsonReader.h"
 #include "game/World/ResourceManager.h"
-#include "game/World/WorldLayout.h"
 
 namespace game {
 namespace {
@@ -47,15 +47,9 @@ using engine::RectTransform;
 using engine::UIBuilder;
 using engine::UIText;
 
-constexpr const char* kShortOpen = "<color=#8B1E1EFF>";
-constexpr const char* kShortClose = "</color>";
-
 // The tuning of assets/scenes/panels.json; the defaults are the file's values.
 struct PanelTuning {
-    float stripHeight = 300.0f;
-    float stripPadding = 14.0f;
-    float cardSpacing = 16.0f;
-    float sideMargin = 24.0f;
+    CardStripTuning strip;
     float cardPadding = 16.0f;
     float titleHeight = 60.0f;
     float gap = 8.0f;
@@ -67,7 +61,6 @@ struct PanelTuning {
     float lineSpacing = 1.05f;
     engine::Color plate = engine::Color::FromBytes(0xF3, 0xE6, 0xCA);
     engine::Color ink = engine::Color::FromBytes(0x3A, 0x26, 0x18);
-    engine::Color shortfall = engine::Color::FromBytes(0x8B, 0x1E, 0x1E);
     // Without the file no task claims a start and none is exclusive.
     PerMember<Tasks, CharacterState> linkedAction = Filled(CharacterState::SendScouts);
     PerMember<Tasks, bool> exclusive{};
@@ -78,14 +71,6 @@ struct PanelTuning {
         return filled;
     }
 };
-
-void ReadColor(JsonReader& reader, const char* key, engine::Color& colour) {
-    std::string text;
-    reader.String(key, text);
-    if (!text.empty() && !WorldLayout::ParseColor(text, colour)) {
-        engine::Log::Warning(reader.place(), ".", key, " \"", text, "\" is not a colour");
-    }
-}
 
 struct TaskTuning {
     CharacterState linkedAction = CharacterState::SendScouts;
@@ -100,12 +85,7 @@ PanelTuning LoadTuning() {
         return tuning;
     }
     JsonReader reader(*file, "panels", JsonReader::Rules::Content);
-    reader.Object("strip", [&](JsonReader& strip) {
-        strip.Float("height", tuning.stripHeight);
-        strip.Float("padding", tuning.stripPadding);
-        strip.Float("spacing", tuning.cardSpacing);
-        strip.Float("sideMargin", tuning.sideMargin);
-    });
+    tuning.strip.Read(reader);
     reader.Object("card", [&](JsonReader& card) {
         card.Float("padding", tuning.cardPadding);
         card.Float("titleHeight", tuning.titleHeight);
@@ -120,9 +100,8 @@ PanelTuning LoadTuning() {
         text.Float("lineSpacing", tuning.lineSpacing);
     });
     reader.Object("colors", [&](JsonReader& colors) {
-        ReadColor(colors, "plate", tuning.plate);
-        ReadColor(colors, "ink", tuning.ink);
-        ReadColor(colors, "short", tuning.shortfall);
+        CardStripTuning::ReadColor(colors, "plate", tuning.plate);
+        CardStripTuning::ReadColor(colors, "ink", tuning.ink);
     });
     PerMember<Tasks, TaskTuning> tasks{};
     reader.PerMemberRecords<Tasks, TaskTuning>("tasks", tasks, [](JsonReader& task) {
@@ -200,44 +179,22 @@ Strip BuildStrip(GameObject& parent, const std::string& panelName, const std::st
     plateRect.anchorMax = {1.0f, 1.0f};
     plateRect.pivot = {0.5f, 1.0f};
     plateRect.anchoredPosition = {};
-    plateRect.sizeDelta = {-2.0f * tuning.sideMargin, tuning.stripHeight};
+    plateRect.sizeDelta = {-2.0f * tuning.strip.sideMargin, tuning.strip.height};
     strip.content = &plate.gameObject();
 
     GameObject& list = UIBuilder::CreateElement(*strip.content, "List").gameObject();
-    list.GetComponent<RectTransform>()->Stretch(Insets::All(tuning.stripPadding));
-    auto& scroll = list.AddComponent<engine::ScrollView>();
-    scroll.horizontal = true;
-    scroll.vertical = false;
-    RectTransform& viewport = UIBuilder::CreateElement(list, "Viewport");
-    viewport.Stretch();
-    viewport.clipsChildren = true;
-    RectTransform& row = UIBuilder::CreateElement(viewport.gameObject(), rowName);
-    row.anchorMin = row.anchorMax = {0.0f, 0.0f};
-    row.pivot = {0.0f, 0.0f};
-    auto& cards = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
-    // Room for the focus ring around a card, which the viewport would clip.
-    cards.padding = Insets::All(engine::Theme::Get().metric("focusOutset"));
-    cards.spacing = tuning.cardSpacing;
-    cards.childAlignment = engine::TextAnchor::MiddleLeft;
+    list.GetComponent<RectTransform>()->Stretch(Insets::All(tuning.strip.padding));
+    engine::HorizontalLayoutGroup& cards = BuildCardRow(list, rowName, tuning.strip.spacing);
     cards.reverseArrangement = ComposedText::RightToLeft();  // Persian reads the cards from the right
-    cards.controlChildWidth = true;
-    cards.controlChildHeight = true;
-    cards.fitWidth = true;
-    cards.fitHeight = true;
-    scroll.viewport = &viewport;
-    scroll.content = &row;
-    strip.row = &row.gameObject();
+    strip.row = &cards.gameObject();
     auto& fit = strip.content->AddComponent<FitStripToCards>();
     fit.plate = &plateRect;
     fit.cards = &cards;
-    fit.padding = tuning.stripPadding;
+    fit.padding = tuning.strip.padding;
     return strip;
 }
 
-float CardHeight() {
-    const PanelTuning& tuning = Tuning();
-    return tuning.stripHeight - 2.0f * tuning.stripPadding - 2.0f * engine::Theme::Get().metric("focusOutset");
-}
+float CardHeight() { return Tuning().strip.CardHeight(); }
 
 // The height of the plate that carries figures and cost lines.
 float PlateHeight() {
@@ -476,22 +433,49 @@ void BuildUpgradeFigures(engine::Button& card, TasksUI& panel, bool sword) {
     (sword ? panel.SwordSunStoneQuantity : panel.ArmorSunStoneQuantity) = stones.value;
 }
 
+// The entries of the build and crafting strips, one card per member of the
+// enumeration: its title, the cost plate and the bar, written in the
+// language's font and hidden until the panel's first refresh shows them.
+// `assigned` and `title` name the entry's fields for its member and title.
+template <typename Entry, typename Key, typename Entries>
+void BuildCostCards(GameObject& row, Entries& entries, Key Entry::*assigned, UIText* Entry::*title,
+                    PanelLabels& labels, const std::string& source) {
+    for (Key key : AllMembers<Key>()) {
+        engine::Button& card = BuildCard(row, std::string(EnumName(key)), Tuning().entryWidth, false);
+        auto& entry = card.gameObject().AddComponent<Entry>();
+        entry.*assigned = key;
+        entry.Bind(card);
+        entry.*title = card.gameObject().Find("Label")->GetComponent<UIText>();
+        const CostWidgets costs = BuildCostPlate(card);
+        entry.resourcesText = costs.text;
+        entry.icon1 = costs.icons[0];
+        entry.icon2 = costs.icons[1];
+        entry.icon3 = costs.icons[2];
+        entry.progressBar = &BuildBar(card);
+        Written(labels, entry.*title, source);
+        Written(labels, entry.resourcesText, source);
+        card.gameObject().SetActive(false);
+        At(entries, key) = &entry;
+    }
+}
+
 }  // namespace
 
 std::string CostLinesText(const std::array<CostLine, 3>& lines, int count) {
     std::string text;
+    const std::string shortOpen = ComposedText::ShortfallOpen();
     const int shown = std::clamp(count, 0, 3);
     for (int i = 0; i < shown; ++i) {
         const CostLine& line = lines[static_cast<std::size_t>(i)];
         const bool isShort = line.stock < line.required;
-        if (isShort) text += kShortOpen;
+        if (isShort) text += shortOpen;
         if (i > 0) text += '\n';
         text += ComposedText::ResourceName(line.resource);
         text += ' ';
         text += std::to_string(line.stock);
         text += '/';
         text += std::to_string(line.required);
-        if (isShort) text += kShortClose;
+        if (isShort) text += ComposedText::kShortfallClose;
     }
     return text;
 }
@@ -539,7 +523,7 @@ TasksUI& BuildTaskPanel(engine::GameObject& parent) {
     panel.linkedAction = tuning.linkedAction;
     panel.isTaskExclusive = tuning.exclusive;
     panel.sufficientColor = tuning.ink;
-    panel.shortColor = tuning.shortfall;
+    panel.shortColor = engine::Theme::Get().color("shortfall");
     for (Tasks task : AllMembers<Tasks>()) {
         const bool expedition = task == Tasks::ExploreRuins;
         const bool upgrade = task == Tasks::ImproveTitanSword || task == Tasks::ImproveTitanArmor;
@@ -560,55 +544,22 @@ TasksUI& BuildTaskPanel(engine::GameObject& parent) {
 }
 
 BuildUI& BuildBuildPanel(engine::GameObject& parent) {
-    const PanelTuning& tuning = Tuning();
     const Strip strip = BuildStrip(parent, "BuildPanel", "Build");
     auto& panel = strip.panel->AddComponent<BuildUI>();
     panel.contentParent = strip.content;
-    for (Building building : AllMembers<Building>()) {
-        engine::Button& card = BuildCard(*strip.row, std::string(EnumName(building)), tuning.entryWidth, false);
-        auto& button = card.gameObject().AddComponent<BuildButton>();
-        button.assignedBuilding = building;
-        button.Bind(card);
-        button.buildText = card.gameObject().Find("Label")->GetComponent<UIText>();
-        const CostWidgets costs = BuildCostPlate(card);
-        button.resourcesText = costs.text;
-        button.icon1 = costs.icons[0];
-        button.icon2 = costs.icons[1];
-        button.icon3 = costs.icons[2];
-        button.progressBar = &BuildBar(card);
-        // The building's name: the tables have no label component for buildings.
-        Written(panel.labels, button.buildText, "BuildButton");
-        Written(panel.labels, button.resourcesText, "BuildButton");
-        // Shown by the first refresh when it can be built.
-        card.gameObject().SetActive(false);
-        At(panel.BuildButtons, building) = &button;
-    }
+    // The building's name: the tables have no label component for buildings.
+    BuildCostCards(*strip.row, panel.BuildButtons, &BuildButton::assignedBuilding, &BuildButton::buildText,
+                   panel.labels, "BuildButton");
     return panel;
 }
 
 ItemUI& BuildCraftingPanel(engine::GameObject& parent) {
-    const PanelTuning& tuning = Tuning();
     const Strip strip = BuildStrip(parent, "CraftingPanel", "Crafting");
     auto& panel = strip.panel->AddComponent<ItemUI>();
     panel.content = strip.content;
-    for (Item item : AllMembers<Item>()) {
-        engine::Button& card = BuildCard(*strip.row, std::string(EnumName(item)), tuning.entryWidth, false);
-        auto& button = card.gameObject().AddComponent<ItemButton>();
-        button.assignedItem = item;
-        button.Bind(card);
-        button.titleText = card.gameObject().Find("Label")->GetComponent<UIText>();
-        const CostWidgets costs = BuildCostPlate(card);
-        button.resourcesText = costs.text;
-        button.icon1 = costs.icons[0];
-        button.icon2 = costs.icons[1];
-        button.icon3 = costs.icons[2];
-        button.progressBar = &BuildBar(card);
-        Written(panel.labels, button.titleText, "ItemButton");  // the name and the count in stock
-        Written(panel.labels, button.resourcesText, "ItemButton");
-        // Shown by the first refresh when its workshop stands.
-        card.gameObject().SetActive(false);
-        At(panel.CraftButtons, item) = &button;
-    }
+    // The title carries the name and the count in stock.
+    BuildCostCards(*strip.row, panel.CraftButtons, &ItemButton::assignedItem, &ItemButton::titleText, panel.labels,
+                   "ItemButton");
     return panel;
 }
 
@@ -630,5 +581,29 @@ engine::UIText& BuildPlateLine(engine::GameObject& plate, const std::string& nam
 
 float CardPlateHeight() { return PlateHeight(); }
 float PanelGap() { return Tuning().gap; }
+
+engine::HorizontalLayoutGroup& BuildCardRow(engine::GameObject& list, const std::string& rowName, float spacing) {
+    auto& scroll = list.AddComponent<engine::ScrollView>();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    RectTransform& viewport = UIBuilder::CreateElement(list, "Viewport");
+    viewport.Stretch();
+    viewport.clipsChildren = true;
+    RectTransform& row = UIBuilder::CreateElement(viewport.gameObject(), rowName);
+    row.anchorMin = row.anchorMax = {0.0f, 0.0f};
+    row.pivot = {0.0f, 0.0f};
+    auto& cards = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    // Room for the focus ring around a card, which the viewport would clip.
+    cards.padding = Insets::All(engine::Theme::Get().metric("focusOutset"));
+    cards.spacing = spacing;
+    cards.childAlignment = engine::TextAnchor::MiddleLeft;
+    cards.controlChildWidth = true;
+    cards.controlChildHeight = true;
+    cards.fitWidth = true;
+    cards.fitHeight = true;
+    scroll.viewport = &viewport;
+    scroll.content = &row;
+    return cards;
+}
 
 }  // namespace game

@@ -23,6 +23,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class HorizontalLayoutGroup;
 class Slider;
 class UIImage;
 class UIText;
@@ -57,6 +58,12 @@ engine::Slider& BuildCardBar(engine::Button& card);
 engine::UIText& BuildPlateLine(engine::GameObject& plate, const std::string& name);
 float CardPlateHeight();
 float PanelGap();
+
+// The row of cards inside `list`, scrolled sideways: the list's scroll view,
+// its clipping viewport and the row (named for the console), which lays its
+// cards side by side `spacing` apart and takes their size. The workers tab's
+// screens are built on it too.
+engine::HorizontalLayoutGroup& BuildCardRow(engine::GameObject& list, const std::string& rowName, float spacing);
 
 // What an entry costs: up to three resources, with the amount required and
 // the amount in stock.

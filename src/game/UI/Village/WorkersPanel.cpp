@@ -19,6 +19,7 @@
 #include "game/UI/Village/JobsUI.h"
 #include "game/UI/Village/UpgradeItemButton.h"
 #include "game/UI/Village/UpgradeItemUI.h"
+#include "game/UI/Village/VillagePanels.h"
 #include "game/UI/Village/VillageLabels.h"
 #include "game/UI/Village/WorkerButton.h"
 #include "game/UI/Village/WorkerDataDisplay.h"
@@ -42,10 +43,7 @@ using engine::UIText;
 
 const WorkersPanelTuning& Tuning() { return WorkersPanelTuning::Get(); }
 
-float CardHeight() {
-    const WorkersPanelTuning& tuning = Tuning();
-    return tuning.stripHeight - 2.0f * tuning.stripPadding - 2.0f * engine::Theme::Get().metric("focusOutset");
-}
+float CardHeight() { return Tuning().strip.CardHeight(); }
 
 RectTransform& RectOf(const GameObject& object) { return *object.GetComponent<RectTransform>(); }
 
@@ -79,11 +77,11 @@ Screen BuildScreen(GameObject& panel, const std::string& name, const std::string
     rect.anchorMax = {1.0f, 0.0f};
     rect.pivot = {0.5f, 0.0f};
     rect.anchoredPosition = {};
-    rect.sizeDelta = {-2.0f * tuning.sideMargin, tuning.stripHeight};
+    rect.sizeDelta = {-2.0f * tuning.strip.sideMargin, tuning.strip.height};
     screen.root = &plate.gameObject();
     auto& columns = screen.root->AddComponent<engine::HorizontalLayoutGroup>();
-    columns.padding = Insets::All(tuning.stripPadding);
-    columns.spacing = tuning.cardSpacing;
+    columns.padding = Insets::All(tuning.strip.padding);
+    columns.spacing = tuning.strip.spacing;
     columns.controlChildWidth = true;
     columns.controlChildHeight = true;
     columns.childForceExpandHeight = true;
@@ -108,27 +106,7 @@ Screen BuildScreen(GameObject& panel, const std::string& name, const std::string
     auto& share = list.AddComponent<engine::LayoutElement>();
     share.preferredWidth = 0.0f;
     share.flexibleWidth = 1.0f;
-    auto& scroll = list.AddComponent<engine::ScrollView>();
-    scroll.horizontal = true;
-    scroll.vertical = false;
-    RectTransform& viewport = UIBuilder::CreateElement(list, "Viewport");
-    viewport.Stretch();
-    viewport.clipsChildren = true;
-    RectTransform& row = UIBuilder::CreateElement(viewport.gameObject(), rowName);
-    row.anchorMin = row.anchorMax = {0.0f, 0.0f};
-    row.pivot = {0.0f, 0.0f};
-    auto& cards = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
-    // Room for the focus ring around a card, which the viewport would clip.
-    cards.padding = Insets::All(engine::Theme::Get().metric("focusOutset"));
-    cards.spacing = tuning.cardSpacing;
-    cards.childAlignment = TextAnchor::MiddleLeft;
-    cards.controlChildWidth = true;
-    cards.controlChildHeight = true;
-    cards.fitWidth = true;
-    cards.fitHeight = true;
-    scroll.viewport = &viewport;
-    scroll.content = &row;
-    screen.row = &row.gameObject();
+    screen.row = &BuildCardRow(list, rowName, tuning.strip.spacing).gameObject();
     screen.root->SetActive(false);
     return screen;
 }
@@ -313,7 +291,7 @@ GameObject& BuildWorkerMenu(GameObject& panel) {
 
     GameObject& slots = UIBuilder::CreateElement(*screen.row, "Slots").gameObject();
     auto& spread = slots.AddComponent<engine::HorizontalLayoutGroup>();
-    spread.spacing = tuning.cardSpacing;
+    spread.spacing = tuning.strip.spacing;
     spread.controlChildWidth = spread.controlChildHeight = true;
     spread.fitWidth = spread.fitHeight = true;
     for (ItemSlot slot : AllMembers<ItemSlot>()) {

@@ -6,18 +6,9 @@
 #include "engine/Core/Assets.h"
 #include "engine/Core/Log.h"
 #include "game/Core/JsonReader.h"
-#include "game/World/WorldLayout.h"
 
 namespace game {
 namespace {
-
-void ReadColor(JsonReader& reader, const char* key, engine::Color& colour) {
-    std::string text;
-    reader.String(key, text);
-    if (!text.empty() && !WorldLayout::ParseColor(text, colour)) {
-        engine::Log::Warning(reader.place(), ".", key, " \"", text, "\" is not a colour");
-    }
-}
 
 // A list of job names; unknown names are reported and left out.
 std::vector<Job> ReadJobs(const nlohmann::json& file, const char* key) {
@@ -49,12 +40,7 @@ WorkersPanelTuning Load() {
         return tuning;
     }
     JsonReader reader(*file, "workers", JsonReader::Rules::Content);
-    reader.Object("strip", [&](JsonReader& strip) {
-        strip.Float("height", tuning.stripHeight);
-        strip.Float("padding", tuning.stripPadding);
-        strip.Float("spacing", tuning.cardSpacing);
-        strip.Float("sideMargin", tuning.sideMargin);
-    });
+    tuning.strip.Read(reader);
     reader.Object("nav", [&](JsonReader& nav) {
         nav.Float("width", tuning.navWidth);
         nav.Float("backHeight", tuning.backHeight);
@@ -86,11 +72,11 @@ WorkersPanelTuning Load() {
         text.Float("lineSpacing", tuning.lineSpacing);
     });
     reader.Object("colors", [&](JsonReader& colors) {
-        ReadColor(colors, "plate", tuning.plate);
-        ReadColor(colors, "ink", tuning.ink);
-        ReadColor(colors, "inkMuted", tuning.inkMuted);
-        ReadColor(colors, "slotBack", tuning.slotBack);
-        ReadColor(colors, "rowSocket", tuning.rowSocket);
+        CardStripTuning::ReadColor(colors, "plate", tuning.plate);
+        CardStripTuning::ReadColor(colors, "ink", tuning.ink);
+        CardStripTuning::ReadColor(colors, "inkMuted", tuning.inkMuted);
+        CardStripTuning::ReadColor(colors, "slotBack", tuning.slotBack);
+        CardStripTuning::ReadColor(colors, "rowSocket", tuning.rowSocket);
     });
     tuning.overviewJobs = ReadJobs(*file, "overviewJobs");
     tuning.choiceJobs = ReadJobs(*file, "choiceJobs");

@@ -7,14 +7,12 @@
 
 #include "engine/Core/Math.h"
 #include "game/Core/Job.h"
+#include "game/UI/Village/CardStripTuning.h"
 
 namespace game {
 
 struct WorkersPanelTuning {
-    float stripHeight = 300.0f;
-    float stripPadding = 14.0f;
-    float cardSpacing = 16.0f;
-    float sideMargin = 24.0f;
+    CardStripTuning strip;
     float navWidth = 270.0f;
     float backHeight = 88.0f;
     float navGap = 10.0f;
