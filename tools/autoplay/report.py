@@ -1,0 +1,201 @@
+#!/usr/bin/env python3
+"""Builds the balance report from the simulator's games: a Markdown table and PNG plots.
+
+    report.py games.jsonl --out docs/balance --command "the command that made games.jsonl"
+
+Writes OUT/report.md (outcomes, milestone days, deaths by cause, survival by day) and,
+when matplotlib can be imported, OUT/survival.png, OUT/milestones.png and OUT/deaths.png.
+Without matplotlib the plots are skipped with a message and the table is still written.
+"""
+
+import argparse
+import json
+import os
+import sys
+
+MILESTONES = ["hearthglow", "first_job", "first_city", "first_dungeon", "gate", "titan", "victory"]
+LABELS = {"hearthglow": "Hearthglow", "first_job": "first job", "first_city": "first city",
+          "first_dungeon": "first dungeon", "gate": "temple gate", "titan": "titan raised",
+          "victory": "victory"}
+
+
+def read_games(path):
+    games = []
+    with open(path) as lines:
+        for number, line in enumerate(lines, 1):
+            line = line.strip()
+            if not line:
+                continue
+            try:
+                games.append(json.loads(line))
+            except ValueError as error:
+                raise SystemExit("%s:%d: not a game record (%s)" % (path, number, error))
+    if not games:
+        raise SystemExit("%s holds no games" % path)
+    return sorted(games, key=lambda g: g["seed"])
+
+
+def percentile(sorted_values, fraction):
+    """Nearest-rank percentile of an already sorted list."""
+    if not sorted_values:
+        return None
+    rank = max(1, int(fraction * len(sorted_values) + 0.999999))
+    return sorted_values[min(rank, len(sorted_values)) - 1]
+
+
+def milestone_rows(games):
+    rows = []
+    for milestone in MILESTONES:
+        days = sorted(g["milestones"][milestone] for g in games if g["milestones"].get(milestone) is not None)
+        rows.append({"milestone": milestone, "reached": len(days), "min": days[0] if days else None,
+                     "median": percentile(days, 0.5), "p90": percentile(days, 0.9),
+                     "max": days[-1] if days else None})
+    return rows
+
+
+def death_causes(games):
+    """First deaths of the player character by cause, most common first."""
+    causes = {}
+    for game in games:
+        death = game.get("death")
+        if death:
+            causes[death["cause"]] = causes.get(death["cause"], 0) + 1
+    return sorted(causes.items(), key=lambda item: (-item[1], item[0]))
+
+
+def ended_by_loss(game):
+    """The day the game was lost (died or stopped), None for a victory or a game still going."""
+    if game["outcome"] in ("died", "error"):
+        return game["days"]
+    return None
+
+
+def survival(games, days):
+    """(day, games not yet lost, games whose player has not died yet) for each day."""
+    rows = []
+    for day in days:
+        alive = sum(1 for g in games if ended_by_loss(g) is None or ended_by_loss(g) > day)
+        unhurt = sum(1 for g in games if not g.get("death") or g["death"]["day"] > day)
+        rows.append((day, alive, unhurt))
+    return rows
+
+
+def cell(value):
+    return "–" if value is None else str(value)
+
+
+def markdown(games, command):
+    total = len(games)
+    outcomes = {}
+    for game in games:
+        outcomes[game["outcome"]] = outcomes.get(game["outcome"], 0) + 1
+    wins = outcomes.get("victory", 0)
+    lines = ["# Balance report", "", "Made by:", "", "    " + command, "",
+             "%d games; %d won (%.1f %%)." % (total, wins, 100.0 * wins / total), "",
+             "| outcome | games |", "|---|---|"]
+    for outcome in sorted(outcomes):
+        lines.append("| %s | %d |" % (outcome, outcomes[outcome]))
+    lines += ["", "## Milestones (day reached)", "",
+              "| milestone | games | first | median | 90 % | last |", "|---|---|---|---|---|---|"]
+    for row in milestone_rows(games):
+        lines.append("| %s | %d | %s | %s | %s | %s |" % (LABELS[row["milestone"]], row["reached"], cell(row["min"]),
+                                                      cell(row["median"]), cell(row["p90"]), cell(row["max"])))
+    lines += ["", "## First deaths of the player character, by cause", "", "| cause | games |", "|---|---|"]
+    causes = death_causes(games)
+    for cause, count in causes:
+        lines.append("| %s | %d |" % (cause, count))
+    if not causes:
+        lines.append("| (none) | 0 |")
+    last_day = max(g["days"] for g in games)
+    marks = sorted(set([1] + list(range(5, last_day + 1, 5)) + [last_day]))
+    lines += ["", "## Survival by day", "", "| day | games not lost | players not yet dead once |", "|---|---|---|"]
+    for day, alive, unhurt in survival(games, marks):
+        lines.append("| %d | %d | %d |" % (day, alive, unhurt))
+    walls = sorted(g["wall_seconds"] for g in games)
+    memory = [g["peak_memory_kb"] for g in games if g.get("peak_memory_kb")]
+    lines += ["", "## Cost", "",
+              "Wall time per game: median %s s, longest %s s. Peak memory of a game process: %s MB." % (
+                  cell(percentile(walls, 0.5)), cell(walls[-1]),
+                  cell(round(max(memory) / 1024.0, 1) if memory else None))]
+    return "\n".join(lines) + "\n"
+
+
+def plots(games, out):
+    """Writes the three PNG plots; answers the files written, or None without matplotlib."""
+    try:
+        import matplotlib
+        matplotlib.use("Agg")
+        import matplotlib.pyplot as plt
+    except ImportError:
+        return None
+    written = []
+    last_day = max(g["days"] for g in games)
+    days = list(range(0, last_day + 1))
+    rows = survival(games, days)
+    figure, axes = plt.subplots(figsize=(7, 4))
+    axes.step(days, [100.0 * r[1] / len(games) for r in rows], where="post", label="game not lost")
+    axes.step(days, [100.0 * r[2] / len(games) for r in rows], where="post", label="player not yet dead once")
+    axes.set_xlabel("day")
+    axes.set_ylabel("% of games")
+    axes.set_ylim(0, 105)
+    axes.set_title("Survival by day (%d games)" % len(games))
+    axes.legend()
+    figure.tight_layout()
+    written.append(os.path.join(out, "survival.png"))
+    figure.savefig(written[-1])
+    plt.close(figure)
+
+    figure, axes = plt.subplots(figsize=(8, 4))
+    data = [[g["milestones"][m] for g in games if g["milestones"].get(m) is not None] for m in MILESTONES]
+    positions = [i + 1 for i, values in enumerate(data) if values]
+    if positions:
+        axes.boxplot([data[p - 1] for p in positions], positions=positions)
+    axes.set_xticks(range(1, len(MILESTONES) + 1))
+    axes.set_xticklabels(["%s\n(%d)" % (LABELS[m], len(d)) for m, d in zip(MILESTONES, data)], fontsize=8)
+    axes.set_ylabel("day reached")
+    axes.set_title("Milestone days (games reaching each in brackets)")
+    figure.tight_layout()
+    written.append(os.path.join(out, "milestones.png"))
+    figure.savefig(written[-1])
+    plt.close(figure)
+
+    figure, axes = plt.subplots(figsize=(7, 4))
+    causes = death_causes(games)
+    if causes:
+        axes.barh([c for c, _ in causes][::-1], [n for _, n in causes][::-1])
+    axes.set_xlabel("games")
+    axes.set_title("First deaths of the player character by cause")
+    figure.tight_layout()
+    written.append(os.path.join(out, "deaths.png"))
+    figure.savefig(written[-1])
+    plt.close(figure)
+    return written
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("games", help="the simulator's JSON lines")
+    parser.add_argument("--out", required=True, help="folder for report.md and the plots")
+    parser.add_argument("--command", default="(not given)", help="the command that made the games, for the report")
+    parser.add_argument("--no-plots", action="store_true")
+    args = parser.parse_args()
+    games = read_games(args.games)
+    if not os.path.isdir(args.out):
+        os.makedirs(args.out)
+    with open(os.path.join(args.out, "report.md"), "w") as report:
+        report.write(markdown(games, args.command))
+    print("wrote " + os.path.join(args.out, "report.md"))
+    if args.no_plots:
+        print("plots skipped: --no-plots")
+        return 0
+    written = plots(games, args.out)
+    if written is None:
+        print("plots skipped: matplotlib is not installed for %s (the table is written)" % sys.executable)
+    else:
+        for path in written:
+            print("wrote " + path)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,259 @@
+"""The bot's plan in numbers: what to build and craft next, which jobs the village needs,
+what each villager should carry, what the player character does, when the long goal's
+tasks are taken. Every rule reads one snapshot (rules.View) and answers a choice.
+"""
+
+from rules import HUNGER, JOB_NEEDS
+
+FIRE_X = 0.0
+RETREAT_HEALTH = 70          # below this the player character walks away from a fight
+GUARDS_TO_FIGHT_SPIDER = 3   # fewer guards: the player keeps walking while a spider is about
+PACK_TO_AVOID = 3            # monsters at once that the player alone does not take on
+RETRIES_PER_DAY = 2          # a day lost more often than this ends the game
+
+FOOD_PER_EATER = 1.0
+
+# The buildings in the order the village wants them (each when it can be built and paid).
+BUILD_ORDER = ["Hearthglow", "Farm", "Workshop", "HutByTheWoods", "IronMine", "Pasture", "Forge",
+               "CoalMine", "Tannery", "WoodenBridge", "Steelworks", "Shipyard", "HutByTheRiver",
+               "AlchemistsCauldron", "SolarForge", "RestoreTemple", "HutByTheTemple"]
+
+
+def eaters(view):
+    return [w for _, w in view.living() if w["job"] not in ("Wanderer", "Exploerer")]
+
+
+def guards_wanted(view):
+    day = view.day
+    if day <= 1:
+        wanted = 0
+    elif day <= 4:
+        wanted = 1
+    elif day <= 9:
+        wanted = 3
+    else:
+        wanted = 4
+    if view.area("Temple"):
+        wanted += 1
+    return wanted
+
+
+def farmers_wanted(view):
+    per_farmer = 3.0
+    farmers = view.living("Farmer")
+    if farmers and all(w["items"].get("CarryItem") == "Cart" for _, w in farmers):
+        per_farmer = 6.0
+    need = len(eaters(view)) * FOOD_PER_EATER + 1.0
+    if view.built("Pasture"):
+        need += 2.0          # the herdsman turns food into skins
+    wanted = int(need / per_farmer + 0.999)
+    if view.resources["Food"] < len(eaters(view)) * 2:
+        wanted += 1
+    return max(1, wanted)
+
+
+def job_targets(view):
+    """(job, how many) in order of need; the first short one is filled first."""
+    targets = [("Farmer", 1), ("WoodGatherer", 1)]
+    targets.append(("Guard", min(guards_wanted(view), 1)))
+    targets.append(("Farmer", farmers_wanted(view)))
+    targets.append(("Guard", guards_wanted(view)))
+    targets.append(("IronMiner", 2))
+    targets.append(("Herdsman", 1))
+    targets.append(("Tanner", 1))
+    targets.append(("CoalMiner", 1))
+    targets.append(("WoodGatherer", 2))
+    targets.append(("IronMiner", 3))
+    targets.append(("SteelWorker", 1))
+    targets.append(("Scout", 1 if view.built("Forge") else 0))
+    targets.append(("Exploerer", 1 if not view.state["cities"] and not view.slot["dayExplorerReturnsList"] else 0))
+    targets.append(("CoalMiner", 2))
+    targets.append(("WoodGatherer", 4))
+    targets.append(("StudyingTexts", 1 if view.count("Alchemist") == 0 else 0))
+    targets.append(("SteelWorker", 2))
+    targets.append(("WoodGatherer", 99))
+    return targets
+
+
+def next_job(view, worker):
+    """The job a wanderer takes, or None while the village needs nobody more."""
+    food_short = view.resources["Food"] + 3 < len(eaters(view)) + HUNGER.index(worker["hunger"]) + 1
+    for job, wanted in job_targets(view):
+        if view.count(job) >= wanted:
+            continue
+        if not view.built(JOB_NEEDS[job]):
+            continue
+        if job == "StudyingTexts":
+            if worker["trait"] != "Wise" or view.resources["AncientText"] <= 0:
+                continue
+        if food_short and job != "Farmer":
+            continue
+        return job
+    return None
+
+
+def promotions(view):
+    """(worker index, worker, new job): guards that become warriors once armour is made."""
+    out = []
+    if view.built("Forge") and view.items.get("IronArmor", 0) > 0 and view.count("Warrior") < warriors_wanted(view):
+        for index, worker in view.living("Guard"):
+            out.append((index, worker, "Warrior"))
+            break
+    if view.resources["AncientText"] > 0 and view.built("AlchemistsCauldron") and view.count("Alchemist") == 0 \
+            and view.count("StudyingTexts") == 0:
+        for index, worker in view.living():
+            if worker["trait"] == "Wise" and worker["job"] not in ("Guard", "Warrior", "Exploerer"):
+                out.append((index, worker, "StudyingTexts"))
+                break
+    return out
+
+
+def warriors_wanted(view):
+    return 3 if view.built("Shipyard") else 2
+
+
+# What each job should carry, best first; the first one in store is put on.
+EQUIPMENT = {
+    "WoodGatherer": [("CarryItem", ["Cart"]), ("RightHand", ["IronAxe"])],
+    "Farmer": [("CarryItem", ["Cart"]), ("RightHand", ["Sickle"])],
+    "IronMiner": [("CarryItem", ["Cart"]), ("RightHand", ["Pickaxe"])],
+    "CoalMiner": [("CarryItem", ["Cart"]), ("RightHand", ["Pickaxe"])],
+    "Herdsman": [("CarryItem", ["LeatherBag"])],
+    "Tanner": [("CarryItem", ["LeatherBag"])],
+    "SteelWorker": [("CarryItem", ["LeatherBag"])],
+    "Alchemist": [("CarryItem", ["LeatherBag"]), ("Armor", ["SteelArmor", "IronArmor"])],
+    "Scout": [("CarryItem", ["LeatherBag"]), ("Armor", ["SteelArmor", "IronArmor"])],
+    "Guard": [("RightHand", ["SteelSword", "WoodenSpear"])],
+    "Warrior": [("RightHand", ["SteelSword", "WoodenSpear"]), ("Armor", ["SteelArmor", "IronArmor"])],
+}
+RANK = {"SteelSword": 3, "WoodenSpear": 1, "SteelArmor": 2, "IronArmor": 1}
+
+
+def equipment(view, worker):
+    """(slot, item) upgrades for this worker that the store holds."""
+    out = []
+    for slot, choices in EQUIPMENT.get(worker["job"], []):
+        held = worker["items"].get(slot)
+        for item in choices:
+            if item == held:
+                break
+            if view.items.get(item, 0) > 0 and RANK.get(item, 1) > RANK.get(held, 0):
+                out.append((slot, item))
+                break
+    return out
+
+
+def want_count(view, item, wanted):
+    return [("craft", item)] if view.owned(item) < wanted else []
+
+
+def wants(view):
+    """Buildings and items in order of need: each takes the stock before those after it."""
+    out = []
+    gatherers = view.count("WoodGatherer") + view.count("Farmer") + view.count("IronMiner") + view.count("CoalMiner")
+    guards = view.count("Guard") + view.count("Warrior")
+    out.append(("build", "Hearthglow"))
+    out.append(("build", "Farm"))
+    out.append(("build", "Workshop"))
+    out += want_count(view, "Cart", min(view.count("WoodGatherer"), 2))
+    # Spears for the guards wanted, before anything bigger.
+    spears = guards_wanted(view) - guards
+    if spears > 0 and view.items.get("WoodenSpear", 0) < spears:
+        out.append(("craft", "WoodenSpear"))
+    out += want_count(view, "Cart", min(gatherers, 4))
+    out.append(("build", "HutByTheWoods"))
+    out.append(("build", "IronMine"))
+    out += want_count(view, "Cart", gatherers)
+    out.append(("build", "Pasture"))
+    out.append(("build", "Forge"))
+    out += want_count(view, "Pickaxe", view.count("IronMiner") + view.count("CoalMiner"))
+    out.append(("build", "CoalMine"))
+    out.append(("build", "Tannery"))
+    out += want_count(view, "IronArmor", warriors_wanted(view))
+    out += want_count(view, "HuntingBow", 1 if view.count("Scout") == 0 else 0)
+    out.append(("build", "WoodenBridge"))
+    out += want_count(view, "LeatherBag", view.count("Herdsman") + view.count("Tanner") + view.count("Scout"))
+    out.append(("build", "Steelworks"))
+    out += want_count(view, "IronAxe", 1)
+    out.append(("build", "Shipyard"))
+    if not view.state["cities"] and not view.slot["dayExplorerReturnsList"] and view.count("Exploerer") == 0:
+        out += want_count(view, "WoodenShip", 1)
+    out += want_count(view, "Sickle", view.count("Farmer"))
+    out.append(("build", "HutByTheRiver"))
+    out.append(("build", "AlchemistsCauldron"))
+    out += want_count(view, "SteelSword", view.count("Warrior"))
+    out.append(("build", "SolarForge"))
+    out.append(("build", "RestoreTemple"))
+    out += want_count(view, "SteelArmor", view.count("Warrior"))
+    out += want_count(view, "IronAxe", view.count("WoodGatherer"))
+    out += want_count(view, "LeatherBag", view.count("SteelWorker") + view.count("Alchemist") + 1)
+    out.append(("build", "HutByTheTemple"))
+    return out
+
+
+def player_work(view):
+    """What the player character does when idle by day: wood first, food when it runs short."""
+    if not view.built("Hearthglow"):
+        return "GatherWood"
+    food = view.resources["Food"]
+    if view.built("Farm") and food < len(eaters(view)) * 2:
+        return "WorkInFarm"
+    if view.built("IronMine") and view.resources["Iron"] < 10 and view.resources["Wood"] > 40:
+        return "WorkInIronMine"
+    return "GatherWood"
+
+
+def long_goal_tasks(view):
+    """The long goal's tasks, in the order they are wanted."""
+    tasks = []
+    if view.task("ClearPath")["available"]:
+        tasks.append("ClearPath")
+    if view.task("OpenTempleGate")["available"]:
+        tasks.append("OpenTempleGate")
+    if view.task("ExploreRuins")["available"] and ready_for_dungeon(view):
+        tasks.append("ExploreRuins")
+    titan = view.state.get("titan") or {}
+    if view.task("ImproveTitanArmor")["available"] and view.resources["SunStone"] >= 10 and view.built("RestoreTemple"):
+        tasks.append("ImproveTitanArmor" if titan.get("armorLevel", 0) <= titan.get("swordLevel", 0)
+                     else "ImproveTitanSword")
+        tasks.append("ImproveTitanSword")
+    if view.task("ReleaseTheTitan")["available"] and titan_ready(view):
+        tasks.append("ReleaseTheTitan")
+    return tasks
+
+
+def ready_for_dungeon(view):
+    """Warriors enough, and an alchemist to read the script once there is one to read."""
+    warriors = view.count("Warrior")
+    if warriors == 0:
+        return False
+    if view.count("Alchemist") > 0:
+        return warriors >= 2
+    # Before the alchemist: a raid for gems when the trade is waiting for them.
+    city = view.state["cities"][0] if view.state["cities"] else None
+    return warriors >= 2 and city is not None and view.resources["Gems"] < city["sellQuantity"]
+
+
+def titan_ready(view):
+    """Raise the titan once sun stones stop coming fast, or at once when the day is late."""
+    titan = view.state.get("titan") or {}
+    levels = titan.get("armorLevel", 0) + titan.get("swordLevel", 0)
+    return levels >= 2 or view.day >= 45 or view.count("Alchemist") == 0
+
+
+def wants_trade(view, city):
+    if city["buy"] == "AncientText":
+        return view.resources["AncientText"] == 0 and view.count("Alchemist") == 0
+    if city["buy"] in ("MeteorShards", "SunStone"):
+        return True
+    return False
+
+
+def summary(view):
+    jobs = {}
+    for _, w in view.living():
+        jobs[w["job"]] = jobs.get(w["job"], 0) + 1
+    stock = {r: q for r, q in view.resources.items() if q}
+    items = {i: q for i, q in view.items.items() if q}
+    return "health %d, %d villagers %s, stock %s, items %s, monsters %d" % (
+        view.player["health"], len(view.workers), jobs, stock, items, len(view.monsters()))

@@ -1,0 +1,258 @@
+"""The bot's play in the village: the player character's work, building, crafting, jobs,
+equipment, the nights' fights, strangers, trade and the long goal's tasks.
+
+Each step reads one snapshot, gives at most a few orders, and lets time run on (finely
+while a fight is near the player character, a second otherwise).
+"""
+
+from rules import (BUILDING_COST, HUNGER, ITEM_COST, ITEM_TIME, JOB_ITEM, NIGHT_JOBS, View)
+import strategy
+
+
+class VillagePlayer:
+    def __init__(self, console, game, say):
+        self.console = console
+        self.game = game
+        self.say = say
+        self.crafting = None        # (item, stock before, give up at game time)
+        self.last_phase = None
+        self.deaths_today = {}
+        self.last_build_try = {}
+        self.waiting_build = None
+
+    # ---- the loop ---------------------------------------------------------------
+
+    def step(self, state):
+        view = View(state)
+        if self.game_over(view):
+            return self.retry(view)
+        self.note_milestones(view)
+        if view.phase != self.last_phase:
+            self.last_phase = view.phase
+            self.say("day %d %s: %s" % (view.day, view.phase, strategy.summary(view)))
+        busy = self.fight(view)
+        if not busy:
+            self.special_tasks(view)
+            self.stranger(view)
+        self.trade(view)
+        self.hire(view)
+        self.equip(view)
+        self.craft(view)
+        if not busy:
+            busy = self.build(view)
+        if not busy:
+            self.work(view)
+        fine = bool(view.near(8.0)) or view.player["state"] == "Attack"
+        self.console.must(cmd="advance", seconds=0.25 if fine else 1.0)
+        return True
+
+    # ---- milestones and the end of a game ----------------------------------------
+
+    def note_milestones(self, view):
+        if view.built("Hearthglow"):
+            self.game.reach("hearthglow", view.day)
+        if any(w["job"] != "Wanderer" for w in view.workers):
+            self.game.reach("first_job", view.day)
+        if view.state["cities"]:
+            self.game.reach("first_city", view.day)
+        if view.slot.get("dungonesCleared", 0) > 0:
+            self.game.reach("first_dungeon", view.day)
+        temple = view.state.get("temple") or {}
+        if temple.get("gateOpen") or view.area("Temple"):
+            self.game.reach("gate", view.day)
+
+    def game_over(self, view):
+        return not view.player["alive"]
+
+    def retry(self, view):
+        """The game-over panel: Retry goes back to the day's dawn, as a player may; a day
+        lost three times is given up."""
+        if not self.game.death_day:
+            self.game.death_day = view.day
+            self.game.death_cause = self.cause_of_death(view)
+        key = view.day
+        self.deaths_today[key] = self.deaths_today.get(key, 0) + 1
+        self.say("day %d: the player character died (%s)" % (view.day, self.cause_of_death(view)))
+        if self.deaths_today[key] > strategy.RETRIES_PER_DAY:
+            self.game.outcome = "died"
+            return False
+        self.console.must(cmd="advance", seconds=4.0)
+        answer = self.console.send(cmd="press", path="Retry")
+        if not answer.get("ok"):
+            self.game.outcome = "died"
+            self.game.notes.append("no retry: " + str(answer.get("error")))
+            return False
+        self.console.must(cmd="until", scene="world", max_seconds=10)
+        self.console.must(cmd="frames", n=5)
+        self.crafting = None
+        self.last_phase = None
+        return True
+
+    def cause_of_death(self, view):
+        kinds = sorted({e["type"] for e in view.monsters()})
+        if kinds:
+            return "+".join(kinds) + " at night" if view.phase in ("Dusk", "Night") else "+".join(kinds)
+        if view.state["insane"]:
+            return "insane villager"
+        if view.state["thieves"]:
+            return "thief"
+        return "unknown"
+
+    # ---- the nights ---------------------------------------------------------------
+
+    def fight(self, view):
+        """The player character fights what comes near the fire and keeps away from what it
+        cannot beat. Answers whether it is busy with the fight."""
+        player = view.player
+        monsters = view.monsters()
+        if player["state"] in ("Attack", "TakeDamage"):
+            return True
+        night = view.phase in ("Dusk", "Night") or monsters
+        if not night:
+            return False
+        guards = view.count("Guard") + view.count("Warrior")
+        spider = any(e["type"] == "Spider" for e in monsters)
+        near = view.near(4.0)
+        dangerous = (player["health"] < strategy.RETREAT_HEALTH
+                     or (spider and guards < strategy.GUARDS_TO_FIGHT_SPIDER)
+                     or len(near) >= strategy.PACK_TO_AVOID and guards == 0)
+        if near and not dangerous and view.offered("Attack"):
+            self.console.send(cmd="task", task="Attack")
+            return True
+        if dangerous and near:
+            # Walk away among the trees west of the fire: a moving player is rarely bitten.
+            if player["state"] != "GatherWood":
+                self.console.send(cmd="task", task="GatherWood")
+            return True
+        # Keep by the fire, where the guards keep their beat.
+        if abs(player["x"] - strategy.FIRE_X) > 4.0 and player["state"] == "Idle":
+            self.console.send(cmd="command", state="DepositResources")
+            return True
+        return player["state"] not in ("Idle",)
+
+    # ---- the player character's day's work ------------------------------------------
+
+    def work(self, view):
+        if view.player["state"] != "Idle":
+            return
+        if view.phase in ("Dusk", "Night") and view.built("Hearthglow"):
+            return
+        task = strategy.player_work(view)
+        if task and view.offered(task):
+            self.console.send(cmd="task", task=task)
+
+    def special_tasks(self, view):
+        """Tasks of the long goal, when the village is ready for them."""
+        if view.player["state"] not in ("Idle", "GatherWood", "WorkInFarm", "WorkInIronMine"):
+            return
+        for task in strategy.long_goal_tasks(view):
+            if view.offered(task):
+                self.say("day %d: task %s" % (view.day, task))
+                answer = self.console.send(cmd="task", task=task)
+                if not answer.get("ok"):
+                    self.say("  refused: %s" % answer.get("error"))
+                return
+
+    def stranger(self, view):
+        if view.offered("TalkToStranger") and view.player["state"] in ("Idle", "GatherWood"):
+            self.console.send(cmd="task", task="TalkToStranger")
+        elif view.offered("GiveFood") and view.resources["Food"] >= 5:
+            self.say("day %d: feeding the stranger" % view.day)
+            self.console.send(cmd="task", task="GiveFood")
+
+    def trade(self, view):
+        for index, city in enumerate(view.state["cities"]):
+            if strategy.wants_trade(view, city) and view.resources.get(city["sell"], 0) >= city["sellQuantity"]:
+                answer = self.console.send(cmd="trade", city=index)
+                self.say("day %d: trade with %s for %d %s: %s" % (view.day, city["cityName"], city["buyQuantity"],
+                                                                 city["buy"], "ok" if answer.get("ok") else answer))
+                return
+
+    # ---- building and crafting ------------------------------------------------------
+
+    def build(self, view):
+        """Builds the first affordable building of the plan (the player character walks there)."""
+        if view.player["state"] == "ConstructBuilding":
+            return True
+        if view.phase in ("Dusk", "Night") and view.monsters():
+            return False
+        spare = dict(view.resources)
+        for want in strategy.wants(view):
+            kind, name = want
+            cost = BUILDING_COST[name] if kind == "build" else ITEM_COST[name]
+            if kind == "build" and view.can_build(name) and view.affordable(cost, spare):
+                answer = self.console.send(cmd="build", building=name)
+                if answer.get("ok"):
+                    self.say("day %d: build %s" % (view.day, name))
+                    return True
+                self.say("day %d: build %s refused: %s" % (view.day, name, answer.get("error")))
+            for resource, quantity in cost.items():
+                spare[resource] = max(0, spare.get(resource, 0) - quantity)
+        return False
+
+    def craft(self, view):
+        """Crafts the first affordable item of the plan, one at a time."""
+        if self.crafting:
+            item, before, until = self.crafting
+            if view.items.get(item, 0) > before or view.state["time"]["game"] > until:
+                self.crafting = None
+            else:
+                return
+        spare = dict(view.resources)
+        for kind, name in strategy.wants(view):
+            cost = BUILDING_COST[name] if kind == "build" else ITEM_COST[name]
+            if kind == "craft" and view.can_craft(name) and view.affordable(cost, spare):
+                answer = self.console.send(cmd="craft", item=name)
+                if answer.get("ok"):
+                    self.say("day %d: craft %s" % (view.day, name))
+                    self.crafting = (name, view.items.get(name, 0), view.state["time"]["game"] + ITEM_TIME[name] + 20)
+                else:
+                    self.say("day %d: craft %s refused: %s" % (view.day, name, answer.get("error")))
+                return
+            if kind == "build" and not view.can_build(name):
+                continue
+            for resource, quantity in cost.items():
+                spare[resource] = max(0, spare.get(resource, 0) - quantity)
+
+    # ---- jobs and equipment ------------------------------------------------------------
+
+    def hire(self, view):
+        """Gives wanderers the job the village needs most. A hungry newcomer who is not
+        honest takes a day job only after dusk has begun, so that it sleeps and eats before
+        its first hungry dusk (when a hungry villager may turn thief)."""
+        for index, worker in view.living():
+            if worker["job"] != "Wanderer":
+                continue
+            job = strategy.next_job(view, worker)
+            if job is None:
+                return
+            if job not in NIGHT_JOBS and not self.safe_to_hire(view, worker):
+                continue
+            if job in JOB_ITEM and view.items.get(JOB_ITEM[job], 0) <= 0:
+                continue
+            answer = self.console.send(cmd="assign_job", worker=index, job=job)
+            self.say("day %d %s: %s (%s, %s) becomes %s%s" % (
+                view.day, view.phase, worker["name"], worker["trait"], worker["hunger"], job,
+                "" if answer.get("ok") else ": " + str(answer.get("error"))))
+            return
+        for index, worker, job in strategy.promotions(view):
+            if job in JOB_ITEM and view.items.get(JOB_ITEM[job], 0) <= 0:
+                continue
+            answer = self.console.send(cmd="assign_job", worker=index, job=job)
+            self.say("day %d: %s (%s) from %s to %s%s" % (view.day, worker["name"], worker["trait"], worker["job"], job,
+                                                         "" if answer.get("ok") else ": " + str(answer.get("error"))))
+            return
+
+    def safe_to_hire(self, view, worker):
+        if worker["trait"] == "Honest" or HUNGER.index(worker["hunger"]) == 0:
+            return True
+        return view.phase in ("Dusk", "Night") and view.cycle < 105.0
+
+    def equip(self, view):
+        for index, worker in view.living():
+            for slot, item in strategy.equipment(view, worker):
+                if view.items.get(item, 0) > 0 and worker["items"].get(slot) != item:
+                    answer = self.console.send(cmd="equip", worker=index, slot=slot, item=item)
+                    if answer.get("ok"):
+                        self.say("day %d: %s the %s takes %s" % (view.day, worker["name"], worker["job"], item))
+                        return
