@@ -12,17 +12,25 @@ bool ParseUnsigned(const std::string& text, std::uint64_t& out) {
     return ec == std::errc{} && ptr == end && !text.empty();
 }
 
+// The frame time is checked as the double written, before it becomes a
+// float: 1e-30 would round to a frame time no clock can advance by.
+constexpr double kMinFrameTime = 0.0001;
+constexpr double kMaxFrameTime = 1.0;
+
 bool ParseSeconds(const std::string& text, float& out) {
     try {
         std::size_t used = 0;
-        const float value = std::stof(text, &used);
-        if (used != text.size() || !std::isfinite(value)) return false;
-        out = value;
+        const double value = std::stod(text, &used);
+        if (used != text.size() || !(value >= kMinFrameTime && value <= kMaxFrameTime)) return false;
+        out = static_cast<float>(value);
         return true;
     } catch (...) {
         return false;
     }
 }
+
+// A value quoted in an error, cut when it is long.
+std::string Quoted(const std::string& text) { return text.size() <= 64 ? text : text.substr(0, 64) + "..."; }
 
 }  // namespace
 
@@ -34,7 +42,7 @@ std::string CommandLine::Usage() {
            "  --realtime       headless: run the frames no faster than the clock, so the sound keeps pace\n"
            "  --seed N         seed the game's random source (headless runs default to 0)\n"
            "  --data-dir DIR   keep saves, settings, logs and analytics in DIR\n"
-           "  --dt SECONDS     headless frame time (default 1/60, at most 1)\n"
+           "  --dt SECONDS     headless frame time (default 1/60, from 0.0001 to 1)\n"
            "  --help           show this text\n"
            "  --version        show the version\n";
 }
@@ -87,7 +95,7 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             std::uint64_t seed = 0;
             if (!value(text)) return std::nullopt;
             if (!ParseUnsigned(text, seed)) {
-                error = "--seed needs a whole number, not '" + text + "'";
+                error = "--seed needs a whole number, not '" + Quoted(text) + "'";
                 return std::nullopt;
             }
             line.seed = seed;
@@ -101,13 +109,13 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (flag == "--dt") {
             if (!value(text)) return std::nullopt;
             float seconds = 0.0f;
-            if (!ParseSeconds(text, seconds) || seconds <= 0.0f || seconds > 1.0f) {
-                error = "--dt needs a frame time in seconds above 0 and at most 1, not '" + text + "'";
+            if (!ParseSeconds(text, seconds)) {
+                error = "--dt needs a frame time in seconds from 0.0001 to 1, not '" + Quoted(text) + "'";
                 return std::nullopt;
             }
             line.frameTime = seconds;
         } else {
-            error = "unknown argument '" + arguments[i] + "'";
+            error = "unknown argument '" + Quoted(arguments[i]) + "'";
             return std::nullopt;
         }
     }

@@ -64,6 +64,18 @@ TEST_F(ConsoleTest, BadInputFailsWithAMessageAndTheConsoleGoesOn) {
         {R"({"cmd":"set_pref","key":"A"})", "exactly one"},
         {R"({"cmd":"set_pref","key":"A","int":1,"string":"x"})", "exactly one"},
         {R"({"cmd":"delete_pref"})", "missing field \"key\""},
+        // Numbers are checked as written, before any conversion.
+        {R"({"cmd":"advance","seconds":1e18})", "\"seconds\" must be a number from 0 to"},
+        {R"({"cmd":"advance","seconds":1e300})", "not 1e+300"},
+        {R"({"cmd":"until","scene":"MainMenu","max_seconds":1e300})", "\"max_seconds\" must be a number from 0 to"},
+        {R"({"cmd":"frames","n":1e20})", "\"n\" must be an integer from 0 to 10000000, not 1e+20"},
+        {R"({"cmd":"frames","n":18446744073709551615})", "from 0 to 10000000"},
+        {R"({"cmd":"frames","n":-9223372036854775808})", "negative"},
+        {R"({"cmd":"frames","n":2.5})", "not a fraction (2.5)"},
+        {R"({"cmd":"set_pref","key":"A","int":3000000000})", "from -2147483648 to 2147483647"},
+        {R"({"cmd":"screenshot","path":"a.png","width":1e10})", "\"width\""},
+        {R"({"cmd":"axis","name":"MoveCamera","value":1e300})", "\"value\""},
+        {R"({"cmd":"pointer","action":"down","x":1e300,"y":0})", "\"x\" must be a number from"},
     };
     for (const Case& c : cases) {
         const nlohmann::json answer = Send(c.line);
@@ -123,6 +135,38 @@ TEST_F(ConsoleTest, ATaskThePanelDoesNotOfferIsRefused) {
     ASSERT_EQ(Send(R"({"cmd":"damage","damage":100000})")["alive"], false);
     Send(R"({"cmd":"frames","n":2})");
     EXPECT_EQ(Send(R"({"cmd":"task","task":"GatherWood"})")["ok"], false);
+}
+
+// A refusal quotes only the start of what it refuses and never walks a deep
+// value: a 100,000-deep worker once overflowed the stack building the message.
+TEST_F(ConsoleTest, HostileValuesAreRefusedInAShortMessage) {
+    ASSERT_EQ(Send(R"({"cmd":"new_game","slot":"SaveSlot1"})")["ok"], true);
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    const std::string longName(100000, 'x');
+    struct Case {
+        std::string line;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {R"({"cmd":"damage","damage":1,"worker":)" + deep + "}", "deeper than 32 levels"},
+        {R"({"cmd":"damage","damage":1,"worker":{"a":)" + deep + "}}", "deeper than 32 levels"},
+        {R"({"cmd":"damage","damage":1,"worker":")" + longName + R"("})", "(100000 bytes)"},
+        {R"({"cmd":"damage","damage":1,"worker":[1,2,3]})", "not an array of 3 values"},
+        {R"({"cmd":")" + longName + R"("})", "unknown command \"xxxx"},
+        {R"({"cmd":"build","building":")" + longName + R"("})", "(100000 bytes)"},
+        {R"({"cmd":"key","key":")" + longName + R"(","action":"tap"})", "(100000 bytes)"},
+        {R"({"cmd":"load_scene","name":")" + longName + R"("})", "(100000 bytes)"},
+        // A string may hold brackets: only structure counts as depth.
+        {R"({"cmd":"load_scene","name":")" + deep + R"("})", "no scene named"},
+    };
+    for (const Case& c : cases) {
+        const nlohmann::json answer = Send(c.line);
+        const std::string error = answer.value("error", "");
+        EXPECT_EQ(answer["ok"], false) << c.mentions;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error.substr(0, 200);
+        EXPECT_LT(error.size(), 400u) << c.mentions;
+    }
+    EXPECT_EQ(Send(R"({"cmd":"scene"})")["scene"], "world");
 }
 
 TEST_F(ConsoleTest, UntilGivesUpAfterMaxSeconds) {

@@ -1,5 +1,9 @@
 #include "app/Console/CommandArgs.h"
 
+#include <cmath>
+
+#include "app/Console/InputText.h"
+
 namespace app {
 namespace {
 
@@ -37,29 +41,52 @@ std::optional<std::string> CommandArgs::OptionalString(const char* key) {
     return value->get<std::string>();
 }
 
-std::optional<double> CommandArgs::OptionalNumber(const char* key) {
+namespace {
+
+// "must not be negative" reads better than a range starting at 0.
+std::string RangeFault(const char* key, const char* kind, double value, double min, double max) {
+    std::string message = std::string("field \"") + key + "\" must ";
+    if (min == 0.0 && value < 0.0) {
+        message += "not be negative (" + std::string(kind) + " from 0 to " + NumberText(max) + ")";
+    } else {
+        message += "be " + std::string(kind) + " from " + NumberText(min) + " to " + NumberText(max) + ", not " +
+                   NumberText(value);
+    }
+    return message;
+}
+
+}  // namespace
+
+std::optional<double> CommandArgs::OptionalNumber(const char* key, double min, double max) {
     const nlohmann::json* value = Field(key, false);
     if (value == nullptr) return std::nullopt;
     if (!value->is_number()) {
         Fail(std::string("field \"") + key + "\" must be a number, not " + TypeName(*value));
         return std::nullopt;
     }
-    return value->get<double>();
-}
-
-std::optional<int> CommandArgs::OptionalInt(const char* key) {
-    const nlohmann::json* value = Field(key, false);
-    if (value == nullptr) return std::nullopt;
-    const bool integral = value->is_number_integer() ||
-                          (value->is_number_float() && value->get<double>() == static_cast<double>(static_cast<long long>(value->get<double>())));
-    if (!value->is_number() || !integral) {
-        Fail(std::string("field \"") + key + "\" must be an integer, not " +
-             (value->is_number() ? "a fraction" : TypeName(*value)));
+    const double number = value->get<double>();
+    if (!(number >= min && number <= max)) {
+        Fail(RangeFault(key, "a number", number, min, max));
         return std::nullopt;
     }
+    return number;
+}
+
+std::optional<int> CommandArgs::OptionalInt(const char* key, int min, int max) {
+    const nlohmann::json* value = Field(key, false);
+    if (value == nullptr) return std::nullopt;
+    if (!value->is_number()) {
+        Fail(std::string("field \"") + key + "\" must be an integer, not " + TypeName(*value));
+        return std::nullopt;
+    }
+    // The range first: 1e20 is too large, not a fraction.
     const double number = value->get<double>();
-    if (number < -2147483648.0 || number > 2147483647.0) {
-        Fail(std::string("field \"") + key + "\" is out of range");
+    if (!(number >= static_cast<double>(min) && number <= static_cast<double>(max))) {
+        Fail(RangeFault(key, "an integer", number, min, max));
+        return std::nullopt;
+    }
+    if (std::floor(number) != number) {
+        Fail(std::string("field \"") + key + "\" must be an integer, not a fraction (" + NumberText(number) + ")");
         return std::nullopt;
     }
     return static_cast<int>(number);
@@ -83,7 +110,7 @@ std::optional<int> CommandArgs::OptionalEnumIndex(const char* key, std::span<con
     }
     std::string known;
     for (std::size_t i = 0; i < names.size(); ++i) known += (i ? ", " : "") + std::string(names[i]);
-    Fail(std::string("unknown ") + key + " \"" + *name + "\" (one of: " + known + ")");
+    Fail(std::string("unknown ") + key + " " + QuoteInput(*name) + " (one of: " + known + ")");
     return std::nullopt;
 }
 
@@ -92,14 +119,14 @@ std::string CommandArgs::String(const char* key) {
     return OptionalString(key).value_or(std::string{});
 }
 
-int CommandArgs::Int(const char* key) {
+int CommandArgs::Int(const char* key, int min, int max) {
     if (!Field(key, true)) return 0;
-    return OptionalInt(key).value_or(0);
+    return OptionalInt(key, min, max).value_or(0);
 }
 
-double CommandArgs::Number(const char* key) {
+double CommandArgs::Number(const char* key, double min, double max) {
     if (!Field(key, true)) return 0.0;
-    return OptionalNumber(key).value_or(0.0);
+    return OptionalNumber(key, min, max).value_or(0.0);
 }
 
 bool CommandArgs::Bool(const char* key) {

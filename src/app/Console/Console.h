@@ -13,12 +13,14 @@ namespace app {
 
 class GameRuntime;
 
-// What commands act on: the running game and the frame clock.
+// What commands act on: the running game and the frame clock. A session
+// without a game (the console fuzz target's stand-in commands) has no
+// runtime and runs no frames.
 class ConsoleSession {
 public:
-    ConsoleSession(GameRuntime& runtime, const CommandRegistry& registry) : mRuntime(runtime), mRegistry(registry) {}
+    ConsoleSession(GameRuntime* runtime, const CommandRegistry& registry) : mRuntime(runtime), mRegistry(registry) {}
 
-    GameRuntime& runtime() { return mRuntime; }
+    GameRuntime& runtime() { return *mRuntime; }
     const CommandRegistry& registry() const { return mRegistry; }
 
     // Runs one frame of the fixed headless frame time.
@@ -29,7 +31,7 @@ public:
     bool quitRequested() const { return mQuit; }
 
 private:
-    GameRuntime& mRuntime;
+    GameRuntime* mRuntime;
     const CommandRegistry& mRegistry;
     bool mQuit = false;
 };

@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "app/Console/Console.h"
+#include "app/Console/InputText.h"
 #include "app/Console/ConsoleCommands.h"
 #include "app/Console/SceneOpening.h"
 #include "app/GameRuntime.h"
@@ -30,25 +32,27 @@ std::string ActiveSceneName(ConsoleSession& session) {
 }
 
 CommandOutcome Frames(CommandArgs& args, ConsoleSession& session) {
-    const int n = args.Int("n");
+    const int n = args.Int("n", 0, static_cast<int>(kMaxFramesPerCommand));
     if (!args.ok()) return CommandOutcome::Fail(args.error());
-    if (n < 0) return CommandOutcome::Fail("field \"n\" must not be negative");
-    if (n > kMaxFramesPerCommand) return CommandOutcome::Fail("field \"n\" is too large");
     session.RunFrames(n);
     return CommandOutcome::Ok({{"frame", engine::Time::frameCount()}});
 }
 
+// Seconds are bounded, as doubles, to what kMaxFramesPerCommand frames cover
+// before they become a frame count.
+double MaxSecondsFor(float frameTime) { return static_cast<double>(kMaxFramesPerCommand) * frameTime; }
+
 long long FramesFor(double seconds, float frameTime) {
     // A small tolerance so that 1.0 s at 1/60 s is 60 frames, not 61.
-    return static_cast<long long>(std::ceil(seconds / frameTime - 1e-6));
+    const double frames = std::ceil(seconds / frameTime - 1e-6);
+    return frames <= 0.0 ? 0 : std::min(static_cast<long long>(frames), kMaxFramesPerCommand);
 }
 
 CommandOutcome Advance(CommandArgs& args, ConsoleSession& session) {
-    const double seconds = args.Number("seconds");
+    const float frameTime = session.runtime().options().frameTime;
+    const double seconds = args.Number("seconds", 0.0, MaxSecondsFor(frameTime));
     if (!args.ok()) return CommandOutcome::Fail(args.error());
-    if (!(seconds >= 0.0)) return CommandOutcome::Fail("field \"seconds\" must not be negative");
-    const long long frames = FramesFor(seconds, session.runtime().options().frameTime);
-    if (frames > kMaxFramesPerCommand) return CommandOutcome::Fail("field \"seconds\" is too large");
+    const long long frames = FramesFor(seconds, frameTime);
     session.RunFrames(frames);
     return CommandOutcome::Ok({{"frames", frames}});
 }
@@ -68,12 +72,10 @@ CommandOutcome Until(CommandArgs& args, ConsoleSession& session) {
         for (const auto& [name, factory] : session.registry().untilConditions()) known += (known.empty() ? "" : ", ") + name;
         return CommandOutcome::Fail("missing condition (one of: " + known + ")");
     }
-    const double maxSeconds = args.OptionalNumber("max_seconds").value_or(600.0);
-    if (!args.ok()) return CommandOutcome::Fail(args.error());
-    if (!(maxSeconds >= 0.0)) return CommandOutcome::Fail("field \"max_seconds\" must not be negative");
     const float frameTime = session.runtime().options().frameTime;
+    const double maxSeconds = args.OptionalNumber("max_seconds", 0.0, MaxSecondsFor(frameTime)).value_or(600.0);
+    if (!args.ok()) return CommandOutcome::Fail(args.error());
     const long long maxFrames = FramesFor(maxSeconds, frameTime);
-    if (maxFrames > kMaxFramesPerCommand) return CommandOutcome::Fail("field \"max_seconds\" is too large");
 
     long long frames = 0;
     bool met = condition();
@@ -93,7 +95,7 @@ CommandOutcome LoadScene(CommandArgs& args, ConsoleSession& session) {
     const std::string name = args.String("name");
     if (!args.ok()) return CommandOutcome::Fail(args.error());
     engine::SceneManager& scenes = session.runtime().engine().scenes();
-    if (!scenes.IsRegistered(name)) return CommandOutcome::Fail("no scene named \"" + name + "\"");
+    if (!scenes.IsRegistered(name)) return CommandOutcome::Fail("no scene named " + QuoteInput(name));
     // The load takes effect at the end of a frame, as it does in play.
     if (std::string error = OpenScene(session, name); !error.empty()) return CommandOutcome::Fail(error);
     return CommandOutcome::Ok({{"scene", ActiveSceneName(session)}});
@@ -188,7 +190,7 @@ void RegisterCoreCommands(CommandRegistry& registry) {
         const std::string name = args.String("scene");
         if (!args.ok()) return {};
         if (!session.runtime().engine().scenes().IsRegistered(name)) {
-            args.Fail("no scene named \"" + name + "\"");
+            args.Fail("no scene named " + QuoteInput(name));
             return {};
         }
         // Met once the scene has run a frame (its components have started),

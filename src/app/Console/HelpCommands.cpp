@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/Console/CommandRegistry.h"
+#include "app/Console/InputText.h"
 #include "app/Console/ConsoleCommands.h"
 
 namespace app {
@@ -38,7 +39,7 @@ void RegisterHelpCommands(CommandRegistry& registry) {
         const std::string format = args.OptionalString("format").value_or("list");
         if (!args.ok()) return CommandOutcome::Fail(args.error());
         if (format == "markdown") return CommandOutcome::Ok({{"markdown", Markdown(registry)}});
-        if (format != "list") return CommandOutcome::Fail("format must be \"list\" or \"markdown\", not \"" + format + "\"");
+        if (format != "list") return CommandOutcome::Fail("format must be \"list\" or \"markdown\", not " + QuoteInput(format));
         nlohmann::ordered_json until = nlohmann::ordered_json::array();
         for (const auto& [name, factory] : registry.untilConditions()) until.push_back(name);
         return CommandOutcome::Ok(

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/Console/CommandRegistry.h"
+#include "app/Console/InputText.h"
 #include "app/Console/ConsoleCommands.h"
 #include "engine/Engine.h"
 #include "game/Localization/LocalizationController.h"
@@ -62,7 +63,7 @@ CommandOutcome Text(CommandArgs& args, ConsoleSession&) {
         if (candidate.name == domainName) domain = &candidate;
         known += (known.empty() ? "" : ", ") + std::string(candidate.name);
     }
-    if (domain == nullptr) return CommandOutcome::Fail("unknown domain \"" + domainName + "\" (one of: " + known + ")");
+    if (domain == nullptr) return CommandOutcome::Fail("unknown domain " + QuoteInput(domainName) + " (one of: " + known + ")");
     const int index = args.EnumIndex("key", domain->keys);
     if (!args.ok()) return CommandOutcome::Fail(args.error());
     const LocalizationController* controller = LocalizationController::GetInstance();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/Console/Console.h"
+#include "app/Console/InputText.h"
 #include "app/Console/ConsoleCommands.h"
 #include "app/GameRuntime.h"
 #include "engine/Core/Time.h"
@@ -117,7 +118,7 @@ std::optional<Action> ReadAction(CommandArgs& args, bool allowTap) {
     if (action == "up") return Action::Up;
     if (action == "tap" && allowTap) return Action::Tap;
     args.Fail("field \"action\" must be " + std::string(allowTap ? "\"down\", \"up\" or \"tap\"" : "\"down\", \"move\" or \"up\"") +
-              ", not \"" + action + "\"");
+              ", not " + QuoteInput(action));
     return std::nullopt;
 }
 
@@ -132,10 +133,11 @@ CommandOutcome Perform(Action action, ConsoleSession& session, Press press) {
 
 CommandOutcome Pointer(CommandArgs& args, ConsoleSession& session) {
     const std::string action = args.String("action");
-    const double x = args.Number("x");
-    const double y = args.Number("y");
+    // Far off any screen, and well inside a float: checked before the conversion.
+    constexpr double kFarOff = 1'000'000.0;
+    const double x = args.Number("x", -kFarOff, kFarOff);
+    const double y = args.Number("y", -kFarOff, kFarOff);
     if (!args.ok()) return CommandOutcome::Fail(args.error());
-    if (!std::isfinite(x) || !std::isfinite(y)) return CommandOutcome::Fail("x and y must be finite numbers");
     engine::PointerAction kind;
     if (action == "down") {
         kind = engine::PointerAction::Down;
@@ -144,7 +146,7 @@ CommandOutcome Pointer(CommandArgs& args, ConsoleSession& session) {
     } else if (action == "up") {
         kind = engine::PointerAction::Up;
     } else {
-        return CommandOutcome::Fail("field \"action\" must be \"down\", \"move\" or \"up\", not \"" + action + "\"");
+        return CommandOutcome::Fail("field \"action\" must be \"down\", \"move\" or \"up\", not " + QuoteInput(action));
     }
     Devices(session).Pointer(kind, {static_cast<float>(x), static_cast<float>(y)});
     return CommandOutcome::Ok();
@@ -155,7 +157,7 @@ CommandOutcome Key(CommandArgs& args, ConsoleSession& session) {
     const std::optional<Action> action = ReadAction(args, /*allowTap=*/true);
     if (!args.ok()) return CommandOutcome::Fail(args.error());
     const SDL_Keycode code = SDL_GetKeyFromName(key.c_str());
-    if (code == SDLK_UNKNOWN) return CommandOutcome::Fail("unknown key name \"" + key + "\"");
+    if (code == SDLK_UNKNOWN) return CommandOutcome::Fail("unknown key name " + QuoteInput(key));
     // The name SDL itself gives the key, as a real key press reports it.
     const std::string name = SDL_GetKeyName(code);
     return Perform(*action, session, [&](bool down) { Devices(session).Key(name, down); });
@@ -167,19 +169,18 @@ CommandOutcome Button(CommandArgs& args, ConsoleSession& session) {
     if (!args.ok()) return CommandOutcome::Fail(args.error());
     if (std::none_of(std::begin(engine::kVirtualButtons), std::end(engine::kVirtualButtons),
                      [&](const char* known) { return name == known; })) {
-        return CommandOutcome::Fail("unknown button \"" + name +
-                                    "\" (one of Submit, Options, Action, Cancel, LeftTab, RightTab)");
+        return CommandOutcome::Fail("unknown button " + QuoteInput(name) +
+                                    " (one of Submit, Options, Action, Cancel, LeftTab, RightTab)");
     }
     return Perform(*action, session, [&](bool down) { Devices(session).Button(name, down); });
 }
 
 CommandOutcome Axis(CommandArgs& args, ConsoleSession& session) {
     const std::string name = args.String("name");
-    const double value = args.Number("value");
+    const double value = args.Number("value", -1.0, 1.0);
     if (!args.ok()) return CommandOutcome::Fail(args.error());
     const std::string& known = Devices(session).map().cameraAxis;
-    if (name != known) return CommandOutcome::Fail("unknown axis \"" + name + "\" (the axis is " + known + ")");
-    if (!(value >= -1.0 && value <= 1.0)) return CommandOutcome::Fail("field \"value\" must be between -1 and 1");
+    if (name != known) return CommandOutcome::Fail("unknown axis " + QuoteInput(name) + " (the axis is " + known + ")");
     engine::Input::SetAxis(name, static_cast<float>(value));
     return CommandOutcome::Ok();
 }
@@ -204,7 +205,7 @@ CommandOutcome Gamepad(CommandArgs& args, ConsoleSession& session) {
         return CommandOutcome::Ok({{"joysticks", engine::Input::GetJoystickNames()}});
     }
     const SDL_GameControllerButton pad = SDL_GameControllerGetButtonFromString(button->c_str());
-    if (pad == SDL_CONTROLLER_BUTTON_INVALID) return CommandOutcome::Fail("unknown gamepad button \"" + *button + "\"");
+    if (pad == SDL_CONTROLLER_BUTTON_INVALID) return CommandOutcome::Fail("unknown gamepad button " + QuoteInput(*button));
     if (!pads.virtualAttached()) return CommandOutcome::Fail("no virtual gamepad is plugged in");
     const std::optional<Action> action = ReadAction(args, /*allowTap=*/true);
     if (!args.ok()) return CommandOutcome::Fail(args.error());

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/Console/Console.h"
+#include "app/Console/InputText.h"
 #include "app/Console/ConsoleCommands.h"
 #include "engine/Scene/GameObject.h"
 #include "game/Characters/AI.h"
@@ -151,6 +152,10 @@ game::AIInterface* FindActor(CommandArgs& args, std::string& error) {
             return nullptr;
         }
         const nlohmann::json& which = args.raw()["worker"];
+        if (!which.is_number_integer() && !which.is_string()) {
+            error = "field \"worker\" must be an index into the worker list or a name, not " + DescribeInput(which);
+            return nullptr;
+        }
         const std::vector<game::AI*>& list = workers->workersList;
         for (std::size_t i = 0; i < list.size(); ++i) {
             if ((which.is_number_integer() && which.get<long long>() == static_cast<long long>(i)) ||
@@ -158,7 +163,7 @@ game::AIInterface* FindActor(CommandArgs& args, std::string& error) {
                 return list[i];
             }
         }
-        error = "no worker " + which.dump();
+        error = "no worker " + DescribeInput(which);
         return nullptr;
     }
     const game::GameController* controller = game::GameController::GetInstance();
@@ -169,11 +174,13 @@ game::AIInterface* FindActor(CommandArgs& args, std::string& error) {
     return controller->mPlayer;
 }
 
+// Far past any actor's health, and far from an overflow of it.
+constexpr int kMaxDamage = 1'000'000;
+
 // AIInterface.TakeDamage on one actor, as a blow that lands would call it.
 CommandOutcome Damage(CommandArgs& args, ConsoleSession&) {
-    const int damage = args.Int("damage");
+    const int damage = args.Int("damage", 0, kMaxDamage);
     if (!args.ok()) return CommandOutcome::Fail(args.error());
-    if (damage < 0) return CommandOutcome::Fail("field \"damage\" must not be negative");
     std::string error;
     game::AIInterface* actor = FindActor(args, error);
     if (!args.ok()) return CommandOutcome::Fail(args.error());

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "app/Console/Console.h"
+#include "app/Console/InputText.h"
 #include "app/Console/ConsoleCommands.h"
 #include "game/Characters/AI.h"
 #include "game/Characters/WorkerManager.h"
@@ -71,12 +72,12 @@ game::AI* FindWorker(CommandArgs& args, std::string& error) {
     for (game::AI* worker : workers) {
         if (worker == nullptr || worker->mName != name) continue;
         if (found != nullptr) {
-            error = "more than one worker is named \"" + name + "\"; give its index in the worker list";
+            error = "more than one worker is named " + QuoteInput(name) + "; give its index in the worker list";
             return nullptr;
         }
         found = worker;
     }
-    if (found == nullptr) error = "no worker named \"" + name + "\" in the worker list";
+    if (found == nullptr) error = "no worker named " + QuoteInput(name) + " in the worker list";
     return found;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/Console/Console.h"
+#include "app/Console/InputText.h"
 #include "app/Console/ConsoleCommands.h"
 #include "app/Console/SceneOpening.h"
 #include "app/GameRuntime.h"
@@ -55,7 +56,7 @@ CommandOutcome NewGame(CommandArgs& args, ConsoleSession& session) {
     if (saves == nullptr) return CommandOutcome::Fail(error);
     const std::string sceneName = cutscene ? "startCutscene" : "world";
     if (!session.runtime().engine().scenes().IsRegistered(sceneName)) {
-        return CommandOutcome::Fail("no scene named \"" + sceneName + "\"");
+        return CommandOutcome::Fail("no scene named " + QuoteInput(sceneName));
     }
     const auto slot = game::MemberAt<game::SaveSlots>(static_cast<std::size_t>(slotIndex));
     if (!saves->CreateNewSave(hardcore, slot)) {
