@@ -4,23 +4,20 @@
 // (either one in stock is enough; each is taken only as far as present).
 // Without a built cauldron nothing starts and the actor stays in the state.
 
-#include "engine/Core/Math.h"
-#include "game/Actions/ActionBase.h"
+#include "game/Actions/ActionWorkAtBuilding.h"
 
 namespace game {
 
-class ActionProduceSunStone : public ActionBase {
+class ActionProduceSunStone : public ActionWorkAtBuilding {
 public:
-    static constexpr float kReach = 0.1f;
     static constexpr float kUnit = 15.0f;
 
-    void OnStart(engine::GameObject* target, Character& character, CharacterItems& items,
-                 CharacterResources& resources, CharacterAudio& audio, AIInterface& caller) override;
-    void OnExit() override;
+    ActionProduceSunStone() : ActionWorkAtBuilding(Building::AlchemistsCauldron) {}
 
 private:
+    bool MayStart(Character& character) override;
     engine::Routine Work(Character& character, CharacterItems& items, CharacterResources& resources,
-                         CharacterAudio& audio, AIInterface& caller, engine::Vector3 goal);
+                         CharacterAudio& audio, AIInterface& caller, engine::Vector3 goal) override;
 };
 
 }  // namespace game

@@ -1,15 +1,20 @@
 #pragma once
-// Mining coal at the CoalMine; a find yields MeteorShards.
+// Mining coal at the CoalMine: one unit per 10 seconds (5 with a pickaxe in
+// hand); a find yields MeteorShards.
 
-#include "game/Actions/ActionWorkInMine.h"
+#include "game/Actions/ActionWorkOutOfSight.h"
 
 namespace game {
 
-class ActionWorkInCoalMine : public ActionWorkInMine {
+class ActionWorkInCoalMine : public ActionWorkOutOfSight {
 public:
+    static constexpr float kUnit = 10.0f;
+    static constexpr float kUnitWithPickaxe = 5.0f;
+
     ActionWorkInCoalMine()
-        : ActionWorkInMine({Building::CoalMine, CharacterState::WorkInCoalMine, Resource::Coal,
-                            Resource::MeteorShards, MessageNames::FoundMeteroShardsInCoalMine}) {}
+        : ActionWorkOutOfSight({Building::CoalMine, CharacterState::WorkInCoalMine, Resource::Coal, Item::Pickaxe,
+                                kUnit, kUnitWithPickaxe,
+                                Find{Resource::MeteorShards, MessageNames::FoundMeteroShardsInCoalMine}}) {}
 };
 
 }  // namespace game

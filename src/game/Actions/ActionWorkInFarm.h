@@ -3,24 +3,18 @@
 // with one Food per unit of carry capacity; a sickle in hand shortens each
 // unit from 7 to 4 seconds. Reports WorkInFarm started for the whole load.
 
-#include "engine/Core/Math.h"
-#include "game/Actions/ActionBase.h"
+#include "game/Actions/ActionWorkOutOfSight.h"
 
 namespace game {
 
-class ActionWorkInFarm : public ActionBase {
+class ActionWorkInFarm : public ActionWorkOutOfSight {
 public:
-    static constexpr float kReach = 0.1f;
     static constexpr float kUnitWithSickle = 4.0f;
     static constexpr float kUnit = 7.0f;
 
-    void OnStart(engine::GameObject* target, Character& character, CharacterItems& items,
-                 CharacterResources& resources, CharacterAudio& audio, AIInterface& caller) override;
-    void OnExit() override;
-
-private:
-    engine::Routine Work(Character& character, CharacterItems& items, CharacterResources& resources,
-                         CharacterAudio& audio, AIInterface& caller, engine::Vector3 goal);
+    ActionWorkInFarm()
+        : ActionWorkOutOfSight({Building::Farm, CharacterState::WorkInFarm, Resource::Food, Item::Sickle, kUnit,
+                                kUnitWithSickle, std::nullopt}) {}
 };
 
 }  // namespace game

@@ -19,23 +19,11 @@ int FoodInStock() {
 
 }  // namespace
 
-void ActionWorkInPasture::OnStart(engine::GameObject* /*target*/, Character& character, CharacterItems& items,
-                                  CharacterResources& resources, CharacterAudio& audio, AIInterface& caller) {
-    mCharacter = &character;
-    // The herd grazes behind the Farm: the Pasture building is never looked up.
-    const BuildingClick* farm = ActionSteps::FindBuilding(Building::Farm, character);
-    if (farm == nullptr) return;
-    StartRun(character, Work(character, items, resources, audio, caller, ActionSteps::GroundPoint(character, *farm)));
-}
-
 engine::Routine ActionWorkInPasture::Work(Character& character, CharacterItems& items, CharacterResources& resources,
                                           CharacterAudio& audio, AIInterface& caller, engine::Vector3 goal) {
     ActionSteps::BeginWalkAlways(character, audio, goal);
     while (ActionSteps::WalkStep(character, goal, kReach)) co_await engine::NextFrame{};
-    audio.StopWalkSound();
-    character.SetAnimation("Idle");
-    character.Hide();
-    const int quantity = items.GetCarryCapacity();
+    const int quantity = GoInside(character, audio, items);
     while (FoodInStock() < quantity) co_await engine::NextFrame{};
     if (ResourceManager* stock = ResourceManager::GetInstance()) {
         stock->RemoveResource(Resource::Food, quantity, character.transform().position());
@@ -46,11 +34,6 @@ engine::Routine ActionWorkInPasture::Work(Character& character, CharacterItems& 
     resources.AddResouceToInventory(Resource::Skin, quantity);
     character.Show();
     caller.OnStateExit();
-}
-
-void ActionWorkInPasture::OnExit() {
-    StopRun();
-    if (mCharacter != nullptr) mCharacter->Show();
 }
 
 }  // namespace game

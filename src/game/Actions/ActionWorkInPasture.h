@@ -4,23 +4,20 @@
 // after 10 seconds per unit comes back with as many Skins. Food taken stays
 // taken if the work is interrupted.
 
-#include "engine/Core/Math.h"
-#include "game/Actions/ActionBase.h"
+#include "game/Actions/ActionWorkAtBuilding.h"
 
 namespace game {
 
-class ActionWorkInPasture : public ActionBase {
+class ActionWorkInPasture : public ActionWorkAtBuilding {
 public:
-    static constexpr float kReach = 0.1f;
     static constexpr float kUnit = 10.0f;
 
-    void OnStart(engine::GameObject* target, Character& character, CharacterItems& items,
-                 CharacterResources& resources, CharacterAudio& audio, AIInterface& caller) override;
-    void OnExit() override;
+    // The herd grazes behind the Farm: the Pasture building is never looked up.
+    ActionWorkInPasture() : ActionWorkAtBuilding(Building::Farm) {}
 
 private:
     engine::Routine Work(Character& character, CharacterItems& items, CharacterResources& resources,
-                         CharacterAudio& audio, AIInterface& caller, engine::Vector3 goal);
+                         CharacterAudio& audio, AIInterface& caller, engine::Vector3 goal) override;
 };
 
 }  // namespace game

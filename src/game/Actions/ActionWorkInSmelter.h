@@ -6,17 +6,15 @@
 // inside, frame by frame. Leaving the state reports the work as ended and
 // releases the building.
 
-#include "engine/Core/Math.h"
-#include "game/Actions/ActionBase.h"
+#include "game/Actions/ActionWorkAtBuilding.h"
 
 namespace game {
 
-class BuildingClick;
-
-class ActionWorkInSmelter : public ActionBase {
+class ActionWorkInSmelter : public ActionWorkAtBuilding {
 public:
-    static constexpr float kReach = 0.1f;
     static constexpr float kUnit = 15.0f;
+
+    ActionWorkInSmelter() : ActionWorkAtBuilding(Building::Steelworks) {}
 
     void OnStart(engine::GameObject* target, Character& character, CharacterItems& items,
                  CharacterResources& resources, CharacterAudio& audio, AIInterface& caller) override;
@@ -24,9 +22,8 @@ public:
 
 private:
     engine::Routine Work(Character& character, CharacterItems& items, CharacterResources& resources,
-                         CharacterAudio& audio, AIInterface& caller, engine::Vector3 goal);
+                         CharacterAudio& audio, AIInterface& caller, engine::Vector3 goal) override;
 
-    BuildingClick* mBuilding = nullptr;
     AIInterface* mCaller = nullptr;
     bool mIsUsingBuilding = false;  // this run went inside mBuilding
 };
