@@ -50,6 +50,18 @@ def sky():
     d = Doc('world/Fog.svg', [rect(0, -160, 1600, 160, fill='url(#fg)')], kind='tile', box=(0, -160, 1600, 160), meta={'tile': True, 'layer': 'fog'})
     d.defs = ['<linearGradient id="fg" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#e8eef4" stop-opacity="0"/><stop offset="1" stop-color="#e8eef4" stop-opacity="0.7"/></linearGradient>']
     docs.append(d)
+    # The fog bank a shower raises: soft at both edges, thickest a little
+    # below its middle, with a few rounder wisps inside the tile so that
+    # tiles laid edge to edge do not show a seam.
+    wisps = [ellipse(x, y, rx, ry, fill='url(#fw)') for x, y, rx, ry in
+             ((210, -95, 190, 42), (610, -118, 240, 50), (1010, -88, 210, 40), (1390, -110, 170, 46))]
+    d = Doc('world/FogBank.svg', [rect(0, -220, 1600, 220, fill='url(#fb)')] + wisps, kind='tile', box=(0, -220, 1600, 220),
+            meta={'tile': True, 'layer': 'fog', 'note': 'raised by a shower; soft at the top and bottom edges'})
+    d.defs = ['<linearGradient id="fb" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#e8eef4" stop-opacity="0"/>'
+              '<stop offset="0.55" stop-color="#e8eef4" stop-opacity="0.62"/><stop offset="0.8" stop-color="#e8eef4" stop-opacity="0.45"/>'
+              '<stop offset="1" stop-color="#e8eef4" stop-opacity="0"/></linearGradient>',
+              radial('fw', '#f2f5f8', ((0, 0.45), (0.6, 0.2), (1, 0)))]
+    docs.append(d)
     return docs
 
 def ship_sea():

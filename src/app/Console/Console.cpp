@@ -47,6 +47,7 @@ void RegisterAllCommands(CommandRegistry& registry) {
     RegisterAudioCommands(registry);
     RegisterRenderCommands(registry);
     RegisterServicesCommands(registry);
+    RegisterWeatherCommands(registry);
     RegisterHelpCommands(registry);  // last: it lists what the others added
 }
 

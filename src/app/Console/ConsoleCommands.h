@@ -57,5 +57,7 @@ void RegisterAllCommands(CommandRegistry& registry);
 void RegisterAudioCommands(CommandRegistry& registry);
 // The games service: the snapshot's achievementProgress and signedIn.
 void RegisterServicesCommands(CommandRegistry& registry);
+// The village weather: weather (start or stop a shower), the snapshot's weather.
+void RegisterWeatherCommands(CommandRegistry& registry);
 
 }  // namespace app

@@ -19,6 +19,18 @@ void AddQuad(std::vector<Vertex>& out, const Vector2 corners[4], Rgba8 color) {
     out.insert(out.end(), {a, b, c, a, c, d});
 }
 
+// Six triangles about the centre.
+void AddDisc(std::vector<Vertex>& out, Vector2 at, float radius, Rgba8 color) {
+    static constexpr float kCos[7] = {1.0f, 0.5f, -0.5f, -1.0f, -0.5f, 0.5f, 1.0f};
+    static constexpr float kSin[7] = {0.0f, 0.8660254f, 0.8660254f, 0.0f, -0.8660254f, -0.8660254f, 0.0f};
+    const Vertex centre{at, color, {0.5f, 0.5f}};
+    for (int i = 0; i < 6; ++i) {
+        const Vertex a{{at.x + kCos[i] * radius, at.y + kSin[i] * radius}, color, {0.5f, 0.5f}};
+        const Vertex b{{at.x + kCos[i + 1] * radius, at.y + kSin[i + 1] * radius}, color, {0.5f, 0.5f}};
+        out.insert(out.end(), {centre, a, b});
+    }
+}
+
 }  // namespace
 
 float ParticleSystem::NextUnit() {
@@ -73,7 +85,7 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 void ParticleSystem::Draw(Renderer& renderer, const CameraMapping& camera) {
     if (mParticles.empty()) return;
     std::vector<Vertex> vertices;
-    vertices.reserve(mParticles.size() * 6);
+    vertices.reserve(mParticles.size() * (shape == Shape::Disc ? 18 : 6));
     const float ppu = camera.pixelsPerUnit();
     for (const Particle& particle : mParticles) {
         const float t = particle.age / particle.lifetime;
@@ -89,6 +101,8 @@ void ParticleSystem::Draw(Renderer& renderer, const CameraMapping& camera) {
             const Vector2 corners[4] = {{tail.x + nx, tail.y + ny}, {at.x + nx, at.y + ny},
                                            {at.x - nx, at.y - ny}, {tail.x - nx, tail.y - ny}};
             AddQuad(vertices, corners, color);
+        } else if (shape == Shape::Disc) {
+            AddDisc(vertices, at, half, color);
         } else {
             const Vector2 corners[4] = {{at.x - half, at.y - half}, {at.x + half, at.y - half},
                                            {at.x + half, at.y + half}, {at.x - half, at.y + half}};

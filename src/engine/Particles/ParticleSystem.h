@@ -6,7 +6,8 @@
 // gravity, and fades from startColor to endColor while its size goes from
 // startSize to startSize x endSizeScale. Particles live in world space, so
 // moving the emitter leaves the emitted ones where they are. Drawn as one
-// batch of coloured quads (or streaks along their velocity, for rain).
+// batch of coloured quads (or streaks along their velocity, for rain, or
+// small discs, for snow).
 //
 // Each system has its own random sequence, seeded from `seed`, so effects
 // never disturb the game's one random source.
@@ -26,7 +27,9 @@ struct FloatRange {
 
 class ParticleSystem : public Renderable {
 public:
-    enum class Shape : std::int32_t { Square, Streak };
+    // Disc: a soft-edged round particle (snow), a hexagon that reads as
+    // round at the few pixels a particle covers.
+    enum class Shape : std::int32_t { Square, Streak, Disc };
 
     float emissionRate = 10.0f;  // particles per second
     int maxParticles = 1000;

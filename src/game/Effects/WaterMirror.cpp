@@ -35,6 +35,10 @@ void WaterMirror::Build() {
 }
 
 void WaterMirror::LateUpdate() {
+    // Rough water ripples faster; the phase runs on its own clock so that a
+    // change of roughness does not make the ripples jump.
+    const float roughness = std::max(0.0f, distortion / kCalmDistortion);
+    mRipplePhase += engine::Time::deltaTime() * (1.0f + 0.25f * (roughness - 1.0f));
     const engine::Camera* main = mainCamera != nullptr ? mainCamera : engine::Camera::main();
     if (main == nullptr || mirrorCamera == nullptr || !picture) return;
     const engine::Vector3 at = main->transform().position();
@@ -70,11 +74,16 @@ void WaterMirror::Draw(engine::Renderer& renderer, const engine::CameraMapping& 
         // The mirror is opaque (its sky fills it): copied without blending,
         // the cheapest copy there is; the ripple strip over it gives the
         // water its colour.
+        const float roughness = std::max(0.0f, distortion / kCalmDistortion);
+        const float amplitude = wobble * (1.0f + 0.6f * (roughness - 1.0f));
+        const float phase = mRipplePhase;
+        const float waves = 1.0f + 0.15f * (roughness - 1.0f);
         for (float y = firstRow; y < static_cast<float>(mLastOutput.height); y += rows) {
             const float below = std::clamp((waterTop - camera.ScreenToWorld({0.0f, y + rows * 0.5f}).y) / depth, 0.0f, 1.0f);
             const float height = mirrorBase + below * mirrorHeight;
-            const float ripple = wobble * (0.35f + below) *
-                                 (std::sin(time * 1.7f + below * 23.0f) + 0.5f * std::sin(time * 2.9f - below * 41.0f));
+            const float ripple = amplitude * (0.35f + below) *
+                                 (std::sin(phase * 1.7f + below * 23.0f * waves) +
+                                  0.5f * std::sin(phase * 2.9f - below * 41.0f * waves));
             const engine::ScreenRect source{(view.left + ripple - band.left) * bandPpu, (band.top - height) * bandPpu,
                                             (view.right - view.left) * bandPpu, rows / ppu * squash * bandPpu};
             const engine::ScreenRect target{0.0f, y, static_cast<float>(mLastOutput.width), rows};

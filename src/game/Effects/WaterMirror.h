@@ -32,7 +32,12 @@ public:
     float mirrorHeight = 3.2f;   // how much above it is mirrored
     float resolution = 0.5f;     // of the screen's pixels
     float alpha = 0.6f;
-    float wobble = 0.06f;        // world units
+    float wobble = 0.06f;        // world units the ripples shift the mirror on calm water
+    // How rough the water is (WaterRainEffect eases it): calm at
+    // kCalmDistortion, where the ripples shift by wobble; rougher water
+    // shifts further and ripples faster.
+    static constexpr float kCalmDistortion = 0.02f;
+    float distortion = kCalmDistortion;
     float stripAlpha = 0.8f;
     int refreshEvery = 3;        // frames between two pictures of the mirror camera
 
@@ -45,6 +50,7 @@ private:
     void DrawStrip(engine::Renderer& renderer, const engine::CameraMapping& camera, float time);
 
     engine::PixelSize mLastOutput{1280, 720};
+    float mRipplePhase = 0.0f;
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "game/Effects/ViewTuning.h"
 #include "game/Effects/WaterMirror.h"
 #include "game/Input/CameraLimits.h"
+#include "game/Scenes/VillageWeather.h"
 #include "game/Input/DragCamera.h"
 #include "game/Input/InputManager.h"
 #include "game/Input/MoveCamera.h"
@@ -124,7 +125,7 @@ void BuildSky(engine::Scene& scene, const ViewTuning& tuning, DayNightController
     }
 }
 
-void BuildWater(engine::Scene& scene, const ViewTuning& tuning, DayNightController* clock, const engine::Camera& camera) {
+WaterMirror& BuildWater(engine::Scene& scene, const ViewTuning& tuning, DayNightController* clock, const engine::Camera& camera) {
     engine::GameObject& water = scene.CreateObject("WaterView");
     auto& gradient = water.AddComponent<SkyGradient>();
     gradient.sortingLayerName = "Background";
@@ -146,6 +147,7 @@ void BuildWater(engine::Scene& scene, const ViewTuning& tuning, DayNightControll
     mirror.stripAlpha = tuning.water.stripAlpha;
     mirror.mainCamera = &camera;
     mirror.Build();
+    return mirror;
 }
 
 void BuildLand(engine::Scene& scene, const WorldLayout& layout, const ViewTuning& tuning) {
@@ -172,7 +174,8 @@ void AttachWorldViews(engine::Scene& scene, const WorldLayout& layout) {
     DayNightController* clock = clocks.empty() ? nullptr : clocks.front();
     const engine::Camera& camera = BuildCamera(scene, layout, tuning);
     BuildSky(scene, tuning, clock, camera);
-    BuildWater(scene, tuning, clock, camera);
+    WaterMirror& water = BuildWater(scene, tuning, clock, camera);
+    AttachVillageWeather(scene, layout.groundY, &water);
     BuildLand(scene, layout, tuning);
     for (BuildingClick* building : scene.FindObjectsOfType<BuildingClick>(true)) {
         BuildingView::Attach(building->gameObject(), At(tuning.buildings, building->assignedBuilding));

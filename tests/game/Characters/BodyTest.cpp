@@ -33,7 +33,7 @@ protected:
     Character& body;
 };
 
-// A shower for the tests: the weather itself never starts one yet.
+// A shower for the tests, raised at once without the weather's cycle.
 struct TestShower : RainFX {
     static void Set(bool raining) {
         isRaining = raining;

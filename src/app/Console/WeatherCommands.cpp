@@ -1,0 +1,83 @@
+#include <nlohmann/json.hpp>
+
+#include "app/Console/CommandArgs.h"
+#include "app/Console/CommandRegistry.h"
+#include "app/Console/ConsoleCommands.h"
+#include "game/Effects/RainFX.h"
+#include "game/Effects/WaterMirror.h"
+#include "game/Effects/WaterRainEffect.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
+
+// The village weather: the snapshot's weather, and a test shortcut that
+// starts a shower now or ends the one under way (for scripts and for
+// looking at the showers without waiting minutes for one).
+
+namespace app {
+namespace {
+
+const char* StageName(game::RainFX::Stage stage) {
+    switch (stage) {
+        case game::RainFX::Stage::Gap: return "gap";
+        case game::RainFX::Stage::RampUp: return "rampUp";
+        case game::RainFX::Stage::Hold: return "hold";
+        case game::RainFX::Stage::RampDown: return "rampDown";
+    }
+    return "gap";
+}
+
+const game::WaterRainEffect* FindWater() {
+    const game::RainFX* rain = game::RainFX::GetInstance();
+    if (rain == nullptr) return nullptr;
+    for (const game::WaterRainEffect* water : rain->scene().FindObjectsOfType<game::WaterRainEffect>(true)) return water;
+    return nullptr;
+}
+
+nlohmann::ordered_json WeatherState() {
+    const game::RainFX* rain = game::RainFX::GetInstance();
+    if (rain == nullptr) return nullptr;
+    const game::WaterRainEffect* water = FindWater();
+    nlohmann::ordered_json state = {
+        {"raining", game::RainFX::GetIsRaining()},
+        {"snow", rain->showSnow},
+        {"stage", StageName(rain->stage())},
+        {"peak", rain->peak()},
+        {"frontRate", rain->frontRate()},
+        {"backRate", rain->backRate()},
+        {"snowRate", rain->snowRate()},
+        {"fogHeight", rain->fogPlanes != nullptr ? rain->fogPlanes->transform().localPosition.y : 0.0f},
+        {"fogThickness", rain->FogThickness()},
+        {"distortion", water != nullptr && water->water != nullptr ? water->water->distortion : 0.0f},
+        {"nextShowerIn", rain->NextShowerIn()},
+    };
+    return state;
+}
+
+// {"cmd":"weather","op":"start","snow":true} starts a shower now (snow or
+// rain when given, else as chance has it); {"op":"stop"} ends the hold and
+// ramps down, {"op":"stop","at_once":true} ends it in the next frame.
+CommandOutcome Weather(CommandArgs& args, ConsoleSession&) {
+    const std::string op = args.String("op");
+    const std::optional<bool> snow = args.OptionalBool("snow");
+    const std::optional<bool> atOnce = args.OptionalBool("at_once");
+    if (!args.ok()) return CommandOutcome::Fail(args.error());
+    game::RainFX* rain = game::RainFX::GetInstance();
+    if (rain == nullptr) return CommandOutcome::Fail("there is no weather in this scene");
+    if (op == "start") {
+        if (!rain->StartShowerNow(snow)) return CommandOutcome::Fail("a shower is already under way");
+    } else if (op == "stop") {
+        if (!rain->StopShowerNow(atOnce.value_or(false))) return CommandOutcome::Fail("no shower is under way");
+    } else {
+        return CommandOutcome::Fail("field \"op\" must be \"start\" or \"stop\"");
+    }
+    return CommandOutcome::Ok({{"stage", StageName(rain->stage())}});
+}
+
+}  // namespace
+
+void RegisterWeatherCommands(CommandRegistry& registry) {
+    registry.AddCommand("weather", Weather);
+    registry.SetStateField("weather", WeatherState);
+}
+
+}  // namespace app
