@@ -58,6 +58,7 @@ void GameUI::Pause() {
     PlayAtHere(menuButtonClick);
     Show(cameraWithBlur, true);
     engine::Time::SetTimeScale(0.0f);
+    ShowPauseWindow(true);
     Show(pauseMenu, true);
     SetAnswering(hudInput, false);
     SetAnswering(pauseInput, true);
@@ -83,8 +84,16 @@ void GameUI::Restart() {
     engine::Engine::Get().scenes().LoadScene("world");
 }
 
+// The quit question stands alone over the shade: the pause window under it
+// would show its title and buttons round the smaller question's edges.
+void GameUI::ShowPauseWindow(bool shown) {
+    if (pauseMenu == nullptr) return;
+    if (engine::GameObject* window = pauseMenu->Find("Window")) window->SetActive(shown);
+}
+
 void GameUI::OnQuit() {
     PlayAtHere(menuButtonClick);
+    ShowPauseWindow(false);
     Show(quitConfirm, true);
     SetAnswering(pauseInput, false);
     GamepadTo(quitInput);
@@ -98,6 +107,7 @@ void GameUI::OnQuitYes() {
 void GameUI::OnQuitNo() {
     PlayAtHere(menuButtonClick);
     Show(quitConfirm, false);
+    ShowPauseWindow(true);
     SetAnswering(pauseInput, true);
     GamepadTo(pauseInput);
 }

@@ -87,6 +87,7 @@ public:
 
 private:
     void PlayAtHere(const std::string& eventPath) const;
+    void ShowPauseWindow(bool shown);
     // The game went to the background: the player comes back to the pause menu.
     void PauseForBackground();
     static void Show(engine::GameObject* screen, bool shown);

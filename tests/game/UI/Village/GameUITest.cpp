@@ -4,6 +4,7 @@
 
 #include "engine/Core/Time.h"
 #include "engine/Platform/AppLifecycle.h"
+#include "engine/UI/UIInspector.h"
 #include "game/UI/Village/MessagesUI.h"
 #include "game/UI/Village/VillageHudTestSupport.h"
 #include "game/World/SaveLoadUtility.h"
@@ -75,7 +76,12 @@ TEST_F(GameUITest, QuitAsksFirstAndYesGoesToTheMainMenu) {
     ASSERT_EQ(Press("Pause"), "");
     ASSERT_EQ(Press("Quit"), "");
     EXPECT_TRUE(Shown(screens->quitConfirm));
+    // The question stands alone: nothing of the pause window shows round it.
+    for (const engine::UIControlInfo& control : engine::UIInspector::ListControls()) {
+        EXPECT_FALSE(control.visible && control.path.find("PauseMenu/") != std::string::npos) << control.path;
+    }
     ASSERT_EQ(Press("QuitNo"), "");
+    EXPECT_TRUE(Shown(screens->pauseMenu->Find("Window"))) << "the pause window is back";
     EXPECT_FALSE(Shown(screens->quitConfirm));
     EXPECT_TRUE(Shown(screens->pauseMenu));
     EXPECT_EQ(Scene(), "world");
