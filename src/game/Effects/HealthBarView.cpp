@@ -5,6 +5,7 @@
 
 #include "engine/Art/ArtCache.h"
 #include "engine/Core/Time.h"
+#include "engine/Render/Camera.h"
 #include "engine/Render/CameraMapping.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Scene/GameObject.h"
@@ -45,6 +46,8 @@ void HealthBarView::Update() {
 }
 
 void HealthBarView::Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) {
+    // A sign for the player, not a thing of the world: the water does not mirror it.
+    if (const engine::Camera* drawing = renderer.drawingCamera(); drawing != nullptr && drawing->targetTexture) return;
     const engine::Vector3 position = transform().position();
     const engine::Vector2 at{position.x, position.y};
     PartPainter::Paint(renderer, camera, {.art = kBack, .at = at});

@@ -7,7 +7,10 @@
 #include "engine/Render/Camera.h"
 #include "engine/Render/SpriteRenderer.h"
 #include "game/Effects/Backdrop.h"
+#include "game/Effects/ArtManifest.h"
 #include "game/Effects/BuildingView.h"
+#include "game/Effects/HealthBarView.h"
+#include "game/Effects/SelectionMarkerView.h"
 #include "game/Effects/PartListRenderer.h"
 #include "game/Effects/SkyGradient.h"
 #include "game/Effects/VillageLookSupport.h"
@@ -123,6 +126,51 @@ TEST_F(VillageLook, TheWaterMirrorsWhatStandsAboveIt) {
     };
     EXPECT_GT(brightness(*after, 3.0f), brightness(*before, 3.0f) + 15.0f);
     EXPECT_NEAR(brightness(*after, -3.0f), brightness(*before, -3.0f), 2.0f);
+}
+
+// Health bars, the chosen worker's arrow and the rising amounts are signs for
+// the player, not things of the world: the water mirrors none of them.
+TEST_F(VillageLook, TheWaterMirrorsNoSignsForThePlayer) {
+    Enter({.villagers = 0, .monsters = 0});
+    RunTo(DayPhase::Day, 5.0f);
+    const auto before = Draw(kSmall);
+    for (int i = 0; i < 12; ++i) {
+        engine::GameObject& signs = scene().CreateObject("Signs");
+        signs.transform().localPosition = {2.0f + 0.5f * static_cast<float>(i % 3), 0.3f + 0.24f * static_cast<float>(i)};
+        signs.AddComponent<HealthBarView>();
+        engine::GameObject& marker = scene().CreateObject("SelectionMarker");
+        marker.transform().localPosition = {-3.0f + 0.5f * static_cast<float>(i % 3), 0.3f + 0.24f * static_cast<float>(i)};
+        marker.AddComponent<SelectionMarkerView>();
+    }
+    const auto after = Draw(kSmall);  // no frame between: the ripples are where they were
+    Keep(*after, "mirror-signs");
+    const engine::CameraMapping mapping = engine::Camera::main()->MappingFor(kSmall);
+    const int waterRow = static_cast<int>(mapping.WorldToScreen({0.0f, ViewTuning::Get().water.top}).y) + 2;
+    int changed = 0;
+    for (int y = waterRow; y < after->height(); ++y) {
+        for (int x = 0; x < after->width(); ++x) changed += after->At(x, y) != before->At(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(changed, 0);
+}
+
+// The chosen worker's arrow hovers above its health bar while the bar shows
+// (a hurt worker is often why it was chosen), and over its head otherwise.
+TEST_F(VillageLook, TheChosenWorkersArrowStaysClearOfItsHealthBar) {
+    const Showcase showcase = Enter({.villagers = 1, .monsters = 0});
+    ASSERT_EQ(showcase.villagers.size(), 1u);
+    engine::GameObject& villager = *showcase.villagers.front();
+    engine::GameObject* bar = villager.Find("HealthBar");
+    engine::GameObject* marker = villager.Find("SelectionMarker");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(marker, nullptr);
+    marker->SetActive(true);
+    const SelectionMarkerView* arrow = marker->GetComponent<SelectionMarkerView>();
+    ASSERT_NE(arrow, nullptr);
+    bar->SetActive(false);
+    EXPECT_FLOAT_EQ(arrow->ArrowTip().y, marker->transform().position().y);
+    bar->SetActive(true);
+    const float barTop = bar->transform().position().y + 0.5f * ArtManifest::Get().Info("characters/HealthBar_frame.svg").size.y;
+    EXPECT_GE(arrow->ArrowTip().y, barTop);
 }
 
 // Each building shows the look of its state: a ghost until work begins,

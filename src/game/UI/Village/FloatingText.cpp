@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Render/Camera.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Text/TextStyle.h"
@@ -33,6 +34,8 @@ void FloatingText::Show(const std::string& value, FloatingTextManager* manager) 
 }
 
 void FloatingText::Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) {
+    // A sign for the player, not a thing of the world: the water does not mirror it.
+    if (const engine::Camera* drawing = renderer.drawingCamera(); drawing != nullptr && drawing->targetTexture) return;
     if (txt.empty() || color.a <= 0.0f) return;
     const engine::Vector3 at = transform().position();
     const engine::Vector2 screen = camera.WorldToScreen({at.x, at.y});

@@ -17,12 +17,13 @@ class FloatingText : public engine::Renderable {
 public:
     static constexpr float kSeconds = 3.0f;
     static constexpr float kRise = 1.0f;
+    static constexpr float kDefaultFontSize = 50.0f;
 
     // The world-space text: what it says, its colour and its size (at a
     // scale of 1; the manager sets the scale to 0.01).
     std::string txt;
     engine::Color color{1.0f, 1.0f, 1.0f, 1.0f};
-    float fontSize = 50.0f;
+    float fontSize = kDefaultFontSize;
 
     FloatingText();
 

@@ -26,6 +26,10 @@ public:
     static constexpr float kRaise = 1.0f;         // above the place of the change
     static constexpr float kStartScale = 0.01f;
     static constexpr std::size_t kHistory = 64;
+    // Texts closer than this across share a spot and stack; a line of them
+    // is the text's height and a little.
+    static constexpr float kSameSpot = 1.5f;
+    static constexpr float kLineSpacing = 1.15f;
 
     // The spawn template of a text (a world-space FloatingText object).
     std::function<FloatingText&(engine::Scene&)> ftTemplate;
@@ -47,7 +51,11 @@ public:
     int createdTexts() const { return mCreated; }
 
 private:
+    engine::Vector3 FreePlaceAbove(engine::Vector3 spot) const;
+    float LineHeight() const;
+
     int mCreated = 0;
+    std::vector<FloatingText*> mLive;  // shown and still rising
 };
 
 }  // namespace game

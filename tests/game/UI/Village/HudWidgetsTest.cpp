@@ -51,6 +51,32 @@ TEST_F(HudWidgetsTest, FloatingTextsRiseFadeAndAreReused) {
     EXPECT_EQ(texts[0]->txt, "-2 Iron");
 }
 
+// Two changes at one spot ("+1 Wood" then "+1 Food" where a worker
+// unloads) stack upwards instead of covering each other; a change elsewhere,
+// or after the earlier text has risen clear, starts at its own spot.
+TEST_F(HudWidgetsTest, FloatingTextsOfOneSpotStackUpwards) {
+    auto& manager = scene().CreateObject("FloatingTexts").AddComponent<FloatingTextManager>();
+    auto yOf = [&](const std::string& text) {
+        for (FloatingText* shown : scene().FindObjectsOfType<FloatingText>()) {
+            if (shown->txt == text) return shown->transform().position().y;
+        }
+        ADD_FAILURE() << text << " is not shown";
+        return 0.0f;
+    };
+    const float line = FloatingText::kDefaultFontSize * FloatingTextManager::kStartScale;
+    manager.ShowNewFloatingText("Wood", "+", 1, {0.0f, 0.0f, 0.0f});
+    manager.ShowNewFloatingText("Food", "+", 1, {0.2f, 0.0f, 0.0f});
+    manager.ShowNewFloatingText("Iron", "+", 1, {0.1f, 0.0f, 0.0f});
+    manager.ShowNewFloatingText("Coal", "+", 1, {8.0f, 0.0f, 0.0f});
+    EXPECT_FLOAT_EQ(yOf("+1 Wood"), 1.0f);
+    EXPECT_GE(yOf("+1 Food"), yOf("+1 Wood") + line);
+    EXPECT_GE(yOf("+1 Iron"), yOf("+1 Food") + line);
+    EXPECT_FLOAT_EQ(yOf("+1 Coal"), 1.0f) << "another spot has a stack of its own";
+    Seconds(3.2f);  // all risen and put away
+    manager.ShowNewFloatingText("Wood", "+", 2, {0.0f, 0.0f, 0.0f});
+    EXPECT_FLOAT_EQ(yOf("+2 Wood"), 1.0f);
+}
+
 // A second hit within the flash restarts it from where it is: the flash
 // never passes a quarter opacity, and fades out 0.4 s after the last hit.
 TEST_F(HudWidgetsTest, ADamageFlashRestartsInsteadOfStacking) {
