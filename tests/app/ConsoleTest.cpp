@@ -137,6 +137,38 @@ TEST_F(ConsoleTest, ATaskThePanelDoesNotOfferIsRefused) {
     EXPECT_EQ(Send(R"({"cmd":"task","task":"GatherWood"})")["ok"], false);
 }
 
+// The build and crafting orders obey their panels: no second building while
+// one goes up (it was answered ok and never built), no second cart while one
+// is being made (three orders once cost 30 wood for one cart).
+TEST_F(ConsoleTest, BuildAndCraftOrdersObeyTheirPanels) {
+    ASSERT_EQ(Send(R"({"cmd":"new_game","slot":"SaveSlot1"})")["ok"], true);
+    Send(R"({"cmd":"add_resource","resource":"Wood","quantity":100})");
+    ASSERT_EQ(Send(R"({"cmd":"build","building":"Hearthglow"})")["ok"], true);
+    Send(R"({"cmd":"advance","seconds":4})");
+    ASSERT_EQ(Send(R"({"cmd":"build","building":"Workshop"})")["ok"], true);
+    const nlohmann::json farm = Send(R"({"cmd":"build","building":"Farm"})");
+    EXPECT_EQ(farm["ok"], false);
+    EXPECT_NE(farm.value("error", "").find("is building Workshop"), std::string::npos) << farm.dump();
+    Send(R"({"cmd":"advance","seconds":4})");
+    // The crafting tab opens to the player at the first dusk.
+    EXPECT_NE(Send(R"({"cmd":"craft","item":"Cart"})").value("error", "").find("crafting tab"), std::string::npos);
+    ASSERT_EQ(Send(R"({"cmd":"until","phase":"Dusk","max_seconds":300})")["met"], true);
+    const auto wood = [&] { return Send(R"({"cmd":"state"})")["resources"]["Wood"].get<int>(); };
+    const int before = wood();
+    EXPECT_EQ(Send(R"({"cmd":"craft","item":"Cart"})")["ok"], true);
+    for (int again = 0; again < 2; ++again) {
+        const nlohmann::json cart = Send(R"({"cmd":"craft","item":"Cart"})");
+        EXPECT_EQ(cart["ok"], false);
+        EXPECT_NE(cart.value("error", "").find("one is being made"), std::string::npos) << cart.dump();
+    }
+    EXPECT_EQ(before - wood(), 10);
+    Send(R"({"cmd":"advance","seconds":7})");
+    const nlohmann::json state = Send(R"({"cmd":"state"})");
+    EXPECT_EQ(state["items"]["Cart"], 1);
+    // The farm can be ordered once the workshop stands.
+    EXPECT_EQ(Send(R"({"cmd":"build","building":"Farm"})")["ok"], true);
+}
+
 // A refusal quotes only the start of what it refuses and never walks a deep
 // value: a 100,000-deep worker once overflowed the stack building the message.
 TEST_F(ConsoleTest, HostileValuesAreRefusedInAShortMessage) {

@@ -14,6 +14,8 @@
 #include "game/Characters/EnemyManager.h"
 #include "game/Characters/PlayerStateManager.h"
 #include "game/Characters/WorkerManager.h"
+#include "game/UI/Village/BuildUI.h"
+#include "game/UI/Village/ItemUI.h"
 #include "game/UI/Village/MessagesUI.h"
 #include "game/UI/Village/TasksUI.h"
 #include "game/World/BuildingsManager.h"
@@ -81,8 +83,9 @@ CommandOutcome Command(CommandArgs& args, ConsoleSession&) {
     return CommandOutcome::Ok({{"state", Name(player->GetCurrentState())}});
 }
 
-// GameController.OnBuildCommand. The build panel offers only buildings that
-// are unlocked and affordable, so nothing else can be ordered here either.
+// GameController.OnBuildCommand, for what the build panel offers a player
+// now (BuildUI.IsBuildingPressable): an unlocked, affordable building while
+// the player character is not building already.
 CommandOutcome Build(CommandArgs& args, ConsoleSession&) {
     const int index = args.EnumIndex("building", EnumNames<game::Building>());
     if (!args.ok()) return CommandOutcome::Fail(args.error());
@@ -92,31 +95,52 @@ CommandOutcome Build(CommandArgs& args, ConsoleSession&) {
     game::PlayerStateManager* player = controller ? LivingPlayer(*controller, error) : nullptr;
     if (player == nullptr) return CommandOutcome::Fail(error);
     const game::BuildingsManager* buildings = game::BuildingsManager::GetInstance();
-    if (buildings == nullptr) return CommandOutcome::Fail("there is no construction in this scene");
-    if (!buildings->IsConstructionUnlocked(building)) {
-        return CommandOutcome::Fail(Name(building) + " cannot be built now (built already, or its area or the "
-                                                     "building it needs is missing)");
-    }
-    if (!buildings->HaveEnoughResourcesToBuild(building)) {
-        return CommandOutcome::Fail("the stock cannot pay for " + Name(building));
+    const game::BuildUI* panel = game::BuildUI::GetInstance();
+    if (buildings == nullptr || panel == nullptr) return CommandOutcome::Fail("there is no build panel in this scene");
+    if (!panel->IsBuildingPressable(building)) {
+        std::string why;
+        if (!buildings->IsConstructionUnlocked(building)) {
+            why = "built already, or its area or the building it needs is missing";
+        } else if (!buildings->HaveEnoughResourcesToBuild(building)) {
+            why = "the stock cannot pay for it";
+        } else if (player->GetCurrentState() == CharacterState::ConstructBuilding) {
+            why = "the player character is building " + Name(controller->GetCurrentBuilding()) + " and finishes it first";
+        } else {
+            why = "its entry is not pressable: the build tab is not open to the player yet";
+        }
+        return CommandOutcome::Fail("the build panel does not offer " + Name(building) + " now (" + why + ")");
     }
     controller->OnBuildCommand(building);
     return CommandOutcome::Ok({{"building", Name(building)}, {"state", Name(player->GetCurrentState())}});
 }
 
-// GameController.OnCraftCommand; the crafting panel offers only unlocked,
-// affordable items.
+// GameController.OnCraftCommand, for what the crafting panel offers a
+// player now (ItemUI.IsItemPressable): an unlocked, affordable item that is
+// not being made already.
 CommandOutcome Craft(CommandArgs& args, ConsoleSession&) {
     const int index = args.EnumIndex("item", EnumNames<game::Item>());
     if (!args.ok()) return CommandOutcome::Fail(args.error());
     const auto item = game::MemberAt<game::Item>(static_cast<std::size_t>(index));
     std::string error;
     game::GameController* controller = Controller(error);
-    if (controller == nullptr) return CommandOutcome::Fail(error);
+    game::PlayerStateManager* player = controller ? LivingPlayer(*controller, error) : nullptr;
+    if (player == nullptr) return CommandOutcome::Fail(error);
     const game::ItemsManager* items = game::ItemsManager::GetInstance();
-    if (items == nullptr) return CommandOutcome::Fail("there is no item stock in this scene");
-    if (!items->IsUnlocked(item)) return CommandOutcome::Fail(Name(item) + " is not unlocked yet");
-    if (!items->HaveEnoughResourcesToCraft(item)) return CommandOutcome::Fail("the stock cannot pay for " + Name(item));
+    const game::ItemUI* panel = game::ItemUI::GetInstance();
+    if (items == nullptr || panel == nullptr) return CommandOutcome::Fail("there is no crafting panel in this scene");
+    if (!panel->IsItemPressable(item)) {
+        std::string why;
+        if (!items->IsUnlocked(item)) {
+            why = "its workshop is not built";
+        } else if (panel->IsCrafting(item)) {
+            why = "one is being made; its entry opens again when it is done";
+        } else if (!items->HaveEnoughResourcesToCraft(item)) {
+            why = "the stock cannot pay for it";
+        } else {
+            why = "its entry is not pressable: the crafting tab is not open to the player yet";
+        }
+        return CommandOutcome::Fail("the crafting panel does not offer " + Name(item) + " now (" + why + ")");
+    }
     controller->OnCraftCommand(item);
     return CommandOutcome::Ok({{"item", Name(item)}});
 }

@@ -12,6 +12,9 @@ public:
 
     virtual void StartCrafting(Item type, float duration) = 0;
     virtual void DoneCrafting(Item type) = 0;
+    // The panel's timer for that item runs: a second order would pay again
+    // and restart the timer, so one item would cost twice.
+    virtual bool IsCrafting(Item type) const = 0;
 
 protected:
     ~CraftingNotice() = default;

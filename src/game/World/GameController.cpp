@@ -1,5 +1,7 @@
 #include "game/World/GameController.h"
 
+#include "game/Core/CraftingNotice.h"
+
 #include "engine/Core/Log.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/SceneManager.h"
@@ -66,19 +68,41 @@ void GameController::RecieveCommand(CharacterState actions) {
     mPlayer->RecieveCommand(actions, target);
 }
 
+// The player character finishes a construction before anything else: an
+// order given meanwhile would only replace the building being put up in
+// the record, and be lost.
 void GameController::OnBuildCommand(Building type) {
+    if (GetPlayerAction() == CharacterState::ConstructBuilding) {
+        engine::Log::Warning("a construction is under way; ", EnumName(type), " is not ordered");
+        return;
+    }
     mCurrentBuilding = type;
     if (mPlayer != nullptr) mPlayer->StartBuilding();
 }
 
+// One order, one payment, one item: an item already being made is not
+// ordered again, and nothing is made that could not be paid for.
 void GameController::OnCraftCommand(Item type) {
     ItemsManager* items = ItemsManager::GetInstance();
     if (items == nullptr) {
         engine::Log::Warning("no item stock to craft ", EnumName(type));
         return;
     }
+    const CraftingNotice* panel = CraftingNotice::Find("GameController");
+    if (panel == nullptr) return;
+    if (panel->IsCrafting(type)) {
+        engine::Log::Warning(EnumName(type), " is being made already; it is not ordered again");
+        return;
+    }
+    if (!items->HaveEnoughResourcesToCraft(type)) {
+        engine::Log::Warning("the stock cannot pay for ", EnumName(type), "; it is not made");
+        return;
+    }
     const engine::GameObject* player = GetPlayerPosition();
-    items->PrepareCrafting(type, player != nullptr ? player->transform().position() : engine::Vector3{});
+    if (!items->PrepareCrafting(type, player != nullptr ? player->transform().position() : engine::Vector3{})) {
+        engine::Log::Warning("the stock could not pay for ", EnumName(type), "; it is not made");
+        return;
+    }
     items->StartCrafting(type);
 }
 

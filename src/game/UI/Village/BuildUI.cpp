@@ -2,6 +2,8 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/UI/Button.h"
+#include "game/Core/PlayerCharacter.h"
 #include "game/UI/Village/BuildButton.h"
 #include "game/UI/Village/HudUI.h"
 #include "game/World/BuildingsManager.h"
@@ -10,6 +12,14 @@
 #include "game/World/ResourceManager.h"
 
 namespace game {
+namespace {
+
+bool PlayerIsConstructing() {
+    const GameController* controller = GameController::GetInstance();
+    return controller != nullptr && controller->GetPlayerAction() == CharacterState::ConstructBuilding;
+}
+
+}  // namespace
 
 void BuildUI::Start() { labels.Write(); }
 
@@ -46,10 +56,9 @@ void BuildUI::UpdateBuildUI() {
     const ResourceManager* resources = ResourceManager::GetInstance();
     if (buildings == nullptr || resources == nullptr) return;
     mRefreshed = true;
-    const GameController* controller = GameController::GetInstance();
-    // The building the player character is putting up right now, if any.
-    const bool constructing =
-        controller != nullptr && controller->GetPlayerAction() == CharacterState::ConstructBuilding;
+    // While the player character builds, no other order can be carried out.
+    const bool constructing = PlayerIsConstructing();
+    mConstructing = constructing;
     int affordable = 0;
     for (Building building : AllMembers<Building>()) {
         BuildButton* button = At(BuildButtons, building);
@@ -61,8 +70,7 @@ void BuildUI::UpdateBuildUI() {
         button->gameObject().SetActive(true);
         const Buildings& data = At(buildings->BuildingsData, building);
         const bool enough = buildings->HaveEnoughResourcesToBuild(building);
-        const bool underWay = constructing && controller->GetCurrentBuilding() == building;
-        button->ShowEnabled(enough && !underWay, data.numberOfResourcesRequired, data.buildingResource1,
+        button->ShowEnabled(enough && !constructing, data.numberOfResourcesRequired, data.buildingResource1,
                             data.quantity1, resources->GetResourceQuantity(data.buildingResource1),
                             data.buildingResource2, data.quantity2,
                             resources->GetResourceQuantity(data.buildingResource2), data.buildingResource3,
@@ -75,6 +83,22 @@ void BuildUI::UpdateBuildUI() {
         if (HudUI* hud = HudUI::GetInstance()) hud->ShowTabsNotification(BottomUIState::Build);
         mPreviousBuildingsCount = affordable;
     }
+}
+
+void BuildUI::Update() {
+    if (mRefreshed && PlayerIsConstructing() != mConstructing) UpdateBuildUI();
+}
+
+bool BuildUI::IsBuildingPressable(Building building) const {
+    const BuildButton* entry = At(BuildButtons, building);
+    if (entry == nullptr || entry->myButton == nullptr || !entry->gameObject().activeSelf()) return false;
+    // The construction is asked for itself too: an order given this very frame
+    // has not refreshed the entries yet.
+    if (!entry->myButton->interactable() || PlayerIsConstructing()) return false;
+    const HudUI* hud = HudUI::GetInstance();
+    if (hud != nullptr && !hud->GetIsBottomStateUnlocked(BottomUIState::Build)) return false;
+    const GameController* controller = GameController::GetInstance();
+    return controller == nullptr || controller->mPlayer == nullptr || controller->mPlayer->IsAlive();
 }
 
 void BuildUI::StartBuilding(Building type, float duration) {

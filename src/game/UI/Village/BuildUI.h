@@ -2,7 +2,9 @@
 // The build panel, second tab of the bottom menu: the buildings that can be
 // ordered now, each with its cost and the stock of every resource it needs.
 // An entry is pressable when the stock covers the cost and the player
-// character is not already building it; pressing it orders the building.
+// character is not building anything; pressing it orders the building. (An
+// order given during a construction would be lost: the player character
+// finishes what it builds first.)
 // The panel redraws completely on every stock change, completed building
 // and unlocked area, and shows its tab's badge when the number of
 // affordable buildings changes.
@@ -53,6 +55,14 @@ public:
     void Hide() override;
 
     void UpdateBuildUI();
+    // A construction ending changes what can be pressed without any stock
+    // change: the panel refreshes when the player character starts or stops building.
+    void Update() override;
+
+    // What a player can press in this panel now: the entry is shown and
+    // pressable, the build tab is open to the player and the player character
+    // lives. The console's build order asks this same question.
+    bool IsBuildingPressable(Building building) const;
     // The player character has started building `type`: its entry runs the bar.
     void StartBuilding(Building type, float duration);
     // The gamepad's first focus is the toolkit's.
@@ -69,6 +79,8 @@ public:
 private:
     static inline BuildUI* mInstance = nullptr;
     bool mRefreshed = false;
+    // Whether the player character was building at the last refresh.
+    bool mConstructing = false;
     std::vector<engine::Subscription> mSubscriptions;
 };
 

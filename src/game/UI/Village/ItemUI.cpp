@@ -2,9 +2,12 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/UI/Button.h"
+#include "game/Core/PlayerCharacter.h"
 #include "game/UI/Village/HudUI.h"
 #include "game/UI/Village/ItemButton.h"
 #include "game/World/BuildingsManager.h"
+#include "game/World/GameController.h"
 #include "game/World/ItemsManager.h"
 #include "game/World/ResourceManager.h"
 
@@ -83,6 +86,21 @@ void ItemUI::StartCrafting(Item type, float duration) {
 void ItemUI::DoneCrafting(Item type) {
     craftingDone.push_back(type);
     if (ItemButton* button = At(CraftButtons, type)) button->Deactivate();
+}
+
+bool ItemUI::IsCrafting(Item type) const {
+    const ItemButton* entry = At(CraftButtons, type);
+    return entry != nullptr && entry->isCrafting;
+}
+
+bool ItemUI::IsItemPressable(Item type) const {
+    const ItemButton* entry = At(CraftButtons, type);
+    if (entry == nullptr || entry->myButton == nullptr || !entry->gameObject().activeSelf()) return false;
+    if (entry->isCrafting || !entry->myButton->interactable()) return false;
+    const HudUI* hud = HudUI::GetInstance();
+    if (hud != nullptr && !hud->GetIsBottomStateUnlocked(BottomUIState::Crafting)) return false;
+    const GameController* controller = GameController::GetInstance();
+    return controller == nullptr || controller->mPlayer == nullptr || controller->mPlayer->IsAlive();
 }
 
 void ItemUI::TurnOffButton(Item type) {

@@ -60,6 +60,12 @@ public:
     // Called by the item stock when the item is finished.
     void DoneCrafting(Item type);
     void TurnOffButton(Item type);
+    bool IsCrafting(Item type) const override;
+    // What a player can press in this panel now: the entry is shown and
+    // pressable (affordable, not being made), the crafting tab is open to the
+    // player and the player character lives. The console's craft order asks
+    // this same question.
+    bool IsItemPressable(Item type) const;
     // Nothing to focus first: the toolkit's first focus serves.
     void SelectFirstButton() {}
 

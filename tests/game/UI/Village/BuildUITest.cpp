@@ -121,6 +121,37 @@ TEST_F(BuildUITest, TheEntryUnderConstructionStaysGreyedAndItsBarSurvivesATabSwi
     EXPECT_FALSE(BarShown(farm.progressBar));
 }
 
+// An order given during a construction would be lost (the player character
+// finishes what it builds first), so nothing can be pressed until it is done,
+// and the controller refuses such an order without forgetting the building.
+TEST_F(BuildUITest, NoEntryIsPressableWhileABuildingGoesUp) {
+    buildings->BuildComplete(Building::Hearthglow);
+    hud->UnlockBottomMenu(BottomUIState::Build, true);
+    Stock(Resource::Wood, 100);
+    Open(BottomUIState::Build);
+    ASSERT_TRUE(Pressable(Building::Workshop));
+    EXPECT_TRUE(build->IsBuildingPressable(Building::Workshop));
+    ButtonOf(Entry(Building::Farm)).onClick.Raise();
+    ASSERT_EQ(player->GetCurrentState(), CharacterState::ConstructBuilding);
+    // At once, before the panel's next refresh, and after it.
+    EXPECT_FALSE(build->IsBuildingPressable(Building::Workshop));
+    Frames(1);
+    for (Building other : {Building::Farm, Building::Workshop}) {
+        EXPECT_FALSE(Pressable(other)) << EnumName(other);
+        EXPECT_FALSE(build->IsBuildingPressable(other)) << EnumName(other);
+    }
+    controller->OnBuildCommand(Building::Workshop);
+    EXPECT_EQ(controller->GetCurrentBuilding(), Building::Farm);
+
+    // The construction ends: the entries open again with no change of stock.
+    player->ChangeState(CharacterState::Idle, nullptr);
+    Frames(1);
+    EXPECT_TRUE(Pressable(Building::Workshop));
+    EXPECT_TRUE(build->IsBuildingPressable(Building::Workshop));
+    player->ChangeState(CharacterState::Dead, nullptr);
+    EXPECT_FALSE(build->IsBuildingPressable(Building::Workshop));  // the game is over
+}
+
 TEST_F(BuildUITest, PersianCostLinesGoWithoutIcons) {
     Stock(Resource::Wood, 1);
     words->SetCurrentLanguage(Languages::Persian);

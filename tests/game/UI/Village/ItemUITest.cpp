@@ -65,5 +65,28 @@ TEST_F(ItemUITest, AnOrderedItemIsMadeOnTimeWhileTheTabIsClosed) {
     EXPECT_EQ(torch.titleText->text(), "Torch(1)");
 }
 
+// One order, one payment, one item: an order for an item already being made
+// (the console once gave three in a row) and one the stock cannot pay are
+// refused whole, and the panel's own question agrees.
+TEST_F(ItemUITest, AnItemBeingMadeIsNotOrderedOrPaidAgain) {
+    buildings->BuildComplete(Building::Workshop);
+    hud->UnlockBottomMenu(BottomUIState::Crafting, true);
+    Stock(Resource::Wood, 50);
+    const int cost = At(items->ItemsData, Item::Cart).quantity1;
+    EXPECT_TRUE(crafting->IsItemPressable(Item::Cart));
+    for (int order = 0; order < 3; ++order) controller->OnCraftCommand(Item::Cart);
+    EXPECT_EQ(resources->GetResourceQuantity(Resource::Wood), 50 - cost);
+    EXPECT_FALSE(crafting->IsItemPressable(Item::Cart));
+    Seconds(CraftingTime(Item::Cart) + 0.1f);
+    EXPECT_EQ(items->GetQuantity(Item::Cart), 1);
+    EXPECT_TRUE(crafting->IsItemPressable(Item::Cart));
+
+    Stock(Resource::Wood, cost - 1);
+    EXPECT_FALSE(crafting->IsItemPressable(Item::Cart));
+    controller->OnCraftCommand(Item::Cart);
+    EXPECT_EQ(resources->GetResourceQuantity(Resource::Wood), cost - 1);
+    EXPECT_FALSE(crafting->IsCrafting(Item::Cart));
+}
+
 }  // namespace
 }  // namespace game
