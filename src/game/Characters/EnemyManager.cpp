@@ -68,7 +68,7 @@ void EnemyManager::OnDestroy() {
 }
 
 void EnemyManager::OnDayPhaseChange(DayPhase newPhase) {
-    if (newPhase == DayPhase::Dusk) ClearRemains();
+    if (newPhase == DayPhase::Dusk) mRemains.Clear();
     if (newPhase == DayPhase::Dawn) {
         // From last to first: clearing takes each out of the list.
         while (!deadActorsList.empty()) RecycleActor(*deadActorsList.back());
@@ -166,34 +166,11 @@ void EnemyManager::RecycleActor(engine::GameObject& dead) {
         engine::Log::Warning("monster '", dead.name(), "' is already cleared");
         return;
     }
-    if (kind != EnemyType::Tribe) LeaveRemains(dead.transform().position());
+    if (kind != EnemyType::Tribe) mRemains.Leave(scene(), dead.transform().position(), remainsTemplate);
     dead.transform().SetPosition(SpawnPosition());
     dead.SetActive(false);
     stack.push_back(&dead);
     RaiseListUpdate();
-}
-
-void EnemyManager::LeaveRemains(engine::Vector3 where) {
-    engine::GameObject* remains = nullptr;
-    if (!recycledBonesStack.empty()) {
-        remains = recycledBonesStack.back();
-        recycledBonesStack.pop_back();
-        remains->transform().SetPosition(where);
-        remains->SetActive(true);
-    } else if (remainsTemplate) {
-        remains = &remainsTemplate(scene(), where);
-    } else {
-        return;
-    }
-    bonesList.push_back(remains);
-}
-
-void EnemyManager::ClearRemains() {
-    for (engine::GameObject* remains : bonesList) {
-        remains->SetActive(false);
-        recycledBonesStack.push_back(remains);
-    }
-    bonesList.clear();
 }
 
 void EnemyManager::RaiseListUpdate() { OnEnemiesListUpdate.Raise(&attackingEnemies); }

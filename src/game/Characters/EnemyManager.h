@@ -15,6 +15,7 @@
 #include "engine/Routines/Routine.h"
 #include "engine/Scene/Component.h"
 #include "game/Core/ICharacterManager.h"
+#include "game/Characters/RemainsPool.h"
 #include "game/Characters/SpawnTemplate.h"
 #include "game/Core/DayPhase.h"
 #include "game/Core/EnemyType.h"
@@ -91,14 +92,12 @@ public:
     const std::vector<engine::GameObject*>& GetAttackingEnemies() const { return attackingEnemies; }
     const std::vector<engine::GameObject*>& GetLiveActors() const { return liveActorsList; }
     const std::vector<engine::GameObject*>& GetDeadActors() const { return deadActorsList; }
-    const std::vector<engine::GameObject*>& GetBones() const { return bonesList; }
+    const std::vector<engine::GameObject*>& GetBones() const { return mRemains.shown(); }
     const std::vector<engine::GameObject*>& GetRecycled(EnemyType kind) const;
 
 private:
     engine::Routine generateMonsters();
     void Spawn();
-    void LeaveRemains(engine::Vector3 where);
-    void ClearRemains();
     void RaiseListUpdate();
     std::vector<engine::GameObject*>& RecycledStack(EnemyType kind);
     const SpawnTemplate& TemplateOf(EnemyType kind) const;
@@ -113,8 +112,7 @@ private:
     std::vector<engine::GameObject*> recycledChupacabraStack;
     std::vector<engine::GameObject*> recycledSpiderStack;
     std::vector<engine::GameObject*> recycledTribeStack;
-    std::vector<engine::GameObject*> bonesList;
-    std::vector<engine::GameObject*> recycledBonesStack;
+    RemainsPool mRemains;
     EnemyType spawnTonight = EnemyType::Wolf;
     engine::Subscription mDayPhaseSubscription;
 };

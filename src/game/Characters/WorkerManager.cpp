@@ -194,7 +194,7 @@ void WorkerManager::OnDayPhaseChange(DayPhase newPhase) {
         StopAllRoutines();
     }
     if (newPhase == DayPhase::Dusk) {
-        ClearRemains();
+        mRemains.Clear();
         if (!huntersOnHuntList.empty()) DecideHuntersFate();
     }
     if (newPhase == DayPhase::Dawn) {
@@ -345,31 +345,8 @@ void WorkerManager::RecycleActor(engine::GameObject& dead) {
     Remove(deadActorsList, &dead);
     dead.transform().SetPosition(SpawnPosition());
     dead.SetActive(false);
-    LeaveRemains(dead.transform().position());
+    mRemains.Leave(scene(), dead.transform().position(), remainsTemplate);
     OnWorkerListUpdate.Raise();
-}
-
-void WorkerManager::LeaveRemains(engine::Vector3 where) {
-    engine::GameObject* remains = nullptr;
-    if (!recycledBonesStack.empty()) {
-        remains = recycledBonesStack.back();
-        recycledBonesStack.pop_back();
-        remains->transform().SetPosition(where);
-        remains->SetActive(true);
-    } else if (remainsTemplate) {
-        remains = &remainsTemplate(scene(), where);
-    } else {
-        return;
-    }
-    bonesList.push_back(remains);
-}
-
-void WorkerManager::ClearRemains() {
-    for (engine::GameObject* remains : bonesList) {
-        remains->SetActive(false);
-        recycledBonesStack.push_back(remains);
-    }
-    bonesList.clear();
 }
 
 // ---- Jobs, buildings and the settlement ---------------------------------------

@@ -19,6 +19,7 @@
 #include "game/Core/BuildingBuiltNotice.h"
 #include "game/Core/WorkerRoster.h"
 #include "game/Core/ICharacterManager.h"
+#include "game/Characters/RemainsPool.h"
 #include "game/Characters/SpawnTemplate.h"
 #include "game/Core/Building.h"
 #include "game/Core/DayPhase.h"
@@ -118,7 +119,7 @@ public:
 
     const std::vector<engine::GameObject*>& GetLiveActors() const { return liveActorsList; }
     const std::vector<engine::GameObject*>& GetDeadActors() const { return deadActorsList; }
-    const std::vector<engine::GameObject*>& GetBones() const { return bonesList; }
+    const std::vector<engine::GameObject*>& GetBones() const { return mRemains.shown(); }
 
 private:
     engine::Routine generateWorkers(int maxAllowed);
@@ -128,15 +129,12 @@ private:
     void SetSail(AI& explorer);
     // A ship from one point to the other along the water, gone on arrival.
     void Voyage(engine::Vector3 from, float toX);
-    void LeaveRemains(engine::Vector3 where);
-    void ClearRemains();
     engine::Vector3 SpawnPosition() const;
 
     static inline WorkerManager* mInstance = nullptr;
     std::vector<engine::GameObject*> liveActorsList;
     std::vector<engine::GameObject*> deadActorsList;
-    std::vector<engine::GameObject*> bonesList;
-    std::vector<engine::GameObject*> recycledBonesStack;
+    RemainsPool mRemains;
     bool showMessageOnScoutEnter = false;
     MessageNames mNextScheduledMessage = MessageNames::SomeHuntersReturned;
     bool showMessageOnWandererEnter = false;
