@@ -118,6 +118,15 @@ def cart():
     o.append(rect(56, -34, 8, 34, fill=WOOD_D, stroke=INK, sw=3))
     return o
 
+def cart_wheel():
+    """The cart's wheel on its own, hub at the pivot, to turn over the cart's drawn one as it rolls."""
+    o = [circle(0, 0, 28, fill=None, stroke=INK, sw=11), circle(0, 0, 28, fill=None, stroke=WOOD_D, sw=6)]
+    for a in (0, 60, 120):
+        r_ = math.radians(a)
+        o.append(line([(26 * math.cos(r_), 26 * math.sin(r_)), (-26 * math.cos(r_), -26 * math.sin(r_))], WOOD_D, 4))
+    o.append(circle(0, 0, 6, fill=IRON_M, stroke=INK, sw=3))
+    return o
+
 def bag():
     return [path('M-2 0 Q10 6 14 30', stroke=INK, sw=7), path('M-2 0 Q10 6 14 30', stroke=LEATHER_D, sw=3.5),
             path('M-6 26 L34 26 Q38 56 30 62 L-2 62 Q-10 56 -6 26Z', fill=LEATHER_M, stroke=INK, sw=SW),
@@ -312,7 +321,8 @@ def make():
             meta = {'item': n, 'use': 'the ship at the shipyard; pivot at the keel, waterline 0.5 world units above it'}
             d = Doc('items/%s.svg' % n, els, kind='standing', meta=meta, hint=700)
         elif n == 'Cart':
-            d = Doc('items/%s.svg' % n, els, kind='standing', meta={'item': n, 'rig': 'humanoid', 'joint': 'cart', 'slot': 'cart', 'anchors': {'handle': world_anchor(-112, -50)}}, hint=300)
+            d = Doc('items/%s.svg' % n, els, kind='standing', meta={'item': n, 'rig': 'humanoid', 'joint': 'cart', 'slot': 'cart', 'anchors': {'handle': world_anchor(-112, -50), 'wheel': world_anchor(10, -28)}}, hint=300)
+            docs.append(Doc('items/Cart_wheel.svg', cart_wheel(), kind='part', meta={'note': 'turns over the cart\'s own wheel at its anchor "wheel" while it rolls; pivot at the hub'}, hint=200))
         else:
             joint = {'rightHandItem': 'handFront', 'leftHandItem': 'handBack', 'armor': 'hip', 'bag': 'satchel'}[slot]
             d = Doc('items/%s.svg' % n, els, kind='part', meta={'item': n, 'rig': 'humanoid', 'joint': joint, 'slot': slot}, hint=300)

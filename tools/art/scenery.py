@@ -140,6 +140,36 @@ def path_blocker():
     o += [path(blob(x, y, 24, 16, n=7, seed=int(x)), fill='#5e8f4a', stroke=INK, sw=3) for (x, y) in ((-150, -110), (-60, -96), (40, -120), (150, -80))]
     return o
 
+def windmill():
+    """A whitewashed tower with a thatched cap; the sails are a part of their own, turned at the anchor "hub"."""
+    o = [path('M-78 0 L-56 -300 L56 -300 L78 0Z', fill=LINEN_L, stroke=INK, sw=SW),
+         path('M20 0 L34 -300 L56 -300 L78 0Z', fill=LINEN_M),
+         path('M-78 0 L-56 -300 L56 -300 L78 0Z', fill=None, stroke=INK, sw=SW)]
+    for y in (-90, -190):
+        o.append(line([(-74 + (-y) * 0.07, y), (74 - (-y) * 0.07, y)], LINEN_D, 3))
+    o.append(path('M-24 0 L-24 -62 Q0 -84 24 -62 L24 0Z', fill=WOOD_M, stroke=INK, sw=3.5))
+    o.append(line([(0, -72), (0, 0)], WOOD_D, 3))
+    o.append(rect(-14, -214, 28, 32, fill='#4a3a3c', stroke=INK, sw=3, rx=3))
+    o.append(path('M-74 -296 Q-60 -372 0 -392 Q60 -372 74 -296Z', fill=THATCH_M, stroke=INK, sw=SW))
+    o.append(path('M8 -388 Q58 -368 74 -296 L40 -298 Q34 -350 8 -388Z', fill=THATCH_D))
+    o.append(path('M-74 -296 Q-60 -372 0 -392 Q60 -372 74 -296Z', fill=None, stroke=INK, sw=SW))
+    for x in (-40, 0, 40):
+        o.append(line([(x, -300), (x * 0.6, -360)], THATCH_L, 3))
+    o.append(circle(0, -330, 14, fill=WOOD_D, stroke=INK, sw=3.5))
+    return o
+
+def windmill_sails():
+    o = []
+    for a in (0, 90, 180, 270):
+        blade = [rect(-5, -176, 10, 176, fill=WOOD_M, stroke=INK, sw=3),
+                 rect(6, -170, 34, 130, fill=LINEN_L, stroke=INK, sw=3),
+                 line([(6, -127), (40, -127)], LINEN_D, 2.5), line([(6, -84), (40, -84)], LINEN_D, 2.5),
+                 line([(23, -170), (23, -40)], LINEN_D, 2.5)]
+        o.append(g(blade, transform='rotate(%d)' % a))
+    o.append(circle(0, 0, 16, fill=WOOD_L, stroke=INK, sw=3.5))
+    o.append(circle(0, 0, 6, fill=IRON_M, stroke=INK, sw=2))
+    return o
+
 def make():
     docs = []
     TOP = {'Oak': (0, 200), 'Pine': (0, 120), 'Birch': (6, 240), 'Willow': (0, 180)}
@@ -162,5 +192,7 @@ def make():
     docs.append(Doc('scenery/Remains_monster.svg', remains_monster(), meta={'tags': ['remains'], 'note': 'bones left where a slain monster was cleared'}))
     docs.append(Doc('scenery/Ravine.svg', ravine(), kind='standing_deep', meta={'note': 'the gap between Shelter and Cave; pivot on the walking line; the WoodenBridge spans it'}, hint=600))
     docs.append(Doc('scenery/Bridge_broken.svg', bridge_broken(), kind='standing_deep', meta={'note': 'old posts and dangling planks at the ravine before the WoodenBridge is built; pivot on the walking line'}, hint=600))
+    docs.append(Doc('scenery/Windmill.svg', windmill(), meta={'anchors': {'hub': world_anchor(0, -330)}, 'note': 'the meadow\'s windmill; its sails turn at the anchor "hub"'}, hint=500))
+    docs.append(Doc('scenery/Windmill_sails.svg', windmill_sails(), kind='part', meta={'note': 'four sails about the hub at the pivot; they look the same every quarter turn'}, hint=300))
     docs.append(Doc('scenery/PathBlocker.svg', path_blocker(), meta={'note': 'fallen trunks, boulders and brambles on the path to the River area until the path is cleared'}, hint=500))
     return docs, []

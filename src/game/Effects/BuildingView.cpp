@@ -11,7 +11,10 @@
 #include "game/Effects/ArtManifest.h"
 #include "game/Effects/ClipMath.h"
 #include "game/Effects/DayLight.h"
+#include "game/Effects/Fire.h"
+#include "game/Effects/LightFlicker.h"
 #include "game/Effects/PartListRenderer.h"
+#include "game/Effects/SpriteFlicker.h"
 #include "game/Effects/ViewTuning.h"
 #include "game/World/BuildingClick.h"
 #include "game/World/SaveLoadUtility.h"
@@ -69,6 +72,21 @@ BuildingView& BuildingView::Attach(engine::GameObject& building, const BuildingT
     view.smoke = &smoke;
     view.mTuning = &tuning;
 
+    // The lights breathe: the pool of light and the lit windows flicker
+    // a little, each on its own beat; the Hearthglow's flame pulses, and
+    // burns low in the rain.
+    const auto beat = static_cast<std::uint64_t>(building.transform().position().x * 100.0f) + 1000u;
+    if (tuning.lightScale > 0.0f) {
+        auto& flicker = building.AddComponent<LightFlicker>();
+        flicker.minIntensity = 0.85f;
+        flicker.Seed(beat);
+        view.lightFlicker = &flicker;
+    }
+    auto& windows = building.AddComponent<SpriteFlicker>();
+    windows.minAlpha = tuning.sparks ? 0.7f : 0.82f;
+    windows.Seed(beat * 3u);
+    view.windowFlicker = &windows;
+
     // A burst of dust when the building goes up.
     engine::ParticleSystem& dust = MakeParticles(building, "BuildDust", {0.0f, 0.3f});
     dust.sortingLayerName = "Default";
@@ -98,6 +116,9 @@ void BuildingView::Start() {
     if (!emissive.empty()) mEmissive = ArtManifest::Get().Stable(emissive);
     MakeIndicator();
     if (mBuilding == Building::Hearthglow) {
+        engine::GameObject& flame = scene().CreateObject("Fire", &gameObject());
+        fire = &flame.AddComponent<Fire>();
+        fire->Seed(static_cast<std::uint64_t>(transform().position().x * 100.0f) + 77u);
         embers = &MakeParticles(gameObject(), "Embers", {0.0f, 1.0f});
         embers->unlit = true;
         embers->emissionRate = 9.0f;
@@ -203,26 +224,32 @@ void BuildingView::LateUpdate() {
 
     const float night = DayLight::Night();
     const float time = static_cast<float>(engine::Time::time());
-    const bool fire = mBuilding == Building::Hearthglow;
+    const bool hearth = mBuilding == Building::Hearthglow;
     const bool inUse = mClick != nullptr && mClick->GetNumberOfWorkersUsingThisBuilding() > 0;
     // Fires flicker; windows glow steady once the dusk has come.
     const float flicker = 0.88f + 0.07f * clip::Wave(time, 0.37f) + 0.05f * clip::Wave(time, 0.23f, 0.3f);
-    float shine = fire ? flicker : clip::Step(night, 0.15f, 0.7f);
+    float shine = hearth ? flicker : clip::Step(night, 0.15f, 0.7f);
     if (mTuning->sparks && inUse) shine = std::max(shine, 0.65f * flicker);
     if (mTuning->lightScale > 0.0f && shine > 0.01f && night > 0.2f) {
         // Eight steps of brightness: each is a picture of its own.
-        const float strength = std::round(8.0f * 0.6f * night * shine * appear) / 8.0f;
+        const float intensity = lightFlicker != nullptr ? lightFlicker->intensity : 1.0f;
+        const float size = fire != nullptr ? 0.5f + 0.5f * fire->scale() : 1.0f;
+        const float strength = std::round(8.0f * 0.6f * night * shine * appear * intensity * size) / 8.0f;
         light->parts.push_back({.art = "world/LightPool.svg", .at = at + mTuning->light, .scale = mTuning->lightScale,
                                 .color = {1.0f, 0.82f, 0.55f, strength}, .bakeTint = true});
     }
     if (!mEmissive.empty()) {
         // Fires flicker as copies; windows fade in eight steps, each baked.
-        const float alpha = fire ? shine * appear : std::round(8.0f * shine * appear) / 8.0f;
+        const float windowAlpha = windowFlicker != nullptr ? windowFlicker->alpha : 1.0f;
+        const float alpha = hearth ? shine * appear : std::round(8.0f * shine * appear * windowAlpha) / 8.0f;
+        // The flame's size in steps of 1/32 (each a picture of its own),
+        // about its foot on the stones.
+        const float flameScale = fire != nullptr ? std::round(fire->scale() * 32.0f) / 32.0f : 1.0f;
         // In daylight a flame needs no lifting over the ambient light: drawn
         // with the building it stays behind whoever stands before it.
-        PartListRenderer* list = fire && night < 0.35f ? lit : glow;
-        list->parts.push_back({.art = mEmissive, .at = at, .color = {1.0f, 1.0f, 1.0f, alpha},
-                               .bakeTint = !fire});
+        PartListRenderer* list = hearth && night < 0.35f ? lit : glow;
+        list->parts.push_back({.art = mEmissive, .at = at, .scale = hearth ? flameScale : 1.0f,
+                               .color = {1.0f, 1.0f, 1.0f, alpha}, .bakeTint = !hearth});
     }
 }
 

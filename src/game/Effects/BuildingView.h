@@ -34,7 +34,10 @@ class ParticleSystem;
 namespace game {
 
 class BuildingClick;
+class Fire;
+class LightFlicker;
 class PartListRenderer;
+class SpriteFlicker;
 struct BuildingTuning;
 
 class BuildingView : public engine::Component {
@@ -49,6 +52,9 @@ public:
     PartListRenderer* smoke = nullptr;
     engine::ParticleSystem* dust = nullptr;
     engine::ParticleSystem* embers = nullptr;
+    Fire* fire = nullptr;                    // the Hearthglow's flame
+    LightFlicker* lightFlicker = nullptr;    // its pool of light
+    SpriteFlicker* windowFlicker = nullptr;  // its lit windows
 
     void Start() override;
     void LateUpdate() override;

@@ -117,6 +117,13 @@ void HumanoidRig::Layout(const HumanoidParts& parts, const HumanoidPose& pose, c
         parts.head.empty() ? j.headTop - j.neck : ArtManifest::Get().Info(parts.head).Anchor("headTop", j.headTop - j.neck);
 
     frame.Emit(parts.cart, j.cart, 0.0f, /*grounded=*/true);
+    if (!parts.cart.empty() && !parts.cartWheel.empty()) {
+        // Over the cart's own wheel, at its hub, turned as it rolls.
+        const engine::Vector2 hub = ArtManifest::Get().Info(parts.cart).Anchor("wheel", {0.1f, 0.28f});
+        const std::size_t before = lit.size();
+        frame.Emit(parts.cartWheel, {j.cart.x + hub.x, 0.0f}, placement.wheelDegrees, /*grounded=*/true);
+        if (lit.size() > before) lit.back().at.y += hub.y * placement.scale;
+    }
     frame.Emit(parts.cape, shoulderLine, body + pose.cape);
     if (!parts.cart.empty() && !parts.load.empty()) {
         // With a cart the load rides in its bed.

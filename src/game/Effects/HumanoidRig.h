@@ -7,7 +7,7 @@
 // flame, the eyes of a mask, a sun-stone) adds that glow to the second list,
 // drawn unlit after the ambient light.
 //
-// Draw order: cart, cape, load, back arm, back leg, front leg, body or
+// Draw order: cart (and its turning wheel), cape, load, back arm, back leg, front leg, body or
 // armour, bag, shoulders, head, hat, right-hand item, front arm, left-hand
 // item (the shield, worn in front of the body).
 
@@ -20,7 +20,7 @@
 namespace game {
 
 struct HumanoidParts {
-    std::string_view cart, cape, load, armBack, legBack, legFront, body, bag, shoulders, head, hat, rightItem, armFront,
+    std::string_view cart, cartWheel, cape, load, armBack, legBack, legFront, body, bag, shoulders, head, hat, rightItem, armFront,
         leftItem;
 };
 
@@ -29,6 +29,7 @@ struct RigPlacement {
     bool mirror = false;       // facing right
     float scale = 1.0f;
     engine::Color tint{1.0f, 1.0f, 1.0f, 1.0f};
+    float wheelDegrees = 0.0f;  // the cart wheel's turn
 };
 
 class HumanoidRig {

@@ -14,6 +14,7 @@
 #include "game/Effects/ArtManifest.h"
 #include "game/Effects/DayLight.h"
 #include "game/Effects/PartListRenderer.h"
+#include "game/Effects/Wheel.h"
 
 namespace game {
 namespace {
@@ -77,6 +78,13 @@ void HumanoidView::FindBody() {
     const std::string& name = brain != nullptr && !brain->mName.empty() ? brain->mName : actor.name();
     mHead = static_cast<int>(std::hash<std::string>{}(name) % 4);
     if (mCharacter != nullptr && mCharacter->mRoot != nullptr) mLastX = mCharacter->mRoot->transform().position().x;
+    // The cart's wheel turns as the cart rolls.
+    if (mItems != nullptr && mWheel == nullptr) {
+        if (engine::GameObject* cart = At(mItems->itemObjects, Item::Cart)) {
+            mWheel = cart->GetComponent<Wheel>();
+            if (mWheel == nullptr) mWheel = &cart->AddComponent<Wheel>();
+        }
+    }
 }
 
 void HumanoidView::ResolveParts() {
@@ -122,6 +130,7 @@ void HumanoidView::ResolveParts() {
     Item carried = Item::Cart;
     const std::string_view carry = ShownInSlot(mItems, ItemSlot::CarryItem, &carried);
     (carried == Item::Cart ? parts.cart : parts.bag) = carry;
+    if (!parts.cart.empty()) parts.cartWheel = Art("items/Cart_wheel.svg");
     if (mResources != nullptr) {
         for (Resource type : AllMembers<Resource>()) {
             const engine::GameObject* load = At(mResources->resourceObjects, type);
@@ -186,6 +195,7 @@ void HumanoidView::FillParts(float elapsed) {
     placement.feet = {feet.x, feet.y};
     placement.mirror = scale.x < 0.0f;
     placement.scale = std::abs(scale.y);
+    placement.wheelDegrees = mWheel != nullptr ? mWheel->angle : 0.0f;
     if (mClip == "Hit" && mAnimator != nullptr && mAnimator->clipTime() < kHitFlash) {
         placement.tint = {1.0f, 0.62f, 0.55f, 1.0f};
     }

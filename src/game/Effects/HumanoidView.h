@@ -31,6 +31,8 @@ class GameObject;
 
 namespace game {
 
+class Wheel;
+
 class Character;
 class CharacterItems;
 class CharacterOutfits;
@@ -63,6 +65,7 @@ private:
     CharacterOutfits* mOutfits = nullptr;
     CharacterItems* mItems = nullptr;
     CharacterResources* mResources = nullptr;
+    Wheel* mWheel = nullptr;  // on the cart
     engine::Animator* mAnimator = nullptr;
 
     HumanoidParts mParts;

@@ -8,6 +8,7 @@
 #include "game/Effects/DayLight.h"
 #include "game/Effects/PartListRenderer.h"
 #include "game/Effects/PartPainter.h"
+#include "game/Effects/Stars.h"
 
 namespace game {
 
@@ -38,13 +39,17 @@ void StarField::Scatter(int count, float low, float high, unsigned seed) {
 void StarField::Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) {
     if (IntoTexture(renderer)) return;
     const float night = DayLight::Night();
-    const float shown = clip::Step(night, 0.35f, 0.9f);
-    if (shown <= 0.0f) return;
+    // Out from Dusk: faint in the dusk sky, full in the deep of the night.
+    const float share = stars != nullptr ? stars->Share() : (night > 0.35f ? 1.0f : 0.0f);
+    const float shown = stars != nullptr ? 0.4f + 0.6f * clip::Step(night, 0.35f, 0.9f) : clip::Step(night, 0.35f, 0.9f);
+    const auto count = static_cast<std::size_t>(share * static_cast<float>(mStars.size()) + 0.5f);
+    if (count == 0 || shown <= 0.0f) return;
     const engine::WorldRect view = camera.visibleWorld();
     const float centre = (view.left + view.right) * 0.5f;
     const float shift = centre * (1.0f - parallax);
     const float time = static_cast<float>(engine::Time::time());
-    for (const Star& star : mStars) {
+    for (std::size_t i = 0; i < count; ++i) {
+        const Star& star = mStars[i];
         // The copy of the pattern nearest to the view's left edge, then along.
         const float base = star.x + shift;
         float x = base + std::floor((view.left - base) / period) * period;

@@ -1,7 +1,8 @@
 #pragma once
 // The stars: a scattering of small lights in the band of sky above the
-// tallest roofs and hills, which fade in as the night comes and out at
-// dawn, each twinkling on its own beat. They are unlit (drawn after the
+// tallest roofs and hills. How many show is Stars' share (they come out at
+// Dusk and go at Dawn); they shine brighter as the night deepens, each
+// twinkling on its own beat. They are unlit (drawn after the
 // ambient light, never darkened), which is why they stay in a band nothing
 // lit reaches into. They hardly move with the camera: they are far away.
 
@@ -10,6 +11,8 @@
 #include "engine/Render/Renderable.h"
 
 namespace game {
+
+class Stars;
 
 class StarField : public engine::Renderable {
 public:
@@ -21,6 +24,7 @@ public:
 
     float parallax = 0.03f;  // of the camera's travel the stars keep up with
     float period = 48.0f;    // world units after which the pattern repeats
+    const Stars* stars = nullptr;  // how many show; without it, all by night
 
     void Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) override;
 

@@ -7,7 +7,7 @@
 #include "game/Effects/ArtManifest.h"
 #include "game/Effects/ClipMath.h"
 #include "game/Effects/PartListRenderer.h"
-#include "game/Effects/RainFX.h"
+#include "game/Effects/TreeShake.h"
 
 namespace game {
 
@@ -26,7 +26,10 @@ TreeView& TreeView::Attach(engine::GameObject& tree, GameArea area, int index) {
     auto& lit = tree.AddComponent<PartListRenderer>();
     lit.sortingLayerName = "Default";
     lit.sortingOrder = -10;
+    auto& shake = tree.AddComponent<TreeShake>();
+    shake.Seed(static_cast<std::uint64_t>(index) * 31u + 5u);
     auto& view = tree.AddComponent<TreeView>();
+    view.shake = &shake;
     view.lit = &lit;
     lit.source = &view;
     view.kind = KindFor(area, index);
@@ -45,7 +48,9 @@ void TreeView::FillParts(float /*elapsed*/) {
     const engine::Vector2 foot{position.x, position.y};
     const engine::Vector2 top = foot + art.Info(trunk).Anchor("crown", {0.0f, 2.0f});
     const float time = static_cast<float>(engine::Time::time());
-    const float strength = RainFX::GetIsRaining() ? 4.0f : 1.6f;
+    // Degrees the crown leans at full shake (a shower's strongest gust).
+    constexpr float kSwayAtFullShake = 6.0f;
+    const float strength = kSwayAtFullShake * (shake != nullptr ? shake->currentValue : 0.25f);
     const float sway = strength * (0.7f * clip::Wave(time, 4.3f, phase) + 0.3f * clip::Wave(time, 2.1f, phase * 1.7f));
     lit->parts.push_back({.art = trunk, .at = foot});
     lit->parts.push_back({.art = crown, .at = top, .degrees = sway});

@@ -76,6 +76,7 @@ ViewTuning ViewTuning::Read(const nlohmann::json& document, const std::string& p
     });
     reader.Float("ravineX", tuning.ravineX);
     reader.Float("pathBlockerX", tuning.pathBlockerX);
+    reader.Float("windmillX", tuning.windmillX);
     if (!(tuning.camera.orthographicSize > 0.5f)) tuning.camera.orthographicSize = CameraFraming{}.orthographicSize;
     if (!(tuning.water.resolution > 0.05f && tuning.water.resolution <= 1.0f)) tuning.water.resolution = 0.5f;
     return tuning;

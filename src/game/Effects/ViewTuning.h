@@ -78,6 +78,7 @@ public:
     std::vector<SceneryPiece> scenery;
     float ravineX = 26.4f;
     float pathBlockerX = -30.0f;
+    float windmillX = -14.3f;
 
     static const ViewTuning& Get();  // assets/scenes/views.json, read once
     static ViewTuning Read(const nlohmann::json& document, const std::string& place);

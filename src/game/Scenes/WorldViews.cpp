@@ -16,11 +16,15 @@
 #include "game/Effects/SkyBodies.h"
 #include "game/Effects/SkyGradient.h"
 #include "game/Effects/StarField.h"
+#include "game/Effects/Stars.h"
 #include "game/Effects/TreeView.h"
+#include "game/Effects/UIColorChangeBasedOnTimeOfDay.h"
 #include "game/Effects/ViewTuning.h"
 #include "game/Effects/WaterMirror.h"
+#include "game/Effects/WindmillView.h"
 #include "game/Input/CameraLimits.h"
 #include "game/Scenes/VillageWeather.h"
+#include "game/UI/Village/ShowDayAndHealth.h"
 #include "game/Input/DragCamera.h"
 #include "game/Input/InputManager.h"
 #include "game/Input/MoveCamera.h"
@@ -90,9 +94,11 @@ void BuildSky(engine::Scene& scene, const ViewTuning& tuning, DayNightController
     auto& gradient = sky.AddComponent<SkyGradient>();
     gradient.low = tuning.sky.bottom;
     auto& stars = sky.AddComponent<StarField>();
+    stars.stars = &sky.AddComponent<Stars>();
     stars.Scatter(tuning.sky.stars, tuning.sky.starsLow, tuning.sky.starsHigh, 5);
     auto& clouds = sky.AddComponent<CloudLayer>();
-    clouds.speed = tuning.sky.cloudSpeed;
+    clouds.minSpeed = tuning.sky.cloudSpeed * 0.6f;
+    clouds.maxSpeed = tuning.sky.cloudSpeed * 1.4f;
     clouds.Scatter(tuning.sky.clouds, tuning.sky.cloudsLow, tuning.sky.cloudsHigh, 3);
     auto& sun = sky.AddComponent<PartListRenderer>();
     sun.sortingLayerName = "Sky";
@@ -164,6 +170,8 @@ void BuildLand(engine::Scene& scene, const WorldLayout& layout, const ViewTuning
     }
     backdrop.SetStretches(std::move(stretches));
     SceneryView::Attach(scene.CreateObject("SceneryView"), tuning);
+    // The meadow's windmill, set back between the farm and the pasture.
+    WindmillView::Attach(scene, tuning.windmillX, layout.groundY);
 }
 
 }  // namespace
@@ -186,6 +194,14 @@ void AttachWorldViews(engine::Scene& scene, const WorldLayout& layout) {
             if (!child->CompareTag("Tree")) continue;
             TreeView::Attach(*child, AreaOf(layout, child->transform().position().x), index++);
         }
+    }
+    // The day and health line stands on the sky: dark by day, light from
+    // dusk to the end of the dawn (the top of the sky is dark until Day).
+    for (ShowDayAndHealth* line : scene.FindObjectsOfType<ShowDayAndHealth>(true)) {
+        auto& tint = line->gameObject().AddComponent<UIColorChangeBasedOnTimeOfDay>();
+        tint.SetEnabled(false);  // enabled again with its setting, to take the phase's colour by it
+        tint.darkFrom = DayPhase::Day;
+        tint.SetEnabled(true);
     }
     engine::GameObject& actors = scene.CreateObject("ActorViews");
     actors.AddComponent<GlowOcclusion>();
