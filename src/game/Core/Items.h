@@ -4,12 +4,13 @@
 // a right-hand weapon or the carry capacity of a carry item; other slots keep
 // it without a rule that reads it.
 
+#include <array>
 #include <string>
 
 #include "game/Core/Building.h"
 #include "game/Core/ItemSlot.h"
 #include "game/Core/ItemType.h"
-#include "game/Core/Resource.h"
+#include "game/Core/ResourceCost.h"
 
 namespace game {
 
@@ -29,6 +30,11 @@ struct Items {
     int effectiveness = 0;
     ItemSlot slotTaken = ItemSlot::RightHand;
     std::string iconSprite;  // picture asset path
+
+    // The three pairs of the cost, in order.
+    std::array<ResourceCost, 3> Cost() const {
+        return {{{craftingResource1, quantity1}, {craftingResource2, quantity2}, {craftingResource3, quantity3}}};
+    }
 };
 
 }  // namespace game

@@ -20,12 +20,6 @@
 namespace game {
 namespace {
 
-std::array<ResourceCost, 3> CostOf(const Buildings& data) {
-    return {{{data.buildingResource1, data.quantity1},
-             {data.buildingResource2, data.quantity2},
-             {data.buildingResource3, data.quantity3}}};
-}
-
 std::optional<MessageNames> CompletionMessage(Building type) {
     switch (type) {
         case Building::Hearthglow: return MessageNames::HearthglowBuilt;
@@ -116,11 +110,11 @@ bool BuildingsManager::IsConstructionUnlocked(Building type) const {
 
 bool BuildingsManager::HaveEnoughResourcesToBuild(Building type) const {
     const Buildings& data = At(BuildingsData, type);
-    return CostRules::IsAffordable(data.numberOfResourcesRequired, CostOf(data));
+    return CostRules::IsAffordable(data.numberOfResourcesRequired, data.Cost());
 }
 
 bool BuildingsManager::PrepareBuilding(Building type, engine::Vector3 tr) {
-    return CostRules::Pay(CostOf(At(BuildingsData, type)), tr);
+    return CostRules::Pay(At(BuildingsData, type).Cost(), tr);
 }
 
 void BuildingsManager::StartBuilding(Building type, float duration) {

@@ -7,14 +7,9 @@
 #include <array>
 
 #include "engine/Core/Math.h"
-#include "game/Core/Resource.h"
+#include "game/Core/ResourceCost.h"
 
 namespace game {
-
-struct ResourceCost {
-    Resource resource;
-    int quantity;
-};
 
 class CostRules {
 public:

@@ -1,6 +1,8 @@
 #include "game/World/DataTables.h"
 
+#include <array>
 #include <optional>
+#include <string>
 
 #include "engine/Core/Assets.h"
 #include "engine/Core/Log.h"
@@ -9,15 +11,24 @@
 namespace game {
 namespace {
 
+// The cost of a record: how many pairs decide affordability, then the three
+// pairs "<resourceKey>1" with "quantity1" to "<resourceKey>3" with "quantity3".
+template <typename Record>
+void ReadCost(JsonReader& reader, Record& record, const std::string& resourceKey,
+              const std::array<Resource Record::*, 3>& resources) {
+    const std::array<int Record::*, 3> quantities{&Record::quantity1, &Record::quantity2, &Record::quantity3};
+    reader.Int("numberOfResourcesRequired", record.numberOfResourcesRequired);
+    for (std::size_t i = 0; i < resources.size(); ++i) {
+        const std::string number = std::to_string(i + 1);
+        reader.Enum((resourceKey + number).c_str(), record.*resources[i]);
+        reader.Int(("quantity" + number).c_str(), record.*quantities[i], 0);
+    }
+}
+
 Buildings ReadBuilding(JsonReader& reader) {
     Buildings record;
-    reader.Int("numberOfResourcesRequired", record.numberOfResourcesRequired);
-    reader.Enum("buildingResource1", record.buildingResource1);
-    reader.Int("quantity1", record.quantity1, 0);
-    reader.Enum("buildingResource2", record.buildingResource2);
-    reader.Int("quantity2", record.quantity2, 0);
-    reader.Enum("buildingResource3", record.buildingResource3);
-    reader.Int("quantity3", record.quantity3, 0);
+    ReadCost(reader, record, "buildingResource",
+             {&Buildings::buildingResource1, &Buildings::buildingResource2, &Buildings::buildingResource3});
     reader.Bool("isAnotherBuildingARequirement", record.isAnotherBuildingARequirement);
     reader.Enum("requiredBuilding", record.requiredBuilding);
     reader.Enum("buildingArea", record.buildingArea);
@@ -27,13 +38,8 @@ Buildings ReadBuilding(JsonReader& reader) {
 
 Items ReadItem(JsonReader& reader) {
     Items record;
-    reader.Int("numberOfResourcesRequired", record.numberOfResourcesRequired);
-    reader.Enum("craftingResource1", record.craftingResource1);
-    reader.Int("quantity1", record.quantity1, 0);
-    reader.Enum("craftingResource2", record.craftingResource2);
-    reader.Int("quantity2", record.quantity2, 0);
-    reader.Enum("craftingResource3", record.craftingResource3);
-    reader.Int("quantity3", record.quantity3, 0);
+    ReadCost(reader, record, "craftingResource",
+             {&Items::craftingResource1, &Items::craftingResource2, &Items::craftingResource3});
     reader.Enum("requiredBuilding", record.requiredBuilding);
     reader.Float("craftBaseDuration", record.craftBaseDuration);
     reader.Enum("myType", record.myType);

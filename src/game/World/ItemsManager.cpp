@@ -18,12 +18,6 @@
 namespace game {
 namespace {
 
-std::array<ResourceCost, 3> CostOf(const Items& data) {
-    return {{{data.craftingResource1, data.quantity1},
-             {data.craftingResource2, data.quantity2},
-             {data.craftingResource3, data.quantity3}}};
-}
-
 std::optional<MessageNames> FirstTimeMessage(Item type) {
     switch (type) {
         case Item::Torch: return MessageNames::TorchCrafted;
@@ -99,10 +93,10 @@ bool ItemsManager::IsUnlocked(Item type) const {
 
 bool ItemsManager::HaveEnoughResourcesToCraft(Item type) const {
     const Items& data = At(ItemsData, type);
-    return CostRules::IsAffordable(data.numberOfResourcesRequired, CostOf(data));
+    return CostRules::IsAffordable(data.numberOfResourcesRequired, data.Cost());
 }
 
-bool ItemsManager::PrepareCrafting(Item type, engine::Vector3 tr) { return CostRules::Pay(CostOf(At(ItemsData, type)), tr); }
+bool ItemsManager::PrepareCrafting(Item type, engine::Vector3 tr) { return CostRules::Pay(At(ItemsData, type).Cost(), tr); }
 
 void ItemsManager::StartCrafting(Item type) {
     if (CraftingNotice* panel = CraftingNotice::Find("ItemsManager")) {
