@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "app/GameRuntime.h"
 #include "engine/Core/Log.h"
+#include "engine/Storage/PreferenceStore.h"
 #include "game/Services/LocalGamesService.h"
 
 namespace app {
@@ -285,7 +287,7 @@ TEST_F(ConsoleTest, TheSnapshotFollowsTheGamesServiceProgressAndSignIn) {
     nlohmann::json state = Send(R"({"cmd":"state"})");
     EXPECT_EQ(state["signedIn"], false);
     EXPECT_EQ(state["achievementProgress"].size(), 12u);
-    EXPECT_EQ(state["achievementProgress"]["loseWorker"], (nlohmann::json{{"earned", false}, {"progress", 0.0}, {"steps", 0}}));
+    EXPECT_EQ(state["achievementProgress"]["loseWorker"], (nlohmann::json{{"earned", false}, {"progress", 0.0}, {"steps", 0}, {"date", nullptr}}));
 
     service.Authenticate({});
     service.IncrementAchievement("loseWorker", 1, {});
@@ -306,9 +308,27 @@ TEST_F(ConsoleTest, TheSnapshotFollowsTheGamesServiceProgressAndSignIn) {
         EXPECT_EQ(entry["earned"], c.earned);
         EXPECT_DOUBLE_EQ(entry["progress"].get<double>(), c.progress);
         EXPECT_EQ(entry["steps"], c.steps);
+        EXPECT_EQ(entry["date"], c.earned ? nlohmann::json(game::LocalGamesService::Today()) : nlohmann::json());
     }
     // The earned identifiers agree with the progress.
     EXPECT_EQ(state["achievements"], (nlohmann::json{"loseWorker"}));
+}
+
+// The leaderboard's scores keep their plain list for older readers, and the
+// entries beside it tell the day each was made on (the slot's counted days
+// plus one, as the board shows it) and its date; an older file's bare score
+// knows neither.
+TEST_F(ConsoleTest, TheLeaderboardTellsTheDayAndDateOfEachScore) {
+    Send(R"({"cmd":"until","scene":"MainMenu","max_seconds":5})");
+    std::filesystem::path file = game::LocalGamesService::FileBeside(engine::PreferenceStore::Get().path());
+    std::ofstream(file) << R"({"leaderboards": {"scoreLeaderboard": [4]}})";
+    game::LocalGamesService::Forget();
+    game::LocalGamesService::Get().ReportScore(9, "scoreLeaderboard", {}, 2);
+    const nlohmann::json state = Send(R"({"cmd":"state"})");
+    EXPECT_EQ(state["leaderboard"], (nlohmann::json{9, 4}));
+    const std::string today = game::LocalGamesService::Today();
+    EXPECT_EQ(state["leaderboardEntries"], (nlohmann::json{{{"score", 9}, {"day", 3}, {"date", today}},
+                                                            {{"score", 4}, {"day", nullptr}, {"date", nullptr}}}));
 }
 
 }  // namespace

@@ -5,6 +5,16 @@
 #include "engine/Text/Utf8.h"
 
 namespace engine {
+namespace {
+
+// The marks, embeddings and isolates that steer the ordering (a date kept
+// left to right inside Persian text is wrapped in U+2066 ... U+2069).
+bool IsDirectionMark(char32_t cp) {
+    return cp == U'\u200E' || cp == U'\u200F' || (cp >= U'\u202A' && cp <= U'\u202E') ||
+           (cp >= U'\u2066' && cp <= U'\u2069');
+}
+
+}  // namespace
 
 void RtlFix::FixLine(std::u32string& line, std::vector<Color>* colors) {
     if (line.empty()) return;
@@ -23,6 +33,7 @@ void RtlFix::FixLine(std::u32string& line, std::vector<Color>* colors) {
     for (FriBidiStrIndex v = 0; v < length; ++v) {
         const char32_t cp = visual[v];
         if (cp == U'\uFEFF') continue;  // the lam-alef ligature's filler
+        if (IsDirectionMark(cp)) continue;  // it has done its work in the ordering; no font draws it
         fixed.push_back(cp);
         if (colors != nullptr) fixedColors.push_back((*colors)[visualToLogical[v]]);
     }

@@ -3,7 +3,9 @@
 // visual string a left-to-right renderer draws correctly, with Arabic-script
 // letters joined into their presentation forms and runs of digits and Latin
 // kept in reading order. FriBidi does the work (fribidi_log2vis); its filler
-// U+FEFF after a lam-alef ligature is removed. Each line of a multi-line
+// U+FEFF after a lam-alef ligature is removed, and so are the direction
+// marks and isolates once they have ordered the line (a run wrapped in
+// U+2066 ... U+2069 stays left to right, as a date must). Each line of a multi-line
 // text is fixed on its own and the lines keep their order: wrap logical text
 // first, then fix each line.
 

@@ -13,6 +13,8 @@
 #include "game/Audio/MainMenuMusic.h"
 #include "game/Scenes/StageArt.h"
 #include "game/Services/GameCenter.h"
+#include "game/Services/PlayGamesScript.h"
+#include "game/Services/TurnOffPlayStore.h"
 #include "game/UI/Menu/MenuScreens.h"
 #include "game/World/WorldLayout.h"
 
@@ -70,6 +72,10 @@ void BuildMainMenuScene(engine::Scene& scene) {
     scene.CreateObject("MainMenuMusic").AddComponent<MainMenuMusic>();
     // The games service lives across scenes from here on.
     GameCenter::Spawn(scene);
+    // The store build switch, and the day record kept in the service's cloud
+    // (read on the menu's first frame for the player the service remembers).
+    scene.CreateObject("TurnOffPlayStore").AddComponent<TurnOffPlayStore>();
+    scene.CreateObject("PlayGamesScript").AddComponent<PlayGamesScript>();
     MenuScreens::Build(scene, MenuTuning::Read(document.value("menu", nlohmann::json::object()),
                                                std::string(kSceneFile) + ".menu"));
 }

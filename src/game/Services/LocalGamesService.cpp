@@ -77,21 +77,6 @@ const std::vector<CatalogueEntry>& Catalogue() {
     return entries;
 }
 
-// Moves a damaged file out of the way (never deletes it) under a new name.
-void SetAside(const std::filesystem::path& path) {
-    std::filesystem::path target;
-    std::error_code error;
-    for (int n = 1;; ++n) {
-        target = path;
-        target += ".damaged-" + std::to_string(n);
-        if (!std::filesystem::exists(target, error)) break;
-    }
-    std::filesystem::rename(path, target, error);
-    engine::Log::Error("games service: '", path.string(), "' is not the service's document; ",
-                       error ? "it could not be moved aside" : "it was moved to '" + target.string() + "'",
-                       " and the service starts empty");
-}
-
 void Finish(const LocalGamesService::Done& done, bool success) {
     if (done) done(success);
 }
@@ -99,6 +84,20 @@ void Finish(const LocalGamesService::Done& done, bool success) {
 }  // namespace
 
 LocalGamesService::LocalGamesService(const std::filesystem::path& path) : mPath(path) { Read(); }
+
+void LocalGamesService::SetAside(const std::filesystem::path& path, const std::string& owner) {
+    std::filesystem::path target;
+    std::error_code error;
+    for (int n = 1;; ++n) {
+        target = path;
+        target += ".damaged-" + std::to_string(n);
+        if (!std::filesystem::exists(std::filesystem::symlink_status(target, error))) break;
+    }
+    std::filesystem::rename(path, target, error);
+    engine::Log::Error(owner, ": '", path.string(), "' is not its document; ",
+                       error ? "it could not be moved aside" : "it was moved to '" + target.string() + "'",
+                       " and it starts empty");
+}
 
 std::filesystem::path LocalGamesService::FileBeside(const std::filesystem::path& preferences) {
     if (preferences.empty()) return {};
@@ -134,7 +133,7 @@ void LocalGamesService::Read() {
     const nlohmann::json document =
         read.ok() ? nlohmann::json::parse(read.text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
     if (!document.is_object()) {
-        SetAside(mPath);
+        SetAside(mPath, "games service");
         return;
     }
     if (const auto session = document.find(kSessionKey); session != document.end() && session->is_boolean()) {
@@ -152,6 +151,11 @@ void LocalGamesService::Read() {
             }
             if (entry.contains("steps") && entry["steps"].is_number_integer()) {
                 progress.steps = static_cast<int>(std::clamp<std::int64_t>(entry["steps"].get<std::int64_t>(), 0, kMaximumSteps));
+            }
+            // Files of before the dates have none; a text longer than a date is not one this service wrote.
+            if (entry.contains("earned") && entry["earned"].is_string() && progress.unlocked()) {
+                progress.earned = entry["earned"].get<std::string>();
+                if (progress.earned.size() > 10) progress.earned.clear();
             }
         }
     }
@@ -184,7 +188,10 @@ void LocalGamesService::Read() {
 void LocalGamesService::Write() {
     if (mPath.empty()) return;
     nlohmann::ordered_json achievements = nlohmann::ordered_json::object();
-    for (const auto& [id, progress] : mProgress) achievements[id] = {{"percent", progress.percent}, {"steps", progress.steps}};
+    for (const auto& [id, progress] : mProgress) {
+        achievements[id] = {{"percent", progress.percent}, {"steps", progress.steps}};
+        if (!progress.earned.empty()) achievements[id]["earned"] = progress.earned;
+    }
     nlohmann::ordered_json boards = nlohmann::ordered_json::object();
     for (const auto& [board, scores] : mScores) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
@@ -205,6 +212,12 @@ void LocalGamesService::Authenticate(const Done& done) {
     Finish(done, true);
 }
 
+void LocalGamesService::AuthenticateSilently(const Done& done) { Finish(done, mSignedIn); }
+
+void LocalGamesService::MarkEarned(Progress& progress) {
+    if (progress.unlocked() && progress.earned.empty()) progress.earned = Today();
+}
+
 void LocalGamesService::SignOut() {
     mSignedIn = false;
     Write();
@@ -214,14 +227,16 @@ void LocalGamesService::ReportProgress(const std::string& id, double percent, co
     Progress& progress = mProgress[id];
     // Progress never goes back, as on the online services.
     progress.percent = std::clamp(std::max(progress.percent, percent), 0.0, 100.0);
+    MarkEarned(progress);
     Write();
     Finish(done, true);
 }
 
 void LocalGamesService::IncrementAchievement(const std::string& id, int steps, const Done& done) {
     if (steps <= 0) return Finish(done, false);
-    int& total = mProgress[id].steps;
-    total = static_cast<int>(std::min<std::int64_t>(std::int64_t{total} + steps, kMaximumSteps));
+    Progress& progress = mProgress[id];
+    progress.steps = static_cast<int>(std::min<std::int64_t>(std::int64_t{progress.steps} + steps, kMaximumSteps));
+    MarkEarned(progress);
     Write();
     Finish(done, true);
 }
@@ -240,7 +255,7 @@ void LocalGamesService::ReportScore(long score, const std::string& leaderboardId
 std::vector<LocalGamesService::Achievement> LocalGamesService::LoadAchievements(std::string_view language) const {
     std::vector<Achievement> list;
     for (const CatalogueEntry& entry : Catalogue()) {
-        Achievement achievement{entry.id, entry.title, entry.description, entry.picture};
+        Achievement achievement{entry.id, entry.title, entry.description, entry.picture, 0.0, 0, {}};
         if (auto localized = entry.texts.find(language); localized != entry.texts.end()) {
             achievement.title = localized->second.title;
             achievement.description = localized->second.description;
@@ -248,13 +263,14 @@ std::vector<LocalGamesService::Achievement> LocalGamesService::LoadAchievements(
         if (auto found = mProgress.find(entry.id); found != mProgress.end()) {
             achievement.percent = found->second.percent;
             achievement.steps = found->second.steps;
+            achievement.earned = found->second.earned;
         }
         list.push_back(std::move(achievement));
     }
     for (const auto& [reported, progress] : mProgress) {
         const std::string& id = reported;  // a plain name: lambdas capture no structured binding before C++20 in clang 14
         const bool known = std::any_of(list.begin(), list.end(), [&id](const Achievement& a) { return a.id == id; });
-        if (!known) list.push_back({id, id, {}, {}, progress.percent, progress.steps});
+        if (!known) list.push_back({id, id, {}, {}, progress.percent, progress.steps, progress.earned});
     }
     return list;
 }

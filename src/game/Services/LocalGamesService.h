@@ -40,6 +40,7 @@ public:
         std::string picture;  // art path under assets/art
         double percent = 0.0;
         int steps = 0;
+        std::string earned;  // the date it was first unlocked, "YYYY-MM-DD" (empty: locked, or not known)
         bool unlocked() const { return percent >= 100.0 || steps > 0; }
     };
 
@@ -66,8 +67,15 @@ public:
     // as the next run of the game would (tests).
     static void Forget();
     static std::filesystem::path FileBeside(const std::filesystem::path& preferences);
+    // Moves a damaged file of the service out of the way under a new name
+    // (never deletes it), saying so in the log on behalf of owner.
+    static void SetAside(const std::filesystem::path& path, const std::string& owner);
 
+    // The sign-in a player asks for: always succeeds, and is remembered.
     void Authenticate(const Done& done);
+    // The sign-in a game makes on its own at start: succeeds only for the
+    // player the service remembers, so that one who signed out stays out.
+    void AuthenticateSilently(const Done& done);
     bool IsAuthenticated() const { return mSignedIn; }
     void SignOut();
 
@@ -98,7 +106,11 @@ private:
     struct Progress {
         double percent = 0.0;
         int steps = 0;
+        std::string earned;
+        bool unlocked() const { return percent >= 100.0 || steps > 0; }
     };
+    // Dates the achievement the first time it is unlocked.
+    static void MarkEarned(Progress& progress);
 
     void Read();
     void Write();

@@ -44,6 +44,18 @@ TEST(RtlFixTest, KeepsPersianDigitsAndLatinRunsInReadingOrder) {
     EXPECT_EQ(visual.substr(visual.size() - 3), U"\uFEDD\uFE8E\uFEB3");
 }
 
+// Western digits after Persian letters count as Arabic numbers, and a hyphen
+// between those is no part of them: a bare date comes out 30-12-2026. Wrapped
+// as a left-to-right isolate it reads as written, and the isolate's marks,
+// which no font draws, are gone.
+TEST(RtlFixTest, AnIsolatedDateKeepsItsOrderAndLosesItsMarks) {
+    EXPECT_NE(Fixed("روز 5  2026-12-30").find(U"30-12-2026"), std::u32string::npos) << "the fault the isolate mends";
+    const std::u32string visual = Fixed("روز 5  \u20662026-12-30\u2069");
+    EXPECT_EQ(visual.find(U"2026-12-30"), 0u) << "the date, at the logical end, is drawn leftmost and in order";
+    for (char32_t mark : {U'\u2066', U'\u2069'}) EXPECT_EQ(visual.find(mark), std::u32string::npos);
+    EXPECT_NE(visual.find(U'5'), std::u32string::npos);
+}
+
 TEST(RtlFixTest, FixesEachLineOnItsOwnAndKeepsTheLineOrder) {
     const std::string fixed = engine::RtlFix::Fix("پدر\nگربه");
     const std::size_t newline = fixed.find('\n');

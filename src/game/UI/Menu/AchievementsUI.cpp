@@ -33,18 +33,33 @@ engine::GameObject& MakeRow(engine::GameObject& rows, std::size_t index) {
     // Text between the picture and the mark: the title above the middle, the description below.
     const float left = kPicture + 36.0f;
     const float right = 84.0f;
+    // Three lines between the picture and the mark: the title, the
+    // description, and the day it was earned (empty while locked).
     engine::UIText& title = MenuWidgets::Text(row, "Title", "", "body", engine::TextAnchor::LowerLeft);
-    title.gameObject().GetComponent<engine::RectTransform>()->Stretch({left, 6.0f, right, kRowHeight * 0.5f});
+    title.gameObject().GetComponent<engine::RectTransform>()->Stretch({left, 4.0f, right, 56.0f});
     title.shrinkToFit = true;
-    engine::UIText& line = MenuWidgets::Text(row, "Description", "", "small", engine::TextAnchor::UpperLeft);
-    line.gameObject().GetComponent<engine::RectTransform>()->Stretch({left, kRowHeight * 0.5f + 2.0f, right, 4.0f});
+    engine::UIText& line = MenuWidgets::Text(row, "Description", "", "small", engine::TextAnchor::MiddleLeft);
+    line.gameObject().GetComponent<engine::RectTransform>()->Stretch({left, 42.0f, right, 28.0f});
     line.shrinkToFit = true;
     line.color = engine::Theme::Get().color("textMuted");
+    engine::UIText& earned = MenuWidgets::Text(row, "Earned", "", "small", engine::TextAnchor::UpperLeft);
+    earned.gameObject().GetComponent<engine::RectTransform>()->Stretch({left, 70.0f, right, 4.0f});
+    earned.shrinkToFit = true;
+    earned.color = engine::Theme::Get().color("title");
     MenuWidgets::Place(MenuWidgets::Icon(row, "Unlocked", "unlocked.svg").gameObject(), {1.0f, 0.5f}, {-18.0f, 0.0f},
                        {52.0f, 52.0f});
     MenuWidgets::Place(MenuWidgets::Icon(row, "Locked", "locked.svg").gameObject(), {1.0f, 0.5f}, {-18.0f, 0.0f},
                        {52.0f, 52.0f});
     return row;
+}
+
+// "Earned on 2026-12-30" for an unlocked achievement whose date is known.
+std::string EarnedText(const LocalGamesService::Achievement& achievement) {
+    if (!achievement.unlocked() || achievement.earned.empty()) return {};
+    std::string text = MenuText::Piece(InterfaceElements::EarnedOn);
+    const std::string date = MenuText::LeftToRight(achievement.earned);
+    const std::size_t at = text.find("...");
+    return at == std::string::npos ? text + " " + date : text.replace(at, 3, date);
 }
 
 }  // namespace
@@ -83,6 +98,7 @@ void AchievementsUI::Show() {
             line->SetText(shown(*text));
             MenuText::ApplyLanguage(*line);
         }
+        MenuText::ShowComposed(*row.Find("Earned")->GetComponent<engine::UIText>(), EarnedText(achievement));
         row.Find("Unlocked")->SetActive(unlocked);
         row.Find("Locked")->SetActive(!unlocked);
         row.GetComponent<engine::UIImage>()->color.a = unlocked ? 1.0f : 0.7f;

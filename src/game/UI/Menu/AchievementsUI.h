@@ -1,9 +1,9 @@
 #pragma once
 // The games service's achievements screen, which the local service asks the
 // game to show: every achievement of its catalogue with its picture, title
-// and description, unlocked ones bright and ticked, locked ones dimmed. It
-// opens over whatever screen asked for it and gives the gamepad back to
-// that screen when it closes.
+// and description, unlocked ones bright and ticked with the date they were
+// earned, locked ones dimmed. It opens over whatever screen asked for it and
+// gives the gamepad back to that screen when it closes.
 
 #include <vector>
 

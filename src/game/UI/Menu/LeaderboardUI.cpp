@@ -42,7 +42,7 @@ engine::GameObject& MakeRow(engine::GameObject& rows, std::size_t index) {
 // of older files know neither).
 std::string When(const LocalGamesService::Score& score) {
     std::string text = score.gameDays >= 0 ? MenuText::Day(score.gameDays) : std::string{};
-    if (!score.date.empty()) text += (text.empty() ? "" : "  ") + score.date;
+    if (!score.date.empty()) text += (text.empty() ? "" : "  ") + MenuText::LeftToRight(score.date);
     return text;
 }
 

@@ -42,6 +42,12 @@ std::string MenuText::Day(int gameDays) {
     return text.replace(at, kPlaceholder.size(), number);
 }
 
+std::string MenuText::LeftToRight(std::string text) {
+    const LocalizationController* controller = LocalizationController::GetInstance();
+    if (text.empty() || controller == nullptr || controller->GetCurrentLanguage() != Languages::Persian) return text;
+    return "\u2066" + text + "\u2069";  // LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE
+}
+
 void MenuText::ShowComposed(engine::UIText& label, std::string text) {
     const LocalizationController* controller = LocalizationController::GetInstance();
     label.style.rightToLeft = controller != nullptr && controller->GetCurrentLanguage() == Languages::Persian;

@@ -29,6 +29,10 @@ public:
     static std::string Day(int gameDays);
     // A setting's on/off label: its interface text, " : ", and ON or OFF.
     static std::string OnOff(InterfaceElements setting, bool on);
+    // A piece that reads left to right in every language (a date): in Persian
+    // it is wrapped as a left-to-right isolate, so that the right-to-left
+    // ordering of the whole line leaves it as written.
+    static std::string LeftToRight(std::string text);
     // Shows a composed text (made of pieces) on the label, in the language's font.
     static void ShowComposed(engine::UIText& label, std::string text);
     // Sets the label's font and face for the current language.

@@ -4,6 +4,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Platform/UrlOpener.h"
 #include "engine/Scene/GameObject.h"
+#include "game/Services/TurnOffPlayStore.h"
 #include "game/UI/Menu/SettingsConfig.h"
 #include "game/World/SaveData.h"
 #include "game/World/SaveLoadUtility.h"
@@ -13,7 +14,7 @@ namespace game {
 bool RateGame::Offered() {
     const SettingsConfig& config = SettingsConfig::Get();
     const SaveData* slot = SaveLoadUtility::CurrentSaveSlot();
-    return !config.turnOffPlayStoreFeatures && slot != nullptr && slot->gameDays > config.rateAfterDays;
+    return !TurnOffPlayStore::FeaturesTurnedOff() && slot != nullptr && slot->gameDays > config.rateAfterDays;
 }
 
 void RateGame::Refresh() {

@@ -22,7 +22,6 @@ SettingsConfig SettingsConfig::Read(const nlohmann::json& document, const std::s
     }
     JsonReader reader(document, place, JsonReader::Rules::Content);
     reader.String("buttonClick", config.buttonClick);
-    reader.Bool("turnOffPlayStoreFeatures", config.turnOffPlayStoreFeatures);
     reader.Int("rateAfterDays", config.rateAfterDays, 0);
     reader.String("store", config.store);
     if (!config.store.empty() && !IsWebAddress(config.store)) {

@@ -1,10 +1,11 @@
 #pragma once
 // The settings screens' content, read from assets/scenes/settings.json: the
 // display modes offered when the platform reports none (headless runs), the
-// day after which the rate-the-game button shows, the store build switch,
-// the toggles' click, the store page and the about page's addresses, each
-// with the credit it stands under and the text its button shows. Faulty
-// entries are reported and left out; a missing file leaves the defaults.
+// day after which the rate-the-game button shows, the toggles' click, the
+// store page and the about page's addresses, each with the credit it stands
+// under and the text its button shows. Faulty entries are reported and left
+// out; a missing file leaves the defaults. (The store build switch is the
+// games service's: TurnOffPlayStore.)
 
 #include <nlohmann/json.hpp>
 #include <string>
@@ -24,7 +25,6 @@ struct SettingsLink {
 
 struct SettingsConfig {
     std::string buttonClick = "event:/UI/Click";
-    bool turnOffPlayStoreFeatures = false;
     int rateAfterDays = 6;
     std::vector<engine::DisplayMode> resolutions{{1920, 1080, 60}, {1280, 720, 60}};
     std::string store;

@@ -4,7 +4,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Toggle.h"
-#include "game/UI/Menu/SettingsConfig.h"
+#include "game/Services/TurnOffPlayStore.h"
 #include "game/UI/Menu/VideoController.h"
 
 namespace game {
@@ -17,7 +17,7 @@ void Click(const std::string& event, const engine::Component& at) {
 }  // namespace
 
 void TargetFrameRate::OnEnable() {
-    if (toggleOption != nullptr) toggleOption->SetActive(!SettingsConfig::Get().turnOffPlayStoreFeatures);
+    if (toggleOption != nullptr) toggleOption->SetActive(!TurnOffPlayStore::FeaturesTurnedOff());
     const VideoController* video = VideoController::GetInstance();
     const bool sixtyOn = video != nullptr && video->isSixtyOn;
     if (sixty != nullptr) sixty->SetIsOnWithoutNotify(sixtyOn);
