@@ -316,19 +316,19 @@ TEST_F(ConsoleTest, TheSnapshotFollowsTheGamesServiceProgressAndSignIn) {
 
 // The leaderboard's scores keep their plain list for older readers, and the
 // entries beside it tell the day each was made on (the slot's counted days
-// plus one, as the board shows it) and its date; an older file's bare score
-// knows neither.
+// plus one, as the board shows it), its date and its save slot; an older
+// file's bare score knows none of them.
 TEST_F(ConsoleTest, TheLeaderboardTellsTheDayAndDateOfEachScore) {
     Send(R"({"cmd":"until","scene":"MainMenu","max_seconds":5})");
     std::filesystem::path file = game::LocalGamesService::FileBeside(engine::PreferenceStore::Get().path());
     std::ofstream(file) << R"({"leaderboards": {"scoreLeaderboard": [4]}})";
     game::LocalGamesService::Forget();
-    game::LocalGamesService::Get().ReportScore(9, "scoreLeaderboard", {}, 2);
+    game::LocalGamesService::Get().ReportScore(9, "scoreLeaderboard", {}, 2, 3);
     const nlohmann::json state = Send(R"({"cmd":"state"})");
     EXPECT_EQ(state["leaderboard"], (nlohmann::json{9, 4}));
     const std::string today = game::LocalGamesService::Today();
-    EXPECT_EQ(state["leaderboardEntries"], (nlohmann::json{{{"score", 9}, {"day", 3}, {"date", today}},
-                                                            {{"score", 4}, {"day", nullptr}, {"date", nullptr}}}));
+    EXPECT_EQ(state["leaderboardEntries"], (nlohmann::json{{{"score", 9}, {"day", 3}, {"date", today}, {"slot", "SaveSlot3"}},
+                                                            {{"score", 4}, {"day", nullptr}, {"date", nullptr}, {"slot", nullptr}}}));
 }
 
 }  // namespace

@@ -13,8 +13,8 @@
 // earned, null while locked or not known); signedIn is whether the service
 // reports its local player as signed in; leaderboardEntries is the
 // leaderboard as its screen shows it, best first, each score with the game
-// day it was made on and its date (null when an older file did not keep
-// them); the plain scores stay in leaderboard. dayRecord is the record the
+// day it was made on, its date and its save slot (null when an older file
+// did not keep them); the plain scores stay in leaderboard. dayRecord is the record the
 // service's cloud keeps ({highscore, cloudLoaded}), null when no scene keeps it.
 
 namespace app {
@@ -40,7 +40,9 @@ nlohmann::ordered_json LeaderboardEntries() {
          game::LocalGamesService::Get().ScoreEntries(std::string(game::GameServiceIds::scoreLeaderboard))) {
         entries.push_back({{"score", score.value},
                            {"day", score.gameDays >= 0 ? nlohmann::ordered_json(score.gameDays + 1) : nlohmann::ordered_json()},
-                           {"date", score.date.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(score.date)}});
+                           {"date", score.date.empty() ? nlohmann::ordered_json() : nlohmann::ordered_json(score.date)},
+                           {"slot", score.slot > 0 ? nlohmann::ordered_json("SaveSlot" + std::to_string(score.slot))
+                                                   : nlohmann::ordered_json()}});
     }
     return entries;
 }

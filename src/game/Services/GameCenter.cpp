@@ -84,11 +84,13 @@ void GameCenter::PostAchievement(const std::string& id, double value, int steps)
 
 void GameCenter::PostScores(long highscore) {
     AppendRecent(scores, highscore);
-    // The score is the slot's: the board shows it with the day it was made on.
+    // The score is the slot's: the board shows it with the slot and the day it was made on.
     const SaveData* slot = SaveLoadUtility::CurrentSaveSlot();
+    const SaveLoadUtility* saves = SaveLoadUtility::GetInstance();
     LocalGamesService::Get().ReportScore(highscore, std::string(GameServiceIds::scoreLeaderboard),
                                          [this](bool result) { HighScoreCallback(result); },
-                                         slot != nullptr ? slot->gameDays : -1);
+                                         slot != nullptr ? slot->gameDays : -1,
+                                         slot != nullptr && saves != nullptr ? static_cast<int>(saves->currentSlot) + 1 : 0);
 }
 
 void GameCenter::HighScoreCallback(bool result) {

@@ -166,15 +166,19 @@ void LocalGamesService::Read() {
             for (const nlohmann::json& score : scores) {
                 // Older files keep bare numbers, newer ones the day and date too.
                 if (score.is_number_integer()) {
-                    kept.push_back({score.get<long>(), -1, {}});
+                    kept.push_back({score.get<long>(), -1, {}, 0});
                 } else if (score.is_object() && score.contains("score") && score["score"].is_number_integer()) {
-                    Score entry{score["score"].get<long>(), -1, {}};
+                    Score entry{score["score"].get<long>(), -1, {}, 0};
                     if (score.contains("day") && score["day"].is_number_integer()) {
                         entry.gameDays = static_cast<int>(std::clamp<std::int64_t>(score["day"].get<std::int64_t>(), -1, kMaximumSteps));
                     }
                     if (score.contains("date") && score["date"].is_string()) {
                         entry.date = score["date"].get<std::string>();
                         if (entry.date.size() > 10) entry.date.clear();  // not a date this service wrote
+                    }
+                    if (score.contains("slot") && score["slot"].is_number_integer()) {
+                        const std::int64_t slot = score["slot"].get<std::int64_t>();
+                        if (slot >= 1 && slot <= kSlots) entry.slot = static_cast<int>(slot);
                     }
                     kept.push_back(std::move(entry));
                 }
@@ -195,7 +199,9 @@ void LocalGamesService::Write() {
     nlohmann::ordered_json boards = nlohmann::ordered_json::object();
     for (const auto& [board, scores] : mScores) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (const Score& score : scores) list.push_back({{"score", score.value}, {"day", score.gameDays}, {"date", score.date}});
+        for (const Score& score : scores) {
+            list.push_back({{"score", score.value}, {"day", score.gameDays}, {"date", score.date}, {"slot", score.slot}});
+        }
         boards[board] = std::move(list);
     }
     const nlohmann::ordered_json document = {
@@ -241,12 +247,12 @@ void LocalGamesService::IncrementAchievement(const std::string& id, int steps, c
     Finish(done, true);
 }
 
-void LocalGamesService::ReportScore(long score, const std::string& leaderboardId, const Done& done, int gameDays) {
+void LocalGamesService::ReportScore(long score, const std::string& leaderboardId, const Done& done, int gameDays, int slot) {
     std::vector<Score>& scores = mScores[leaderboardId];
     // Below the equal scores already kept: the earlier one keeps its place.
     const auto at = std::upper_bound(scores.begin(), scores.end(), score,
                                      [](long value, const Score& kept) { return value > kept.value; });
-    scores.insert(at, Score{score, std::max(gameDays, -1), Today()});
+    scores.insert(at, Score{score, std::max(gameDays, -1), Today(), slot >= 1 && slot <= kSlots ? slot : 0});
     if (scores.size() > kScoresKept) scores.resize(kScoresKept);
     Write();
     Finish(done, true);

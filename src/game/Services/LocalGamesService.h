@@ -46,13 +46,16 @@ public:
 
     // One score of a leaderboard: the value, the slot's counted days when it
     // was reported (the day shown is gameDays + 1; -1: not known, a score of
-    // an older file) and the date of the report, "YYYY-MM-DD" (empty: not known).
+    // an older file), the date of the report, "YYYY-MM-DD" (empty: not
+    // known), and the save slot it was made in, 1 to 3 (0: not known).
     struct Score {
         long value = 0;
         int gameDays = -1;
         std::string date;
+        int slot = 0;
         bool operator==(const Score&) const = default;
     };
+    static constexpr int kSlots = 3;
 
     using Done = std::function<void(bool success)>;
     static constexpr std::size_t kScoresKept = 10;
@@ -81,8 +84,8 @@ public:
 
     void ReportProgress(const std::string& id, double percent, const Done& done);
     void IncrementAchievement(const std::string& id, int steps, const Done& done);
-    // A score of the slot at gameDays counted days, dated today.
-    void ReportScore(long score, const std::string& leaderboardId, const Done& done, int gameDays = -1);
+    // A score of save slot `slot` (1 to 3) at gameDays counted days, dated today.
+    void ReportScore(long score, const std::string& leaderboardId, const Done& done, int gameDays = -1, int slot = 0);
 
     // Every achievement of the catalogue, in catalogue order, with progress
     // and its title and description in the language named (a name of the

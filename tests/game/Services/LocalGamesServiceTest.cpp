@@ -107,21 +107,22 @@ TEST_F(LocalGamesServiceTest, EveryAchievementIsTranslatedIntoEveryLanguage) {
     }
 }
 
-// Scores keep the day and the date they were made on across runs; an older
-// file's bare numbers are still read, without either, and ranked with them.
+// Scores keep the slot, the day and the date they were made on across runs;
+// an older file's bare numbers are still read, without any, and ranked with them.
 TEST_F(LocalGamesServiceTest, ScoresKeepTheirDayAndDateAndOlderFilesStillRead) {
     std::ofstream(mPath) << R"({"session": true, "leaderboards": {"scoreLeaderboard": [7, -2,
-        {"score": 3, "day": 4, "date": "2026-11-02"}, {"score": "x"}, {"score": 1, "day": 2, "date": "not a date at all"}]}})";
+        {"score": 3, "day": 4, "date": "2026-11-02", "slot": 1}, {"score": "x"},
+        {"score": 1, "day": 2, "date": "not a date at all", "slot": 7}]}})";
     {
         LocalGamesService service(mPath);
-        service.ReportScore(5, "scoreLeaderboard", {}, 6);
+        service.ReportScore(5, "scoreLeaderboard", {}, 6, 2);
         service.ReportScore(3, "scoreLeaderboard", {}, 8);
     }
     const std::string today = LocalGamesService::Today();
     ASSERT_EQ(today.size(), 10u);
     using Score = LocalGamesService::Score;
     const std::vector<Score> expected = {
-        {7, -1, ""}, {5, 6, today}, {3, 4, "2026-11-02"}, {3, 8, today}, {1, 2, ""}, {-2, -1, ""}};
+        {7, -1, "", 0}, {5, 6, today, 2}, {3, 4, "2026-11-02", 1}, {3, 8, today, 0}, {1, 2, "", 0}, {-2, -1, "", 0}};
     EXPECT_EQ(LocalGamesService(mPath).ScoreEntries("scoreLeaderboard"), expected);
     EXPECT_EQ(LocalGamesService(mPath).Scores("scoreLeaderboard"), (std::vector<long>{7, 5, 3, 3, 1, -2}));
 }

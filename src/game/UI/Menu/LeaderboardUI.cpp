@@ -10,6 +10,7 @@
 #include "engine/UI/UIGroup.h"
 #include "engine/UI/UIText.h"
 #include "game/Core/GameServiceIds.h"
+#include "game/Localization/LocalizationController.h"
 #include "game/Services/LocalGamesService.h"
 #include "game/Input/InputStack.h"
 #include "game/Input/ControllerButtonInput.h"
@@ -27,22 +28,46 @@ engine::GameObject& MakeRow(engine::GameObject& rows, std::size_t index) {
     row.GetComponent<engine::UIImage>()->raycastTarget = false;
     row.AddComponent<engine::UIGroup>();
     engine::UIText& rank = MenuWidgets::Text(row, "Rank", "", "body", engine::TextAnchor::MiddleLeft);
-    rank.gameObject().GetComponent<engine::RectTransform>()->Stretch({28.0f, 0.0f, 0.0f, 0.0f});
     rank.color = engine::Theme::Get().color("title");
-    // The day and date the score was made on, between the rank and the score.
+    // The slot, day and date the score was made in, between the rank and the score.
     engine::UIText& when = MenuWidgets::Text(row, "When", "", "small", engine::TextAnchor::MiddleLeft);
-    when.gameObject().GetComponent<engine::RectTransform>()->Stretch({100.0f, 0.0f, 0.0f, 0.0f});
     when.color = engine::Theme::Get().color("textMuted");
-    engine::UIText& score = MenuWidgets::Text(row, "Score", "", "body", engine::TextAnchor::MiddleRight);
-    score.gameObject().GetComponent<engine::RectTransform>()->Stretch({0.0f, 0.0f, 28.0f, 0.0f});
+    MenuWidgets::Text(row, "Score", "", "body", engine::TextAnchor::MiddleRight);
     return row;
 }
 
-// "Day 5  2026-12-31": what the board knows of when a score was made (scores
-// of older files know neither).
+// The rank leads the row on the side the language is read from: the left,
+// or the right in Persian, with the score at the far end.
+void LayOut(engine::GameObject& row, bool rightToLeft) {
+    struct Place {
+        const char* name;
+        float lead;  // from the reading side
+        float tail;
+        bool atLead;
+    };
+    for (const Place& place : {Place{"Rank", 28.0f, 0.0f, true}, Place{"When", 100.0f, 0.0f, true},
+                               Place{"Score", 0.0f, 28.0f, false}}) {
+        engine::GameObject* label = row.Find(place.name);
+        const bool left = place.atLead != rightToLeft;
+        label->GetComponent<engine::RectTransform>()->Stretch(
+            {rightToLeft ? place.tail : place.lead, 0.0f, rightToLeft ? place.lead : place.tail, 0.0f});
+        label->GetComponent<engine::UIText>()->style.anchor =
+            left ? engine::TextAnchor::MiddleLeft : engine::TextAnchor::MiddleRight;
+    }
+}
+
+// "Slot 1  Day 5  2026-12-31": what the board knows of where and when a
+// score was made (scores of older files know none of it).
 std::string When(const LocalGamesService::Score& score) {
-    std::string text = score.gameDays >= 0 ? MenuText::Day(score.gameDays) : std::string{};
-    if (!score.date.empty()) text += (text.empty() ? "" : "  ") + MenuText::LeftToRight(score.date);
+    std::string text;
+    const auto add = [&text](const std::string& piece) { text += (text.empty() ? "" : "  ") + piece; };
+    if (score.slot > 0) {
+        std::string slot = MenuText::Piece(InterfaceElements::SlotNumber);
+        const std::size_t at = slot.find("...");
+        add(at == std::string::npos ? slot + " " + std::to_string(score.slot) : slot.replace(at, 3, std::to_string(score.slot)));
+    }
+    if (score.gameDays >= 0) add(MenuText::Day(score.gameDays));
+    if (!score.date.empty()) add(MenuText::LeftToRight(score.date));
     return text;
 }
 
@@ -61,12 +86,15 @@ void LeaderboardUI::Show() {
     const float width = rows->GetComponent<engine::RectTransform>()->size().x;
     while (rows->children().size() < shown) MakeRow(*rows, rows->children().size());
     const std::string scoreWord = MenuText::Piece(InterfaceElements::SCORE);
+    const LocalizationController* language = LocalizationController::GetInstance();
+    const bool rightToLeft = language != nullptr && language->GetCurrentLanguage() == Languages::Persian;
     for (std::size_t i = 0; i < rows->children().size(); ++i) {
         engine::GameObject& row = *rows->children()[i];
         row.SetActive(i < shown);
         if (i >= shown) continue;
         row.GetComponent<engine::RectTransform>()->SetLayoutRect(
             {0.0f, static_cast<float>(i) * (kRowHeight + kRowGap), width, kRowHeight});
+        LayOut(row, rightToLeft);
         row.Find("Rank")->GetComponent<engine::UIText>()->SetText(std::to_string(i + 1) + ".");
         const std::string value = i < scores.size() ? std::to_string(scores[i].value) : MenuText::Piece(InterfaceElements::XXX);
         MenuText::ShowComposed(*row.Find("Score")->GetComponent<engine::UIText>(), scoreWord + "  " + value);
