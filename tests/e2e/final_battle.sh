@@ -106,10 +106,11 @@ check(exchanges > 0, "the exchanges bring the dragon under 0.1 before the titan 
 b = g.battle()
 check(b["dragonHealth"] < 0.1 and b["titanHealth"] > 0, "the laser charges once the dragon is nearly beaten: %s" % b)
 before = g.battle()
-g(cmd="battle", move="HighAttack")
+refused = g(cmd="battle", move="HighAttack")
 after = g.battle()
+check(not refused["ok"] and "does not offer HighAttack" in refused["error"], "no move is offered while the laser charges: %s" % refused)
 check(after["status"] == "QuickTimeEvent" and after["dragonHealth"] == before["dragonHealth"]
-      and after["sounds"][-1] == "event:/UI/Click", "a move while the laser charges only clicks")
+      and after["sounds"] == before["sounds"], "the refused move changes nothing")
 check(g.until(lambda b: b["quickTimeLeft"] > 0, 1.2), "the quick-time window opens")
 g(cmd="frames", n=40)
 g.shoot("quicktime")

@@ -2,6 +2,7 @@
 #include "app/Console/ConsoleCommands.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Slider.h"
+#include "game/FinalBattle/FinalBattleButton.h"
 #include "game/FinalBattle/FinalBattleController.h"
 
 // The final battle: `battle` and `quicktime` call the fight's two press
@@ -47,7 +48,16 @@ CommandOutcome Battle(CommandArgs& args, ConsoleSession&) {
     std::string error;
     Fight* fight = TheFight(error);
     if (fight == nullptr) return CommandOutcome::Fail(error);
-    fight->OnTaskButtonClicked(game::MemberAt<Fight::FinalBattleActions>(static_cast<std::size_t>(index)));
+    // Only a move whose button the fight offers now, pressed as a player presses it.
+    const auto move = game::MemberAt<Fight::FinalBattleActions>(static_cast<std::size_t>(index));
+    if (!fight->IsMovePressable(move)) {
+        const game::FinalBattleButton* button = fight->ButtonFor(move);
+        const bool shown = button != nullptr && button->gameObject().activeInHierarchy();
+        return CommandOutcome::Fail("the fight does not offer " + Name(move) + " now (its button is " +
+                                    (shown ? "not pressable" : "not shown") + "; the fight is " +
+                                    Name(fight->currentStatus) + ")");
+    }
+    fight->ButtonFor(move)->OnClick();
     nlohmann::ordered_json fields = {{"status", Name(fight->currentStatus)}};
     fields["dragonMove"] = fight->lastDragonMove() ? nlohmann::ordered_json(Name(*fight->lastDragonMove())) : nullptr;
     return CommandOutcome::Ok(fields);
@@ -59,6 +69,9 @@ CommandOutcome QuickTime(CommandArgs&, ConsoleSession&) {
     if (fight == nullptr) return CommandOutcome::Fail(error);
     if (fight->QuickTimeWindowLeft() <= 0.0f) {
         return CommandOutcome::Fail("the quick-time window is not open (the fight is " + Name(fight->currentStatus) + ")");
+    }
+    if (!fight->IsQuickTimePressable()) {
+        return CommandOutcome::Fail("the quick-time button is not pressable (it was pressed already in this window)");
     }
     fight->QuickTimeButtonPress();
     return CommandOutcome::Ok({{"passed", fight->quickTimePass}, {"status", Name(fight->currentStatus)}});

@@ -28,28 +28,49 @@ std::string Name(auto member) { return std::string(EnumName(member)); }
 constexpr std::array<std::string_view, 9> kOperations{"PlayerAttack", "GoToNextRoom", "OpenTreasure",
                                                       "SearchPile",   "DoExamine",    "DoHeal",
                                                       "OnRoomClear",  "DoRetreat",    "DoDungeonExit"};
+// The button of each operation, in kOperations' order; the last, the party's
+// way home, is the end panel's ReturnToSettlement.
+constexpr std::array<game::DungeonTasks, 8> kButtons{
+    game::DungeonTasks::Attack,     game::DungeonTasks::MoveToNextArea, game::DungeonTasks::OpenTreasure,
+    game::DungeonTasks::SearchPile, game::DungeonTasks::Examine,        game::DungeonTasks::Heal,
+    game::DungeonTasks::IgnorePile, game::DungeonTasks::Retreat};
 
 nlohmann::ordered_json DungeonState();
 
+// The DungeonManager operation, sent by pressing its button as a player
+// does, and only while the interface offers that button
+// (DungeonHud.IsTaskPressable, IsReturnPressable).
 CommandOutcome Dungeon(CommandArgs& args, ConsoleSession&) {
     const int op = args.EnumIndex("op", kOperations);
     if (!args.ok()) return CommandOutcome::Fail(args.error());
     game::DungeonManager* manager = game::DungeonManager::GetInstance();
-    if (manager == nullptr) return CommandOutcome::Fail("there is no dungeon in this scene");
+    game::DungeonHud* hud = game::DungeonHud::GetInstance();
+    if (manager == nullptr || hud == nullptr) return CommandOutcome::Fail("there is no dungeon in this scene");
     if (!manager->IsSetUp()) return CommandOutcome::Fail("the dungeon is still being set up");
     if (manager->HasLeft()) return CommandOutcome::Fail("the party has left the dungeon");
-    switch (op) {
-        case 0: manager->PlayerAttack(); break;
-        case 1: manager->GoToNextRoom(); break;
-        case 2: manager->OpenTreasure(); break;
-        case 3: manager->SearchPile(); break;
-        case 4: manager->DoExamine(); break;
-        case 5: manager->DoHeal(); break;
-        case 6: manager->OnRoomClear(); break;
-        case 7: manager->DoRetreat(); break;
-        default: manager->DoDungeonExit(); break;
+    const std::string name(kOperations[static_cast<std::size_t>(op)]);
+    if (static_cast<std::size_t>(op) == kButtons.size()) {
+        if (!hud->IsReturnPressable()) {
+            return CommandOutcome::Fail("the dungeon does not offer " + name + " now (its ReturnToSettlement is on the "
+                                        "end panel, which is not shown; the " + hud->PanelShown() + " panel is)");
+        }
+        hud->OnReturnToSettlemetButtonClicked();
+        return CommandOutcome::Ok({{"op", name}});
     }
-    return CommandOutcome::Ok({{"op", std::string(kOperations[static_cast<std::size_t>(op)])}});
+    const game::DungeonTasks task = kButtons[static_cast<std::size_t>(op)];
+    if (!hud->IsTaskPressable(task)) {
+        std::string why;
+        if (std::string_view(hud->PanelShown()) != "hud") {
+            why = std::string("the ") + hud->PanelShown() + " panel is in front";
+        } else if (!hud->IsButtonShown(task)) {
+            why = "this room shows no " + Name(task) + " button";
+        } else {
+            why = "its " + Name(task) + " button is not pressable while a task runs";
+        }
+        return CommandOutcome::Fail("the dungeon does not offer " + name + " now (" + why + ")");
+    }
+    At(hud->taskButtons, task)->OnClick();
+    return CommandOutcome::Ok({{"op", name}});
 }
 
 // ---- The snapshot -----------------------------------------------------------------

@@ -1,5 +1,7 @@
 #include "game/Dungeon/DungeonHud.h"
 
+#include <string_view>
+
 #include <algorithm>
 #include <string>
 
@@ -143,6 +145,14 @@ bool DungeonHud::IsButtonShown(DungeonTasks task) const {
     const DungeonButton* button = At(taskButtons, task);
     return button != nullptr && button->gameObject().activeSelf();
 }
+
+bool DungeonHud::IsTaskPressable(DungeonTasks task) const {
+    const DungeonButton* button = At(taskButtons, task);
+    return button != nullptr && button->gameObject().activeInHierarchy() && button->IsInteractable() &&
+           std::string_view(PanelShown()) == "hud";
+}
+
+bool DungeonHud::IsReturnPressable() const { return std::string_view(PanelShown()) == "dungeonOver"; }
 
 void DungeonHud::OnTaskStarted(CharacterState state, float time) {
     DungeonTasks marked = DungeonTasks::Attack;

@@ -97,6 +97,12 @@ public:
 
     // What the console and tests read.
     bool IsButtonShown(DungeonTasks task) const;
+    // What a player can press now: the task's button is shown and pressable
+    // with the HUD panel in front (no pause, game-over or end panel over it).
+    // The console's dungeon operations ask this same question.
+    bool IsTaskPressable(DungeonTasks task) const;
+    // The end panel's ReturnToSettlement is in front.
+    bool IsReturnPressable() const;
     // "fading", "hud", "pause", "gameOver", "dungeonOver" or "none".
     const char* PanelShown() const;
     int HighlightedPoint() const;

@@ -107,6 +107,32 @@ float FinalBattleController::QuickTimeWindowLeft() const {
     return static_cast<float>(std::max(0.0, mQuickTimeEnds - engine::Time::time()));
 }
 
+FinalBattleButton* FinalBattleController::ButtonFor(FinalBattleActions move) const {
+    switch (move) {
+        case Actions::DashAttack: return dashButton;
+        case Actions::HighAttack: return jumpButton;
+        case Actions::Block: return blockButton;
+        case Actions::Attack: return attackButton;
+    }
+    return nullptr;
+}
+
+bool FinalBattleController::IsMovePressable(FinalBattleActions move) const {
+    // Between exchanges, or stabbing in the finisher: at any other moment a
+    // press only clicks, and the buttons are greyed for it.
+    if (currentStatus != Status::Idle && currentStatus != Status::ButtonMash) return false;
+    const FinalBattleButton* button = ButtonFor(move);
+    if (button == nullptr || !button->gameObject().activeInHierarchy()) return false;
+    const engine::Button* control = button->gameObject().GetComponent<engine::Button>();
+    return control != nullptr && control->interactable();
+}
+
+bool FinalBattleController::IsQuickTimePressable() const {
+    if (QuickTimeWindowLeft() <= 0.0f) return false;
+    return quicktimeButton == nullptr ||
+           (quicktimeButton->gameObject().activeInHierarchy() && quicktimeButton->interactable());
+}
+
 void FinalBattleController::OnTaskButtonClicked(FinalBattleActions doTask) {
     PlaySound(buttonClickSound);
     engine::Log::Debug("final battle: ", EnumName(doTask), " pressed while ", EnumName(currentStatus));

@@ -138,6 +138,13 @@ public:
     std::optional<FinalBattleActions> lastDragonMove() const { return mLastDragonMove; }
     // Seconds of game time left to press the quick-time button; 0 outside the window.
     float QuickTimeWindowLeft() const;
+    // What a player can press now: the move's button is shown and pressable
+    // (the HUD is in front), and the quick-time button within its window.
+    // The console's battle and quicktime ask these same questions.
+    bool IsMovePressable(FinalBattleActions move) const;
+    // The button that sends a move (null when the scene has none).
+    FinalBattleButton* ButtonFor(FinalBattleActions move) const;
+    bool IsQuickTimePressable() const;
     // The one-shot sounds asked for, oldest first (the most recent kSoundsKept).
     const std::vector<std::string>& playedSounds() const { return mPlayedSounds; }
     static constexpr std::size_t kSoundsKept = 64;

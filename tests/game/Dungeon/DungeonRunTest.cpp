@@ -200,6 +200,25 @@ TEST_F(DungeonTest, ThePauseStopsTheClockAndHidesTheButtons) {
     EXPECT_TRUE(attack.gameObject().activeInHierarchy());
 }
 
+// What the console may send is what the room's buttons offer: the set the
+// room shows, not while a task runs, nothing under a panel; the way home only
+// from the end panel.
+TEST_F(DungeonTest, ATaskIsOfferedOnlyWhileItsButtonIsInFrontAndPressable) {
+    Slot({Worker("Aru", Job::Warrior)});
+    Enter({RoomType::Treasure});
+    EXPECT_TRUE(hud->IsTaskPressable(T::OpenTreasure));
+    EXPECT_FALSE(hud->IsTaskPressable(T::Attack)) << "a treasure room shows no attack";
+    EXPECT_FALSE(hud->IsReturnPressable());
+    hud->ShowPause();
+    EXPECT_FALSE(hud->IsTaskPressable(T::OpenTreasure));
+    hud->ShowHud();
+    At(hud->taskButtons, T::OpenTreasure)->OnClick();
+    EXPECT_FALSE(hud->IsTaskPressable(T::OpenTreasure)) << "the sack is being opened";
+    hud->OnTaskButtonClicked(T::Finish);
+    EXPECT_FALSE(hud->IsTaskPressable(T::Retreat));
+    EXPECT_TRUE(hud->IsReturnPressable());
+}
+
 // A bar hidden while its task runs picks up where the task has got to.
 TEST_F(DungeonTest, AButtonShownAgainContinuesItsBar) {
     Slot({Worker("Aru", Job::Warrior)});

@@ -150,6 +150,32 @@ TEST_F(FinalBattleControllerTest, APressRunsOneExchangeAndPressesMeanwhileOnlyCl
     EXPECT_EQ(LastTrigger(fight->dragon), "Idle");
 }
 
+// What the console may send is what the buttons offer: a move only while its
+// button is shown and pressable, the quick-time press only once, in its window.
+TEST_F(FinalBattleControllerTest, AMoveIsOfferedOnlyWhileItsButtonIsPressable) {
+    MakeFight();
+    EXPECT_TRUE(fight->IsMovePressable(Actions::Block));
+    EXPECT_FALSE(fight->IsQuickTimePressable());
+    fight->blockButton->OnClick();
+    for (Actions move : {Actions::DashAttack, Actions::HighAttack, Actions::Block}) {
+        EXPECT_FALSE(fight->IsMovePressable(move)) << EnumName(move);
+    }
+    Seconds(1.1f);
+    EXPECT_TRUE(fight->IsMovePressable(Actions::DashAttack));
+    fight->Pause();
+    EXPECT_FALSE(fight->IsMovePressable(Actions::DashAttack));
+    fight->Resume();
+    EXPECT_TRUE(fight->IsMovePressable(Actions::DashAttack));
+
+    ToQuickTime();
+    EXPECT_FALSE(fight->IsMovePressable(Actions::HighAttack));
+    EXPECT_FALSE(fight->IsQuickTimePressable());  // the laser charges before the window opens
+    Seconds(1.0f);
+    EXPECT_TRUE(fight->IsQuickTimePressable());
+    fight->QuickTimeButtonPress();
+    EXPECT_FALSE(fight->IsQuickTimePressable());
+}
+
 TEST_F(FinalBattleControllerTest, AnAttackOutsideTheFinisherIsAnExchangeWithoutAMove) {
     MakeFight();
     fight->titan->ClearFiredTriggers();

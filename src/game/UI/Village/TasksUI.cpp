@@ -358,6 +358,15 @@ bool TasksUI::IsTaskPressable(Tasks task) const {
     return controller == nullptr || controller->mPlayer == nullptr || controller->mPlayer->IsAlive();
 }
 
+void TasksUI::Update() {
+    const GameController* controller = GameController::GetInstance();
+    if (controller == nullptr || controller->mPlayer == nullptr || controller->mPlayer->IsAlive()) return;
+    for (Tasks task : AllMembers<Tasks>()) {
+        const TaskButton* button = At(taskButtons, task);
+        if (button != nullptr && button->IsInteractable()) SetInteractable(task, false);
+    }
+}
+
 bool TasksUI::IsShown(Tasks task) const {
     const TaskButton* button = At(taskButtons, task);
     return button != nullptr && button->gameObject().activeSelf();

@@ -97,6 +97,10 @@ public:
 
     // Refreshes.
     void UpdateAll();
+    // Once the player character has fallen, the game-over screen is all that
+    // can be pressed: every task button is greyed, and stays greyed whatever
+    // the rules refresh afterwards.
+    void Update() override;
     void UpdateWorkers();
     void UpdateOpenAreaButtons();
     void OnUpdateResources();

@@ -1,8 +1,11 @@
 #include "game/UI/Village/TradeListUI.h"
 
 #include "engine/Scene/GameObject.h"
+#include "engine/UI/Button.h"
+#include "game/Core/PlayerCharacter.h"
 #include "game/UI/Village/HudUI.h"
 #include "game/UI/Village/TradeButton.h"
+#include "game/World/GameController.h"
 #include "game/World/ResourceManager.h"
 #include "game/World/TradeManager.h"
 
@@ -55,6 +58,17 @@ void TradeListUI::UpdateUIList() {
         button->ShowEnabled(affordable, city.cityName, city.buy, city.buyQuantity, city.sell, city.sellQuantity,
                             static_cast<int>(i));
     }
+}
+
+bool TradeListUI::IsCityPressable(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= buttonPool.size()) return false;
+    const TradeButton* entry = buttonPool[static_cast<std::size_t>(index)];
+    if (entry == nullptr || entry->mButton == nullptr || !entry->gameObject().activeSelf()) return false;
+    if (entry->IsTrading() || !entry->mButton->interactable()) return false;
+    const HudUI* hud = HudUI::GetInstance();
+    if (hud != nullptr && !hud->GetIsBottomStateUnlocked(BottomUIState::Trade)) return false;
+    const GameController* controller = GameController::GetInstance();
+    return controller == nullptr || controller->mPlayer == nullptr || controller->mPlayer->IsAlive();
 }
 
 }  // namespace game

@@ -46,6 +46,11 @@ public:
     void Hide() override;
 
     void UpdateUIList();
+    // What a player can press now: the city's entry is shown and pressable
+    // (the store holds its price, no trade of it under way), the trade tab is
+    // open to the player and the player character lives. The console's trade
+    // asks this same question.
+    bool IsCityPressable(int index) const;
     // Nothing to focus first: the toolkit's first focus serves.
     void SelectFirstButton() {}
 

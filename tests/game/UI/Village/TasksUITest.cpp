@@ -199,6 +199,21 @@ TEST_F(TasksUITest, AnExclusiveTasksBarResumesWhereTheTaskIsAfterATabSwitch) {
     EXPECT_FALSE(At(slot->taskButtonAvailable, Tasks::ClearPath));
 }
 
+// After the player character falls, the panel itself offers nothing: its
+// buttons grey at the next frame and a later refresh does not bring them back.
+TEST_F(TasksUITest, NothingCanBePressedOnceThePlayerHasFallen) {
+    tasks->MakeTaskAvailable(Tasks::WorkInFarm, true);
+    ASSERT_TRUE(Pressable(Tasks::GatherWood));
+    player->ChangeState(CharacterState::Dead, nullptr);
+    EXPECT_FALSE(tasks->IsTaskPressable(Tasks::GatherWood)) << "not even in the frame of the fall";
+    Frames(1);
+    tasks->ResetButtons();
+    Phase(DayPhase::Dusk);
+    Frames(1);
+    for (Tasks task : ShownTasks()) EXPECT_FALSE(Pressable(task)) << EnumName(task);
+    EXPECT_EQ(ShownTasks().size(), 2u);
+}
+
 TEST_F(TasksUITest, AStartNoTaskClaimsGreysGatheringWood) {
     At(tasks->isTaskExclusive, Tasks::GatherWood) = false;
     controller->TaskStarted(CharacterState::ConstructBuilding, 2.0f, nullptr);

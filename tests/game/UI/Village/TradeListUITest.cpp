@@ -82,6 +82,27 @@ TEST_F(TradeListUITest, ACardCanBePressedExactlyWhileTheStoreHoldsThePrice) {
     }
 }
 
+// The question the console's trade asks: the card is pressable, its tab is
+// open to the player, and the player character lives.
+TEST_F(TradeListUITest, ACityIsOfferedOnlyWhenItsCardCouldBePressed) {
+    slot->discoveredCities = {{"Azoburg", Resource::AncientText, 1, Resource::Gems, 10}};
+    panel->UpdateUIList();
+    Stock(Resource::Gems, 10);
+    EXPECT_FALSE(panel->IsCityPressable(0)) << "the trade tab is not open to the player yet";
+    hud->UnlockBottomMenu(BottomUIState::Trade, true);
+    EXPECT_TRUE(panel->IsCityPressable(0));
+    EXPECT_FALSE(panel->IsCityPressable(1));
+    EXPECT_FALSE(panel->IsCityPressable(-1));
+    ButtonOf(*ShownCards().at(0)).onClick.Raise();
+    EXPECT_FALSE(panel->IsCityPressable(0)) << "its trade is under way";
+    Seconds(0.35f);
+    EXPECT_FALSE(panel->IsCityPressable(0)) << "the store no longer holds the price";
+    Stock(Resource::Gems, 10);
+    EXPECT_TRUE(panel->IsCityPressable(0));
+    player->ChangeState(CharacterState::Dead, nullptr);
+    EXPECT_FALSE(panel->IsCityPressable(0));
+}
+
 TEST_F(TradeListUITest, APressRunsTheBarThenTradesOnceHoweverQuickTheSecondPress) {
     slot->discoveredCities = {{"Azoburg", Resource::AncientText, 1, Resource::Gems, 10}};
     panel->UpdateUIList();
