@@ -108,6 +108,13 @@ void Platform::HandleWindowEvent(const SDL_WindowEvent& event) {
             // The art follows: sprites ask for their new pixel sizes at the next draw.
             RefreshPointerScale();
             RefreshScreenMetrics();
+            if (mRenderer) mRenderer->RedrawAll();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+            // What the window showed may be gone: the next frame is drawn whole.
+            if (mRenderer) mRenderer->RedrawAll();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST: mInput->ReleaseAll(); break;
         default: break;

@@ -35,7 +35,7 @@ void DirectDrawQueue::AddFill(const BlitPicture::Target& target, int x, int y, i
 
 void DirectDrawQueue::Land() {
     if (mCopies.empty()) return;
-    const int jobs = mPixels < kShareFrom ? 1 : mWorkers.threads();
+    const int jobs = mAlone || mPixels < kShareFrom ? 1 : mWorkers.threads();
     if (jobs == 1) {
         for (const Copy& copy : mCopies) Draw(copy, copy.target);
     } else {

@@ -46,6 +46,10 @@ public:
     // one colour (0xAARRGGBB).
     void AddFill(const BlitPicture::Target& target, int x, int y, int w, int h, std::uint32_t colour);
     bool empty() const { return mCopies.empty(); }
+    // Whether the caller lands every copy alone (a frame that draws only a
+    // few places again: waking the workers would cost more than they save).
+    void SetAlone(bool alone) { mAlone = alone; }
+    bool alone() const { return mAlone; }
     // Draws every copy held back, then forgets them.
     void Land();
 
@@ -66,6 +70,7 @@ private:
     WorkerPool& mWorkers;
     std::vector<Copy> mCopies;
     std::int64_t mPixels = 0;
+    bool mAlone = false;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Platform/Window.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/FrameRecord.h"
 #include "engine/Render/RenderSettings.h"
 #include "engine/Render/RenderTexture.h"
 #include "engine/Render/Renderable.h"
@@ -46,7 +47,9 @@ Renderer::Renderer(std::unique_ptr<SdlRenderBackend> sdl, std::shared_ptr<Worker
       mWorkers(workers ? workers : std::make_shared<WorkerPool>(WorkerPool::WorkersForThisMachine(kMostDrawingWorkers))),
       mArt(std::make_unique<ArtCache>(mSdl->sdl())),
       mText(std::make_unique<TextRenderer>(mSdl->sdl())),
-      mPanels(std::make_unique<PanelCache>(mSdl->sdl())) {
+      mPanels(std::make_unique<PanelCache>(mSdl->sdl())),
+      mRecord(std::make_unique<FrameRecord>()),
+      mLast(std::make_unique<FrameRecord>()) {
     if (mSdl->software()) mDirect = std::make_unique<DirectRenderBackend>(*mSdl, *mWorkers);
     CountInto(&mCounting);
     SelectBackend();
@@ -74,6 +77,7 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(Window& window, bool vsync) 
     Log::Info("renderer: ", backend->name(), made.reason.empty() ? "" : " (", made.reason, made.reason.empty() ? "" : ")");
     std::unique_ptr<Renderer> renderer(new Renderer(std::move(backend)));
     renderer->mReason = made.reason;
+    renderer->mTrackChanges = true;
     return renderer;
 }
 
@@ -106,6 +110,51 @@ void Renderer::SelectBackend() {
 }
 
 void Renderer::SetVSync(bool on) { mSdl->SetVSync(on); }
+
+void Renderer::SetRedrawChangesOnly(bool on) {
+    mTrackChanges = on;
+    mRedrawAll = true;
+}
+
+void Renderer::BeginRecording() {
+    mDrawing = mBackend;
+    mRecord->Begin(mOutput);
+    mBackend = mRecord.get();
+}
+
+void Renderer::RedrawChanges() {
+    mBackend = mDrawing;
+    mDrawing = nullptr;
+    const PixelRect whole{0, 0, mOutput.width, mOutput.height};
+    // The picture kept from the last frame: the window's (its surface,
+    // made again when the window changes size) or the off-screen one.
+    SDL_Surface* reachable = mSdl->ReachableSurface();
+    const void* picture = reachable != nullptr ? static_cast<const void*>(reachable)
+                          : mSdl->window() != nullptr ? static_cast<const void*>(mSdl->window())
+                                                      : static_cast<const void*>(mSdl->surface());
+    std::vector<PixelRect> changes{whole};
+    if (!mRedrawAll && picture == mLastPicture) {
+        changes = FrameRecord::Changes(*mLast, *mRecord);
+        // Only a picture the engine reaches keeps what was drawn: an
+        // accelerated window's next buffer must be drawn whole.
+        if (!changes.empty() && mBackend != static_cast<RenderBackend*>(mDirect.get())) changes = {whole};
+    }
+    // Places drawn again are drawn by this thread alone: each lands on its
+    // own, and waking the drawing threads for so little would cost more
+    // than they save.
+    const bool alone = mDirect && !(changes.size() == 1 && changes.front() == whole);
+    if (alone) mDirect->SetAlone(true);
+    for (const PixelRect& area : changes) mRecord->Replay(*mBackend, area == whole ? nullptr : &area);
+    if (alone) {
+        mBackend->Flush();
+        mDirect->SetAlone(false);
+    }
+    mRedrawnWhole = changes.size() == 1 && changes.front() == whole;
+    mRedrawn = std::move(changes);
+    mRedrawAll = false;
+    mLastPicture = picture;
+    std::swap(mRecord, mLast);
+}
 
 void Renderer::CountInto(RenderStats* stats) {
     mSdl->CountInto(stats);
@@ -146,12 +195,21 @@ void Renderer::RenderFrame(const SceneManager& scenes) {
     mBackend->Flush();
     mSdl->SetTarget(output);
     SelectBackend();
+    // The output itself, not a picture drawn for a screenshot.
+    const bool recording = mTrackChanges && output == nullptr;
+    if (recording) BeginRecording();
     if (main != nullptr) {
         DrawWorld(scenes, *main, /*withAmbient=*/true);
     } else {
         mBackend->Clear({0.0f, 0.0f, 0.0f, 1.0f});
     }
     DrawScreenLayer(scenes);
+    if (recording) {
+        RedrawChanges();
+    } else if (output == nullptr) {
+        mRedrawn = {{0, 0, mOutput.width, mOutput.height}};
+        mRedrawnWhole = true;
+    }
     mBackend->Flush();
     mArt->EndFrame();
     mPanels->EndFrame();
@@ -172,16 +230,29 @@ void Renderer::DrawIntoPicture(const SceneManager& scenes, const Camera& camera)
     if (!PictureSizeOk(size)) return;
     PictureRenderer& inner = mPictureRenderers[&picture];
     inner.lastUsed = mFrames;
-    if (!inner.renderer || inner.renderer->outputSize() != size) inner.renderer = CreateNested(size, mWorkers);
+    if (!inner.renderer || inner.renderer->outputSize() != size) {
+        inner.renderer = CreateNested(size, mWorkers);
+        if (inner.renderer) inner.renderer->mTrackChanges = true;
+    }
     if (!inner.renderer) return;
     Renderer& drawer = *inner.renderer;
     drawer.CountInto(&mCounting);  // the picture is part of this frame
+    // A picture shown by another texture than the one last handed over
+    // (none yet, made again) is drawn whole.
+    const Texture* shown = picture.KeptFor(mSdl->sdl());
+    if (shown == nullptr || shown->serial() != inner.handedOver) drawer.RedrawAll();
+    drawer.BeginRecording();
     drawer.DrawWorld(scenes, camera, /*withAmbient=*/false);
+    drawer.RedrawChanges();
     drawer.mBackend->Flush();
     SDL_RenderFlush(drawer.mSdl->sdl());
     drawer.mArt->EndFrame();
     drawer.ClearFrameStates();
+    // Unchanged: the texture made last time still shows it.
+    if (drawer.mRedrawn.empty()) return;
     mSdl->Show(picture, *drawer.mSdl->surface());
+    const Texture* made = picture.KeptFor(mSdl->sdl());
+    inner.handedOver = made != nullptr ? made->serial() : 0;
 }
 
 void Renderer::ForgetUnusedPictureRenderers() {
@@ -244,7 +315,12 @@ void Renderer::DrawScreenLayer(const SceneManager& scenes) {
 
 void Renderer::Present() {
     mBackend->Flush();
-    mSdl->Present();
+    if (!mTrackChanges || mRedrawnWhole) {
+        mSdl->Present();
+    } else if (!mRedrawn.empty()) {
+        mSdl->Present(mRedrawn);
+    }
+    // Nothing changed: the window shows this frame already.
 }
 
 std::optional<Image> Renderer::RenderToImage(const SceneManager& scenes, PixelSize size) {

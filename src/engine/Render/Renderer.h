@@ -25,6 +25,7 @@
 // coordinates of the current output, origin top-left, y down. Colours are
 // engine::Color in 0..1; a tint multiplies the texture's colours and alpha.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -48,6 +49,7 @@ namespace engine {
 class ArtCache;
 class Camera;
 class DirectRenderBackend;
+class FrameRecord;
 class PanelCache;
 class RenderBackend;
 class RenderTexture;
@@ -83,6 +85,18 @@ public:
     // a window.
     std::optional<Image> ReadOffscreen();
     void SetVSync(bool on);
+    // Whether a frame draws only what changed since the last one drawn so
+    // (FrameRecord): a frame asking for the same drawing draws and shows
+    // nothing, one that differs in a few places draws and shows those. On
+    // for windows and for the pictures of cameras; off by default for the
+    // off-screen picture (benchmarks, tests).
+    void SetRedrawChangesOnly(bool on);
+    // The next frame is drawn and shown whole (the window was uncovered,
+    // its picture lost).
+    void RedrawAll() { mRedrawAll = true; }
+    // What the last frame drew: none of the output (nothing changed), the
+    // places that changed, or the whole output.
+    const std::vector<PixelRect>& lastRedrawn() const { return mRedrawn; }
 
     // ---- Screen space -----------------------------------------------------
     // The size in pixels of the picture being drawn now.
@@ -170,6 +184,10 @@ private:
     void DrawScreenLayer(const SceneManager& scenes);
     void ApplyClip();
     void ClearFrameStates();
+    // From the start of the main output's drawing to its end: what is
+    // drawn goes to the record, then what changed lands (RedrawChanges).
+    void BeginRecording();
+    void RedrawChanges();
 
     static inline Renderer* sCurrent = nullptr;
     // Declared first: the backends outlive the textures of the caches below.
@@ -186,6 +204,7 @@ private:
     struct PictureRenderer {
         std::unique_ptr<Renderer> renderer;
         long lastUsed = 0;
+        std::uint64_t handedOver = 0;  // the serial of the texture last made of it
     };
     std::unordered_map<const RenderTexture*, PictureRenderer> mPictureRenderers;
     long mFrames = 0;
@@ -195,6 +214,15 @@ private:
     // Counts what this renderer's backends do into stats.
     void CountInto(RenderStats* stats);
     std::unordered_map<std::type_index, std::unique_ptr<RenderFrameState>> mFrameStates;
+    // Drawing only what changed.
+    bool mTrackChanges = false;
+    bool mRedrawAll = true;
+    RenderBackend* mDrawing = nullptr;      // the real backend while recording
+    std::unique_ptr<FrameRecord> mRecord;   // this frame's drawing
+    std::unique_ptr<FrameRecord> mLast;     // the last one's
+    const void* mLastPicture = nullptr;     // the picture it was drawn into
+    std::vector<PixelRect> mRedrawn;
+    bool mRedrawnWhole = true;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <utility>
 
 namespace engine {
@@ -11,15 +12,23 @@ void Destroy(NativeTexture* texture) {
     if (texture != nullptr) SDL_DestroyTexture(reinterpret_cast<SDL_Texture*>(texture));
 }
 
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
 }  // namespace
 
 Texture::Texture(NativeTexture* texture, int width, int height)
-    : mTexture(texture), mWidth(width), mHeight(height), mOpaqueFrom(height) {}
+    : mTexture(texture), mSerial(NextSerial()), mWidth(width), mHeight(height), mOpaqueFrom(height) {}
+
+void Texture::MarkRedrawn() { mSerial = NextSerial(); }
 
 Texture::~Texture() { Destroy(mTexture); }
 
 Texture::Texture(Texture&& other) noexcept
     : mTexture(std::exchange(other.mTexture, nullptr)),
+      mSerial(std::exchange(other.mSerial, 0)),
       mWidth(other.mWidth),
       mHeight(other.mHeight),
       mOpaqueFrom(other.mOpaqueFrom),
@@ -30,6 +39,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
     if (this != &other) {
         Destroy(mTexture);
         mTexture = std::exchange(other.mTexture, nullptr);
+        mSerial = std::exchange(other.mSerial, 0);
         mWidth = other.mWidth;
         mHeight = other.mHeight;
         mOpaqueFrom = other.mOpaqueFrom;

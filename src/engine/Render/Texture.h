@@ -4,6 +4,7 @@
 // belong to the renderer that made them; code outside the renderer and the
 // art cache only holds references handed out for the current frame.
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/Render/BlitPicture.h"
@@ -24,6 +25,13 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     NativeTexture* native() const { return mTexture; }
+    // Tells this picture from every other one made in this run, and from
+    // what it showed before it was drawn into again (MarkRedrawn): a frame
+    // compared with the last (FrameRecord) knows by it whether a picture
+    // drawn at the same place shows the same pixels.
+    std::uint64_t serial() const { return mSerial; }
+    // A render target drawn into anew.
+    void MarkRedrawn();
     int width() const { return mWidth; }
     int height() const { return mHeight; }
     bool valid() const { return mTexture != nullptr; }
@@ -48,6 +56,7 @@ public:
 
 private:
     NativeTexture* mTexture = nullptr;
+    std::uint64_t mSerial = 0;
     int mWidth = 0;
     int mHeight = 0;
     int mOpaqueFrom = 0;

@@ -158,7 +158,7 @@ void DirectRenderBackend::DrawTextureEx(const Texture& texture, const ScreenRect
 
 void DirectRenderBackend::DrawGeometry(const std::vector<Vertex>& vertices, const Texture* texture) {
     if (texture == nullptr) {
-        if (std::shared_ptr<const BlitPicture> picture = mGeometry.Find(vertices, {mSurface->w, mSurface->h}, mClip)) {
+        if (std::shared_ptr<const BlitPicture> picture = mGeometry.Find(vertices, {mSurface->w, mSurface->h})) {
             Count();
             mQueue.Add(std::move(picture), Target(), 0, 0, mSurface->w, mSurface->h, 0, 0, Blend::Alpha);
             return;
@@ -179,16 +179,26 @@ void DirectRenderBackend::SetClip(const PixelRect* clip) {
 void DirectRenderBackend::Multiply(Color light) {
     Flush();
     SDL_RenderFlush(mSdl.sdl());  // what was queued lands before it is darkened
-    // In bands of rows, one to each thread of the pool.
+    // Within the clip, as SDL's fill would be; in bands of rows, one to each
+    // thread of the pool (the caller alone for a small area).
     SDL_Surface* surface = mSurface;
-    const int jobs = mWorkers.threads();
-    const int rows = (surface->h + jobs - 1) / jobs;
-    mWorkers.Run(jobs, [&](int job) {
-        const int top = job * rows, height = std::min(rows, surface->h - top);
+    const BlitPicture::Target area = Target();
+    if (area.clipW <= 0 || area.clipH <= 0) return;
+    const bool alone = mQueue.alone() || static_cast<std::int64_t>(area.clipW) * area.clipH < DirectDrawQueue::kShareFrom;
+    const int jobs = alone ? 1 : mWorkers.threads();
+    const int rows = (area.clipH + jobs - 1) / jobs;
+    auto band = [&](int job) {
+        const int top = area.clipY + job * rows, height = std::min(rows, area.clipY + area.clipH - top);
         if (height <= 0) return;
-        MultiplyPixels(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(top) * surface->pitch,
-                       surface->pitch, surface->w, height, light);
-    });
+        MultiplyPixels(static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(top) * surface->pitch +
+                           static_cast<std::ptrdiff_t>(area.clipX) * 4,
+                       surface->pitch, area.clipW, height, light);
+    };
+    if (jobs == 1) {
+        band(0);
+    } else {
+        mWorkers.Run(jobs, band);
+    }
 }
 
 }  // namespace engine

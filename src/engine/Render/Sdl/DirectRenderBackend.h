@@ -32,6 +32,9 @@ public:
     // The picture drawn into from now on (SdlRenderBackend::ReachableSurface).
     void SetSurface(SDL_Surface* surface) { mSurface = surface; }
     std::size_t geometryPictures() const { return mGeometry.pictures(); }
+    // Whether the caller draws alone, without the drawing threads
+    // (DirectDrawQueue::SetAlone; the light's multiply too).
+    void SetAlone(bool alone) { mQueue.SetAlone(alone); }
     // Counts the engine's own copies and fills into stats (nullptr: not counted).
     void CountInto(RenderStats* stats) { mStats = stats; }
 

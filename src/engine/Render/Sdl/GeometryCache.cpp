@@ -17,20 +17,19 @@ bool SameVertices(const std::vector<Vertex>& a, const std::vector<Vertex>& b) {
 
 }  // namespace
 
-std::shared_ptr<const BlitPicture> GeometryCache::Find(const std::vector<Vertex>& vertices, PixelSize output,
-                                                       const std::optional<PixelRect>& clip) {
+std::shared_ptr<const BlitPicture> GeometryCache::Find(const std::vector<Vertex>& vertices, PixelSize output) {
     if (vertices.empty() || output.width <= 0 || output.height <= 0) return nullptr;
     if (!std::all_of(vertices.begin(), vertices.end(), [](const Vertex& v) { return v.color.a == 255; })) return nullptr;
     ++mAsked;
     auto found = std::find_if(mEntries.begin(), mEntries.end(), [&](const Entry& entry) {
-        return entry.output == output && entry.clip == clip && SameVertices(entry.vertices, vertices);
+        return entry.output == output && SameVertices(entry.vertices, vertices);
     });
     if (found == mEntries.end()) {
         if (mEntries.size() >= kMostEntries) {
             mEntries.erase(std::min_element(mEntries.begin(), mEntries.end(),
                                             [](const Entry& a, const Entry& b) { return a.lastAsked < b.lastAsked; }));
         }
-        mEntries.push_back({vertices, output, clip, nullptr, mAsked});
+        mEntries.push_back({vertices, output, nullptr, mAsked});
         return nullptr;
     }
     found->lastAsked = mAsked;
@@ -57,7 +56,6 @@ std::shared_ptr<const BlitPicture> GeometryCache::Draw(const Entry& entry) {
     {
         // Drawn as the SDL backend draws them; it destroys the renderer.
         SdlRenderBackend drawer(renderer, nullptr, nullptr);
-        drawer.SetClip(entry.clip ? &*entry.clip : nullptr);
         drawer.DrawGeometry(entry.vertices, nullptr);
         SDL_RenderFlush(renderer);
     }

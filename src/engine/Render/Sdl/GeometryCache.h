@@ -10,7 +10,6 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/Render/BlitPicture.h"
@@ -20,11 +19,12 @@ namespace engine {
 
 class GeometryCache {
 public:
-    // The picture of these triangles on an output of that size, cut by the
-    // clip, once they are asked for a second time; nullptr the first time,
-    // and always for triangles that are not all opaque.
-    std::shared_ptr<const BlitPicture> Find(const std::vector<Vertex>& vertices, PixelSize output,
-                                            const std::optional<PixelRect>& clip);
+    // The picture of these triangles on an output of that size, once they
+    // are asked for a second time; nullptr the first time, and always for
+    // triangles that are not all opaque. The picture is drawn whole: its
+    // copy is cut by the clip of the moment, so a frame drawn again in
+    // parts (FrameRecord) copies the same picture.
+    std::shared_ptr<const BlitPicture> Find(const std::vector<Vertex>& vertices, PixelSize output);
     std::size_t pictures() const;
 
     // Kept at once; the one asked for least recently goes first.
@@ -34,7 +34,6 @@ private:
     struct Entry {
         std::vector<Vertex> vertices;
         PixelSize output;
-        std::optional<PixelRect> clip;
         std::shared_ptr<const BlitPicture> picture;  // none until asked for again
         long lastAsked = 0;
     };

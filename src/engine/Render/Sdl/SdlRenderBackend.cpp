@@ -105,6 +105,21 @@ void SdlRenderBackend::Present() {
     if (mWindow != nullptr) SDL_RenderPresent(mRenderer);
 }
 
+void SdlRenderBackend::Present(const std::vector<PixelRect>& areas) {
+    if (mWindow == nullptr) return;
+    if (!mSoftware) {
+        SDL_RenderPresent(mRenderer);
+        return;
+    }
+    SDL_RenderFlush(mRenderer);
+    std::vector<SDL_Rect> rects;
+    rects.reserve(areas.size());
+    for (const PixelRect& area : areas) rects.push_back(engine::ToSdl(area));
+    if (SDL_UpdateWindowSurfaceRects(mWindow, rects.data(), static_cast<int>(rects.size())) != 0) {
+        SDL_RenderPresent(mRenderer);
+    }
+}
+
 void SdlRenderBackend::SetVSync(bool on) {
     if (mWindow != nullptr && SDL_RenderSetVSync(mRenderer, on ? 1 : 0) != 0) {
         Log::Warning("cannot turn vsync ", on ? "on" : "off", ": ", SDL_GetError());

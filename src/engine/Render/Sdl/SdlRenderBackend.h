@@ -49,6 +49,9 @@ public:
     // Hands a picture drawn off-screen to the camera's picture.
     void Show(RenderTexture& picture, const SDL_Surface& drawn);
     void Present();
+    // Shows only those places of the frame drawn (a software window, whose
+    // picture keeps the rest); everything on other renderers.
+    void Present(const std::vector<PixelRect>& areas);
     void SetVSync(bool on);
     // Counts the draw calls and texture switches from now on into stats
     // (nullptr: not counted).
