@@ -8,26 +8,13 @@
 #include "engine/Scene/GameObject.h"
 #include "game/Input/CameraMotion.h"
 #include "game/Input/InputManager.h"
-#include "game/World/GameAreas.h"
 
 namespace game {
-
-void DragCamera::OnEnable() { mUnlock = GameAreas::OnAreaUnlock.Subscribe([this] { ShowValidButtons(); }); }
-
-void DragCamera::OnDisable() { mUnlock.Reset(); }
 
 void DragCamera::Start() {
     // The limits are known from the first frame; the camera stays where the
     // scene put it.
     ShowValidButtons();
-}
-
-float DragCamera::X() const { return transform().position().x; }
-
-void DragCamera::SetX(float x) {
-    engine::Vector3 position = transform().position();
-    position.x = x;
-    transform().SetPosition(position);
 }
 
 void DragCamera::Update() {
@@ -133,19 +120,12 @@ void DragCamera::Step(float dt) {
     }
 }
 
-void DragCamera::HideIndicators() {
-    if (leftButton != nullptr) leftButton->SetActive(false);
-    if (rightButton != nullptr) rightButton->SetActive(false);
-}
-
 void DragCamera::ShowValidButtons() {
     if (currentState != PageState::Stable) return;
     const CameraRange range = limits ? limits() : CameraLimits::AreaLocations();
     leftMostX = range.left;
     rightMostX = range.right;
-    const float x = X();
-    if (leftButton != nullptr) leftButton->SetActive(x > leftMostX);
-    if (rightButton != nullptr) rightButton->SetActive(x < rightMostX);
+    ShowTowards(leftMostX, rightMostX);
 }
 
 }  // namespace game

@@ -11,23 +11,16 @@
 // they are refreshed only at rest, every frame and whenever an area is
 // unlocked (while the controller is enabled).
 
-#include "engine/Core/Event.h"
 #include "engine/Core/Math.h"
-#include "engine/Scene/Component.h"
 #include "game/Input/CameraLimits.h"
 #include "game/Input/InputState.h"
-#include "game/Input/PageState.h"
-
-namespace engine {
-class GameObject;
-}
+#include "game/Input/CameraControl.h"
 
 namespace game {
 
-class DragCamera : public engine::Component {
+class DragCamera : public CameraControl {
 public:
     InputState currentInputState = InputState::UpThisFrame;
-    PageState currentState = PageState::Stable;
     float leftMostX = 0.0f;
     float rightMostX = 0.0f;
     engine::Vector2 startPos, endPos, lastPos;  // screen pixels
@@ -39,17 +32,12 @@ public:
     float moveTo = 0.0f;
     float moveSpeed = 0.0f;
     float maxDeviationFromLimit = 2.0f;
-    engine::GameObject* leftButton = nullptr;
-    engine::GameObject* rightButton = nullptr;
     CameraLimits::Provider limits = &CameraLimits::AreaLocations;
 
-    void OnEnable() override;
-    void OnDisable() override;
     void Start() override;
     void Update() override;
 
-    void HideIndicators();
-    void ShowValidButtons();
+    void ShowValidButtons() override;
     // The end of a touch, with its release speed in pixels per second.
     void OnRelease(float speed);
 
@@ -57,10 +45,6 @@ private:
     void TrackTouch();
     void Release();
     void Step(float dt);
-    float X() const;
-    void SetX(float x);
-
-    engine::Subscription mUnlock;
 };
 
 }  // namespace game

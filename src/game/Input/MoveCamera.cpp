@@ -7,21 +7,8 @@
 #include "engine/Input/Input.h"
 #include "engine/Scene/GameObject.h"
 #include "game/Input/CameraMotion.h"
-#include "game/World/GameAreas.h"
 
 namespace game {
-
-void MoveCamera::OnEnable() { mUnlock = GameAreas::OnAreaUnlock.Subscribe([this] { ShowValidButtons(); }); }
-
-void MoveCamera::OnDisable() { mUnlock.Reset(); }
-
-float MoveCamera::X() const { return transform().position().x; }
-
-void MoveCamera::SetX(float x) {
-    engine::Vector3 position = transform().position();
-    position.x = x;
-    transform().SetPosition(position);
-}
 
 void MoveCamera::Update() {
     const float dt = engine::Time::deltaTime();
@@ -47,19 +34,12 @@ void MoveCamera::Update() {
     if (!std::isnan(next)) SetX(next);
 }
 
-void MoveCamera::HideIndicators() {
-    if (leftButton != nullptr) leftButton->SetActive(false);
-    if (rightButton != nullptr) rightButton->SetActive(false);
-}
-
 void MoveCamera::ShowValidButtons() {
     if (currentState != PageState::Stable) return;
     const CameraRange range = limits ? limits() : CameraLimits::AreaLocations();
     leftMostX = range.left;
     rightMostX = range.right;
-    const float x = X();
-    if (leftButton != nullptr) leftButton->SetActive(x > leftMostX);
-    if (rightButton != nullptr) rightButton->SetActive(x < rightMostX);
+    ShowTowards(leftMostX, rightMostX);
 }
 
 void MoveCamera::OnDoneMoving(SpatialIndices newIndex) {

@@ -32,18 +32,6 @@ std::optional<SpatialIndices> Step(SpatialIndices index, int step) {
 
 }  // namespace
 
-void SwipeToMoveCamera::OnEnable() { mUnlock = GameAreas::OnAreaUnlock.Subscribe([this] { ShowValidButtons(); }); }
-
-void SwipeToMoveCamera::OnDisable() { mUnlock.Reset(); }
-
-float SwipeToMoveCamera::X() const { return transform().position().x; }
-
-void SwipeToMoveCamera::SetX(float x) {
-    engine::Vector3 position = transform().position();
-    position.x = x;
-    transform().SetPosition(position);
-}
-
 bool SwipeToMoveCamera::Neighbour(int step, float& x, SpatialIndices& index) const {
     const std::optional<SpatialIndices> next = Step(currentIndex, step);
     GameArea area = GameArea::Shelter;
@@ -143,11 +131,6 @@ void SwipeToMoveCamera::MoveTo(SpatialIndices spatialIndex, float speed) {
                            ShowValidButtons();
                        })
                        .handle();
-}
-
-void SwipeToMoveCamera::HideIndicators() {
-    if (leftButton != nullptr) leftButton->SetActive(false);
-    if (rightButton != nullptr) rightButton->SetActive(false);
 }
 
 void SwipeToMoveCamera::ShowValidButtons() {

@@ -6,25 +6,18 @@
 // the camera goes back to the area it rests on. The move is a tween of the
 // camera's x; a new drag stops a move under way.
 
-#include "engine/Core/Event.h"
 #include "engine/Core/Math.h"
-#include "engine/Scene/Component.h"
 #include "engine/Tween/Tween.h"
-#include "game/Input/PageState.h"
+#include "game/Input/CameraControl.h"
 #include "game/Core/SpatialIndices.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace game {
 
-class SwipeToMoveCamera : public engine::Component {
+class SwipeToMoveCamera : public CameraControl {
 public:
     // A release faster than this many pixels per second is a flick.
     static constexpr float kFlickSpeed = 300.0f;
 
-    PageState currentState = PageState::Stable;
     SpatialIndices currentIndex = SpatialIndices::Center;
     engine::Vector2 startPos, endPos, lastPos;
     float deltaPos = 0.0f;
@@ -32,27 +25,18 @@ public:
     engine::TweenHandle moveSequence;
     float moveSpeed = 300.0f;
     float dragMultiplier = 0.022f;
-    engine::GameObject* leftButton = nullptr;
-    engine::GameObject* rightButton = nullptr;
 
-    void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
-    void HideIndicators();
-    void ShowValidButtons();
+    void ShowValidButtons() override;
     void OnRelease(float speed);
     void MoveTo(SpatialIndices spatialIndex, float speed);
 
 private:
     bool TrackTouch();  // false: the touch lies on the interface
     void Drag();
-    float X() const;
-    void SetX(float x);
     // The area at currentIndex + step, when one exists and is unlocked.
     bool Neighbour(int step, float& x, SpatialIndices& index) const;
-
-    engine::Subscription mUnlock;
 };
 
 }  // namespace game
