@@ -11,6 +11,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "game/Audio/MainMenuMusic.h"
+#include "game/Scenes/SkyLife.h"
 #include "game/Scenes/StageArt.h"
 #include "game/Services/GameCenter.h"
 #include "game/Services/PlayGamesScript.h"
@@ -68,6 +69,7 @@ void BuildMainMenuScene(engine::Scene& scene) {
     view.AddComponent<InputProbe>();
     engine::GameObject& stage = scene.CreateObject("Village");
     StageArt::Build(scene, stage, document.value("stage", nlohmann::json::object()), std::string(kSceneFile) + ".stage");
+    AttachMenuBirds(scene, view);
 
     scene.CreateObject("MainMenuMusic").AddComponent<MainMenuMusic>();
     // The games service lives across scenes from here on.

@@ -1,5 +1,6 @@
 #include "game/Scenes/WorldViews.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Render/Camera.h"
@@ -23,6 +24,7 @@
 #include "game/Effects/WaterMirror.h"
 #include "game/Effects/WindmillView.h"
 #include "game/Input/CameraLimits.h"
+#include "game/Scenes/SkyLife.h"
 #include "game/Scenes/VillageWeather.h"
 #include "game/UI/Village/ShowDayAndHealth.h"
 #include "game/Input/DragCamera.h"
@@ -31,6 +33,7 @@
 #include "game/Input/ScrollIndicator.h"
 #include "game/World/BuildingClick.h"
 #include "game/World/DayNightController.h"
+#include "game/World/SaveLoadUtility.h"
 #include "game/World/WorldLayout.h"
 
 namespace game {
@@ -181,6 +184,8 @@ void AttachWorldViews(engine::Scene& scene, const WorldLayout& layout) {
     const std::vector<DayNightController*> clocks = scene.FindObjectsOfType<DayNightController>(true);
     DayNightController* clock = clocks.empty() ? nullptr : clocks.front();
     const engine::Camera& camera = BuildCamera(scene, layout, tuning);
+    const SaveData* save = SaveLoadUtility::CurrentSaveSlot();
+    AttachVillageSkyLife(scene, camera.gameObject(), save != nullptr ? std::max(0, save->gameDays) : 0);
     BuildSky(scene, tuning, clock, camera);
     WaterMirror& water = BuildWater(scene, tuning, clock, camera);
     AttachVillageWeather(scene, layout.groundY, &water);
