@@ -22,14 +22,16 @@ constexpr Place kFormation[] = {{0.0f, 0.0f, 0.9f},    {-0.5f, 0.22f, 0.85f}, {-
                                 {-1.0f, 0.45f, 0.8f},  {-1.05f, -0.42f, 0.9f}, {-1.5f, 0.62f, 0.75f},
                                 {-1.6f, -0.6f, 0.85f}, {-2.1f, 0.2f, 0.8f},    {-0.2f, 0.6f, 0.7f}};
 
-std::vector<engine::GameObject*> Birds(engine::Scene& scene, engine::GameObject& flock) {
+std::vector<engine::GameObject*> Birds(engine::Scene& scene, engine::GameObject& flock, int sortingOrder) {
     std::vector<engine::GameObject*> birds;
     int i = 0;
     for (const Place& place : kFormation) {
         engine::GameObject& bird = scene.CreateObject("Bird", &flock);
         bird.transform().localPosition = {place.x, place.y, 0.0f};
         bird.transform().localScale = {place.scale, place.scale};
-        bird.AddComponent<BirdSprite>().phase = 0.17f * static_cast<float>(i++);
+        auto& sprite = bird.AddComponent<BirdSprite>();
+        sprite.phase = 0.17f * static_cast<float>(i++);
+        sprite.sortingOrder = sortingOrder;
         birds.push_back(&bird);
     }
     return birds;
@@ -48,7 +50,7 @@ void AttachVillageSkyLife(engine::Scene& scene, engine::GameObject& camera, int 
     engine::GameObject& object = scene.CreateObject("BirdGroup");
     object.transform().localScale = {1.3f, 1.3f};
     auto& flock = object.AddComponent<BridGroup>();
-    flock.birds = Birds(scene, object);
+    flock.birds = Birds(scene, object, -55);  // before the clouds
     flock.startPos = &Mark(scene, camera, "BirdsStart", 0.5f, 1.9f);
     flock.endPosRight = &Mark(scene, camera, "BirdsEndRight", 14.0f, 4.6f);
     flock.endPosLeft = &Mark(scene, camera, "BirdsEndLeft", -14.0f, 4.6f);
@@ -65,9 +67,9 @@ void AttachMenuBirds(engine::Scene& scene, engine::GameObject& camera) {
     engine::GameObject& object = scene.CreateObject("MainMenuBirds");
     object.transform().localScale = {1.2f, 1.2f};
     auto& flock = object.AddComponent<MainMenuBirds>();
-    flock.birds = Birds(scene, object);
-    flock.startPos = &Mark(scene, camera, "BirdsStart", -13.0f, 2.2f);
-    flock.endPosRight = &Mark(scene, camera, "BirdsEndRight", 13.0f, 3.6f);
+    flock.birds = Birds(scene, object, 6);  // before the stage's clouds
+    flock.startPos = &Mark(scene, camera, "BirdsStart", -13.0f, 4.15f);
+    flock.endPosRight = &Mark(scene, camera, "BirdsEndRight", 13.0f, 4.55f);
     flock.Seed(0x4249524453ull);
 }
 

@@ -1,16 +1,20 @@
 // The small effects that follow the weather and the day: clouds, fire,
 // trees and wheels in fair weather and in a shower, the stars' count at
-// dusk and dawn, the sky line's tint.
+// dusk and dawn, the sky line's tint, the flock after dawn and the
+// meteor of every sixth night.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/EngineTestSupport.h"
+#include "game/World/WorldTestSupport.h"
 #include "engine/Scene/Transform.h"
 #include "engine/UI/UIText.h"
+#include "game/Effects/BridGroup.h"
 #include "game/Effects/Clouds.h"
 #include "game/Effects/Fire.h"
+#include "game/Effects/Meteor.h"
 #include "game/Effects/RainFX.h"
 #include "game/Effects/Rotator.h"
 #include "game/Effects/Stars.h"
@@ -194,6 +198,100 @@ TEST_F(SceneryAnimationTest, TheSkyLineIsDarkByDayAndLightAtNight) {
     Frames(40);
     EXPECT_NEAR(text.color.r, 35.0f / 255.0f, 1e-3f);
     EXPECT_FLOAT_EQ(text.color.a, 1.0f);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+class SkyLifeTest : public worldtest::WorldTest {};
+
+// After a dawn the flock waits (at most half a day), then 1..n-3 of its
+// birds take off, never the first, and the rest stay hidden; it lands back
+// at its start twenty seconds later. Four members always make one bird.
+TEST_F(SkyLifeTest, AFlockTakesOffAfterDawnWithSomeOfItsBirds) {
+    for (int members : {4, 9}) {
+        SCOPED_TRACE(members);
+        engine::GameObject& object = scene().CreateObject("Flock");
+        auto& flock = object.AddComponent<BridGroup>();
+        engine::GameObject& start = scene().CreateObject("Start");
+        start.transform().localPosition = {0.0f, 3.0f, 0.0f};
+        engine::GameObject& right = scene().CreateObject("Right");
+        right.transform().localPosition = {14.0f, 6.0f, 0.0f};
+        engine::GameObject& left = scene().CreateObject("Left");
+        left.transform().localPosition = {-14.0f, 6.0f, 0.0f};
+        flock.startPos = &start;
+        flock.endPosRight = &right;
+        flock.endPosLeft = &left;
+        flock.birdSounds.clear();  // no sound in the test
+        for (int i = 0; i < members; ++i) flock.birds.push_back(&scene().CreateObject("Bird", &object));
+        int flights = 0, sizes = 0;
+        for (int dawn = 0; dawn < 6; ++dawn) {
+            Frames(1);
+            flock.OnDayPhaseChange(DayPhase::Day);
+            EXPECT_FALSE(flock.waiting());
+            flock.OnDayPhaseChange(DayPhase::Dawn);
+            EXPECT_TRUE(flock.waiting());
+            int frames = 0;
+            while (!flock.flying() && frames < 60 * 62) {
+                Frames(1);
+                ++frames;
+            }
+            ASSERT_TRUE(flock.flying());
+            EXPECT_LE(frames, 60 * 60 + 2);  // half of the clock's two-minute day
+            const int count = static_cast<int>(flock.chosen().size());
+            EXPECT_GE(count, 1);
+            EXPECT_LE(count, members - 3);
+            EXPECT_FALSE(flock.birds[0]->activeSelf());
+            int shown = 0;
+            for (engine::GameObject* bird : flock.birds) shown += bird->activeSelf() ? 1 : 0;
+            EXPECT_EQ(shown, count);
+            sizes += count;
+            ++flights;
+            Frames(60 * 21);
+            EXPECT_FALSE(flock.flying());
+            EXPECT_FLOAT_EQ(object.transform().position().y, 3.0f);
+        }
+        if (members == 4) {
+            EXPECT_EQ(sizes, flights);
+        }
+        object.Destroy();
+        Frames(1);
+    }
+}
+
+// The meteor shows only after dawns of days 6, 12, 18 ..., one to three
+// minutes after the dawn, for a minute.
+TEST_F(SkyLifeTest, TheMeteorComesOnEverySixthDay) {
+    SaveData& save = NewGame();
+    engine::GameObject& effect = scene().CreateObject("MeteorShower");
+    auto& meteor = scene().CreateObject("Meteor").AddComponent<Meteor>();
+    meteor.meteor = &effect;
+    Frames(1);
+    EXPECT_FALSE(effect.activeSelf());
+    for (int day : {5, 6, 7, 11, 12, 13, 18}) {
+        SCOPED_TRACE(day);
+        save.gameDays = day;
+        meteor.OnDayPhaseChange(DayPhase::Dawn);
+        const bool expected = day % 6 == 0;
+        EXPECT_EQ(meteor.waiting(), expected);
+        Frames(60 * 59);
+        EXPECT_FALSE(meteor.shown());
+        bool seen = false;
+        int shownFrames = 0;
+        for (int frame = 0; frame < 60 * 190; ++frame) {
+            Frames(1);
+            seen |= meteor.shown();
+            shownFrames += meteor.shown() ? 1 : 0;
+        }
+        EXPECT_EQ(seen, expected);
+        if (expected) {
+            EXPECT_NEAR(shownFrames, 60 * 60, 3);
+        }
+        EXPECT_FALSE(meteor.shown());
+    }
 }
 
 }  // namespace
