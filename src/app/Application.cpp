@@ -52,6 +52,7 @@ int Application::Main(int argc, char** argv) {
     options.frameTime = line->frameTime;
     options.audio = line->audio;
     options.realtime = line->realtime;
+    options.verbose = line->verbose;
 
     std::string folderError;
     if (!engine::CreatePrivateDirectories(options.dataDir, folderError)) std::cerr << "hearthglow: " << folderError << "\n";
@@ -66,7 +67,7 @@ int Application::Main(int argc, char** argv) {
     }
     if (!lock.held()) std::cerr << "hearthglow: " << lock.error() << "; going on without the lock\n";
 
-    if (line->headless) return RunHeadlessConsole(options);
+    if (line->headless) return RunHeadlessConsole(options, {line->record, line->replay});
     if (line->console) {
         std::cerr << "hearthglow: --console runs with --headless\n" << CommandLine::Usage();
         return 2;

@@ -35,11 +35,14 @@ std::string Quoted(const std::string& text) { return text.size() <= 64 ? text : 
 }  // namespace
 
 std::string CommandLine::Usage() {
-    return "usage: hearthglow [--headless] [--console] [--audio] [--realtime] [--seed N] [--data-dir DIR] [--dt SECONDS] [--help] [--version]\n"
+    return "usage: hearthglow [--headless] [--console] [--audio] [--realtime] [--verbose] [--record FILE] [--replay FILE] [--seed N] [--data-dir DIR] [--dt SECONDS] [--help] [--version]\n"
            "  --headless       run without a window or audio device (needs --console)\n"
            "  --console        read automation commands, one JSON object per line, on standard input\n"
            "  --audio          headless: play sound on the audio device (SDL_AUDIODRIVER=disk writes it to a file)\n"
            "  --realtime       headless: run the frames no faster than the clock, so the sound keeps pace\n"
+           "  --verbose        write debug lines to the log as well (also the verboseLog preference)\n"
+           "  --record FILE    console: record the session's commands and answers in FILE\n"
+           "  --replay FILE    console: play a recording back, checking every answer, then read on\n"
            "  --seed N         seed the game's random source (headless runs default to 0)\n"
            "  --data-dir DIR   keep saves, settings, logs and analytics in DIR\n"
            "  --dt SECONDS     headless frame time (default 1/60, from 0.0001 to 1)\n"
@@ -85,6 +88,16 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         } else if (flag == "--realtime") {
             if (!noValue()) return std::nullopt;
             line.realtime = true;
+        } else if (flag == "--verbose") {
+            if (!noValue()) return std::nullopt;
+            line.verbose = true;
+        } else if (flag == "--record" || flag == "--replay") {
+            if (!value(text)) return std::nullopt;
+            if (text.empty()) {
+                error = flag + " needs a file";
+                return std::nullopt;
+            }
+            (flag == "--record" ? line.record : line.replay) = text;
         } else if (flag == "--help" || flag == "-h") {
             if (!noValue()) return std::nullopt;
             line.help = true;
@@ -118,6 +131,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
             error = "unknown argument '" + Quoted(arguments[i]) + "'";
             return std::nullopt;
         }
+    }
+    if ((!line.record.empty() || !line.replay.empty()) && !line.console) {
+        error = "--record and --replay work on the console's input: they need --console";
+        return std::nullopt;
     }
     if (line.headless && !line.console && !line.help && !line.version) {
         error = "--headless needs --console: without a window, the console is what drives the game";

@@ -1,6 +1,6 @@
 #pragma once
 // The program's flags:
-//   hearthglow [--headless] [--console] [--audio] [--realtime] [--seed N] [--data-dir DIR] [--dt S] [--help] [--version]
+//   hearthglow [--headless] [--console] [--audio] [--realtime] [--verbose] [--record FILE] [--replay FILE] [--seed N] [--data-dir DIR] [--dt S] [--help] [--version]
 
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +15,9 @@ struct CommandLine {
     bool console = false;
     bool audio = false;     // headless: open the audio device anyway
     bool realtime = false;  // headless: frames keep pace with the wall clock
+    bool verbose = false;   // debug lines in the log too
+    std::filesystem::path record;  // console: keep the session's input and answers here
+    std::filesystem::path replay;  // console: play a recorded session back first
     std::optional<std::uint64_t> seed;
     std::filesystem::path dataDir;
     float frameTime = 1.0f / 60.0f;

@@ -24,6 +24,8 @@ GameRuntime::GameRuntime(RuntimeOptions options) : mOptions(std::move(options)) 
     } else {
         mPrefs = std::make_unique<engine::PreferenceStore>();
     }
+    const bool verbose = mOptions.verbose || mPrefs->GetInt(kVerboseLogKey, 0) == 1;
+    engine::Log::SetLevel(verbose ? engine::LogLevel::Debug : engine::LogLevel::Info);
     // Headless runs replay exactly: without --seed they still use a fixed seed.
     std::uint64_t seed = mOptions.seed;
     if (!mOptions.seedGiven && !mOptions.headless) seed = (static_cast<std::uint64_t>(std::random_device{}()) << 32) | std::random_device{}();

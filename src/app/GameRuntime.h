@@ -14,6 +14,9 @@
 
 namespace app {
 
+// The preference that turns the log's debug lines on (int 1), as --verbose does.
+inline constexpr const char* kVerboseLogKey = "verboseLog";
+
 struct RuntimeOptions {
     bool headless = false;
     std::uint64_t seed = 0;
@@ -22,6 +25,7 @@ struct RuntimeOptions {
     float frameTime = 1.0f / 60.0f;  // headless: every frame's unscaled time
     bool audio = false;              // headless: open the audio device anyway (windows always do)
     bool realtime = false;           // headless: a frame never ends before its time on the clock
+    bool verbose = false;            // debug lines in the log (also the preference kVerboseLogKey)
 };
 
 class GameRuntime {

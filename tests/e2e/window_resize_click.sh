@@ -37,7 +37,7 @@ if [[ -z ${DISPLAY:-} ]]; then
   export DISPLAY=":$(head -n1 "$work/display")"
 fi
 
-"$binary" --data-dir "$work/data" 2>"$work/stderr" &
+"$binary" --verbose --data-dir "$work/data" 2>"$work/stderr" &
 game_pid=$!
 log=$work/data/hearthglow.log
 wait_for_log() {

@@ -4,6 +4,7 @@
 
 #include "app/Console/ConsoleCommands.h"
 #include "app/Console/ConsoleLine.h"
+#include "app/Console/ConsoleRecording.h"
 #include "app/GameRuntime.h"
 
 namespace app {
@@ -18,13 +19,18 @@ Console::Console(GameRuntime& runtime) : mSession(&runtime, mRegistry) { Registe
 
 std::string Console::HandleLine(const std::string& line) { return AnswerConsoleLine(line, mRegistry, mSession); }
 
+std::string Console::Answer(std::string line, std::ostream& out) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string answer = HandleLine(line);
+    out << answer << '\n';
+    out.flush();
+    if (mRecorder != nullptr) mRecorder->Add(line, answer);
+    return answer;
+}
+
 int Console::Run(std::istream& in, std::ostream& out) {
     std::string line;
-    while (!mSession.quitRequested() && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        out << HandleLine(line) << '\n';
-        out.flush();
-    }
+    while (!mSession.quitRequested() && std::getline(in, line)) Answer(std::move(line), out);
     return 0;
 }
 
@@ -48,6 +54,7 @@ void RegisterAllCommands(CommandRegistry& registry) {
     RegisterRenderCommands(registry);
     RegisterServicesCommands(registry);
     RegisterWeatherCommands(registry);
+    RegisterLogCommands(registry);
     RegisterHelpCommands(registry);  // last: it lists what the others added
 }
 

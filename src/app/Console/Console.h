@@ -11,6 +11,7 @@
 
 namespace app {
 
+class ConsoleRecorder;
 class GameRuntime;
 
 // What commands act on: the running game and the frame clock. A session
@@ -48,9 +49,15 @@ public:
     bool quitRequested() const { return mSession.quitRequested(); }
     CommandRegistry& registry() { return mRegistry; }
 
+    // Every line answered by Run (or Answer) is also added to the recorder.
+    void SetRecorder(ConsoleRecorder* recorder) { mRecorder = recorder; }
+    // Answers one line read from input: the answer is written, flushed and recorded.
+    std::string Answer(std::string line, std::ostream& out);
+
 private:
     CommandRegistry mRegistry;
     ConsoleSession mSession;
+    ConsoleRecorder* mRecorder = nullptr;
 };
 
 }  // namespace app

@@ -7,7 +7,7 @@ namespace app {
 class CommandRegistry;
 
 // frames, advance, until (scene), scene, load_scene, state, prefs, set_pref,
-// delete_pref, log, quit, and the snapshot's scene and time.
+// delete_pref, quit, and the snapshot's scene and time.
 void RegisterCoreCommands(CommandRegistry& registry);
 // Save slots, stocks, the clock: new_game, continue, add/remove_resource,
 // add_item, and the snapshot's slot, clock, resources and items.
@@ -59,5 +59,7 @@ void RegisterAudioCommands(CommandRegistry& registry);
 void RegisterServicesCommands(CommandRegistry& registry);
 // The village weather: weather (start or stop a shower), the snapshot's weather.
 void RegisterWeatherCommands(CommandRegistry& registry);
+// The diagnostics: log (by level and count, with what was left out or lost).
+void RegisterLogCommands(CommandRegistry& registry);
 
 }  // namespace app

@@ -148,10 +148,6 @@ CommandOutcome DeletePref(CommandArgs& args, ConsoleSession& session) {
     return CommandOutcome::Ok({{"existed", existed}});
 }
 
-CommandOutcome LogLines(CommandArgs&, ConsoleSession&) {
-    return CommandOutcome::Ok({{"lines", engine::Log::Drain()}});
-}
-
 CommandOutcome Quit(CommandArgs&, ConsoleSession& session) {
     session.RequestQuit();
     return CommandOutcome::Ok();
@@ -176,7 +172,6 @@ void RegisterCoreCommands(CommandRegistry& registry) {
     registry.AddCommand("prefs", Prefs);
     registry.AddCommand("set_pref", SetPref);
     registry.AddCommand("delete_pref", DeletePref);
-    registry.AddCommand("log", LogLines);
     registry.AddCommand("quit", Quit);
 
     for (const char* field : kPublishedStateFields) registry.SetStateField(field, nullptr);

@@ -64,9 +64,11 @@ EventInstance AudioSystem::CreateInstance(const std::string& eventPath) {
         return EventInstance();
     }
     Instance instance;
+    instance.id = sNextId++;
     instance.definition = &found->second;
+    instance.buses = &BusChain(found->second.bus);
     for (const auto& [name, parameter] : found->second.parameters) instance.parameters[name] = parameter.defaultValue;
-    const long id = sNextId++;
+    const long id = instance.id;
     mInstances.emplace(id, std::move(instance));
     return EventInstance(id);
 }
@@ -142,15 +144,32 @@ void AudioSystem::LimitVoices(const Instance& starting) {
     const int limit = starting.definition->maxVoices;
     if (limit <= 0) return;
     // Instances are kept by id, so the first ones found are the oldest.
+    // A copy: stopping an instance takes it off the list.
+    const std::vector<long> ids = mActiveOf[starting.definition];
+    if (ids.size() < static_cast<std::size_t>(limit)) return;  // never more sounding than active
     int sounding = 0;
-    for (const auto& [id, other] : mInstances) {
-        if (other.definition == starting.definition && &other != &starting && Sounding(other)) ++sounding;
+    for (const long id : ids) {
+        const Instance* other = Find(id);
+        if (other != nullptr && other != &starting && Sounding(*other)) ++sounding;
     }
-    for (auto& [id, other] : mInstances) {
+    for (const long id : ids) {
         if (sounding < limit) break;
-        if (other.definition != starting.definition || &other == &starting || !Sounding(other)) continue;
-        StopInstance(other);
+        Instance* other = Find(id);
+        if (other == nullptr || other == &starting || !Sounding(*other)) continue;
+        StopInstance(*other);
         --sounding;
+    }
+}
+
+void AudioSystem::SetActive(Instance& instance, bool active) {
+    if (instance.active == active) return;
+    instance.active = active;
+    std::vector<long>& ids = mActiveOf[instance.definition];
+    const auto at = std::lower_bound(ids.begin(), ids.end(), instance.id);
+    if (active) {
+        ids.insert(at, instance.id);
+    } else if (at != ids.end() && *at == instance.id) {
+        ids.erase(at);
     }
 }
 
@@ -160,13 +179,13 @@ void AudioSystem::StopInstance(Instance& instance) {
     }
     instance.strands.clear();
     instance.section = -1;
-    instance.active = false;
+    SetActive(instance, false);
 }
 
 void AudioSystem::Start(Instance& instance) {
     StopInstance(instance);
     LimitVoices(instance);
-    instance.active = true;
+    SetActive(instance, true);
     const AudioEventDefinition& definition = *instance.definition;
     if (!definition.layers.empty()) {
         for (std::size_t i = 0; i < definition.layers.size(); ++i) {
@@ -222,17 +241,27 @@ void AudioSystem::Advance(Instance& instance, float seconds) {
     }
     // A plain event has ended with its one sound; layered and sectioned ones play until stopped.
     if (instance.definition->layers.empty() && instance.definition->sections.empty() && instance.strands.empty()) {
-        instance.active = false;
+        SetActive(instance, false);
     }
 }
 
-float AudioSystem::BusGain(const std::string& busPath) const {
-    float gain = 1.0f;
+const std::vector<const AudioBus*>& AudioSystem::BusChain(const std::string& busPath) {
+    auto found = mBusChains.find(busPath);
+    if (found != mBusChains.end()) return found->second;
+    // The buses are all made in the constructor, so the chain never changes.
+    std::vector<const AudioBus*> chain;
     for (std::string bus = busPath; !bus.empty(); bus = AudioBus::ParentPath(bus)) {
-        auto found = mBuses.find(bus);
-        if (found == mBuses.end()) continue;
-        if (found->second.mute()) return 0.0f;
-        gain *= found->second.volume();
+        auto known = mBuses.find(bus);
+        if (known != mBuses.end()) chain.push_back(&known->second);
+    }
+    return mBusChains.emplace(busPath, std::move(chain)).first->second;
+}
+
+float AudioSystem::BusGain(const Instance& instance) {
+    float gain = 1.0f;
+    for (const AudioBus* bus : *instance.buses) {
+        if (bus->mute()) return 0.0f;
+        gain *= bus->volume();
     }
     return gain;
 }
@@ -243,18 +272,25 @@ Vector3 AudioSystem::ListenerPosition() const {
     return camera != nullptr ? camera->transform().position() : Vector3{};
 }
 
+Vector3 AudioSystem::CurrentListener() const {
+    if (mListener) return *mListener;
+    return mFrameListener ? *mFrameListener : ListenerPosition();
+}
+
 void AudioSystem::Refresh(Instance& instance) {
     if (instance.strands.empty()) return;
     const AudioEventDefinition& definition = *instance.definition;
-    float volume = definition.volume * instance.volume * BusGain(definition.bus);
+    float volume = definition.volume * instance.volume * BusGain(instance);
     float filter = 0.0f;
-    for (const auto& [name, value] : instance.parameters) {
-        volume *= definition.parameters.at(name).VolumeAt(value);
-        if (name == definition.filterParameter) filter = value;
+    // The instance holds exactly the definition's parameters, in the same order.
+    auto parameter = definition.parameters.begin();
+    for (auto value = instance.parameters.begin(); value != instance.parameters.end(); ++value, ++parameter) {
+        volume *= parameter->second.VolumeAt(value->second);
+        if (value->first == definition.filterParameter) filter = value->second;
     }
     float pan = 0.0f;
     if (definition.spatial) {
-        const Vector3 offset = instance.position - ListenerPosition();
+        const Vector3 offset = instance.position - CurrentListener();
         const float distance = std::sqrt(offset.x * offset.x + offset.y * offset.y);
         const float span = definition.maxDistance - definition.minDistance;
         volume *= std::clamp(1.0f - (distance - definition.minDistance) / span, 0.0f, 1.0f);
@@ -276,6 +312,7 @@ void AudioSystem::Refresh(Instance& instance) {
 
 void AudioSystem::Update(float seconds) {
     mBackend->Update(seconds);
+    mFrameListener = ListenerPosition();
     for (auto it = mInstances.begin(); it != mInstances.end();) {
         Instance& instance = it->second;
         Advance(instance, seconds);
@@ -326,7 +363,10 @@ void EventInstance::SetParameter(const std::string& name, float value) {
         }
         return;
     }
-    instance->parameters[name] = definition->second.Clamp(value);
+    float& current = instance->parameters[name];
+    const float clamped = definition->second.Clamp(value);
+    if (current == clamped) return;  // set every frame by many callers; nothing to redo
+    current = clamped;
     system.Refresh(*instance);
 }
 
@@ -340,6 +380,7 @@ float EventInstance::GetParameter(const std::string& name) const {
 void EventInstance::Set3DPosition(Vector3 position) {
     AudioSystem& system = AudioSystem::Get();
     if (auto* instance = system.Find(mId)) {
+        if (instance->position == position) return;
         instance->position = position;
         system.Refresh(*instance);
     }
@@ -348,7 +389,9 @@ void EventInstance::Set3DPosition(Vector3 position) {
 void EventInstance::SetVolume(float volume) {
     AudioSystem& system = AudioSystem::Get();
     if (auto* instance = system.Find(mId)) {
-        instance->volume = std::clamp(volume, 0.0f, 1.0f);
+        const float clamped = std::clamp(volume, 0.0f, 1.0f);
+        if (instance->volume == clamped) return;
+        instance->volume = clamped;
         system.Refresh(*instance);
     }
 }

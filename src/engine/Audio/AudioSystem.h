@@ -18,6 +18,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/Audio/AudioBackend.h"
 #include "engine/Audio/AudioBus.h"
@@ -72,7 +74,11 @@ private:
         float rate = 0.0f;    // gain per second towards target
     };
     struct Instance {
+        long id = 0;
         const AudioEventDefinition* definition = nullptr;
+        // The event's bus and the buses around it, innermost first.
+        const std::vector<const AudioBus*>* buses = nullptr;
+        // The event's parameters, in the order of definition->parameters.
         std::map<std::string, float> parameters;
         Vector3 position;
         float volume = 1.0f;
@@ -84,6 +90,7 @@ private:
     };
 
     Instance* Find(long id);
+    void SetActive(Instance& instance, bool active);
     void Start(Instance& instance);
     void StopInstance(Instance& instance);
     bool Sounding(const Instance& instance) const;
@@ -93,9 +100,13 @@ private:
     // Makes room for one more voice of the instance's event.
     void LimitVoices(const Instance& starting);
     void Refresh(Instance& instance);
-    float BusGain(const std::string& busPath) const;
+    static float BusGain(const Instance& instance);
+    const std::vector<const AudioBus*>& BusChain(const std::string& busPath);
     std::shared_ptr<const Sound> SoundFor(const std::string& source);
     Vector3 ListenerPosition() const;
+    // The listener as this frame's Update found it (the camera is looked up
+    // once a frame, not once per voice).
+    Vector3 CurrentListener() const;
 
     static inline AudioSystem* sCurrent = nullptr;
     static inline long sNextId = 1;
@@ -103,6 +114,12 @@ private:
     AudioDefinitions mDefinitions;
     std::map<std::string, AudioBus> mBuses;
     std::map<long, Instance> mInstances;
+    // Each event's active instances by id (oldest first), for the voice
+    // limit: a crowd's one-shots are stopped as new ones start, so these
+    // lists stay about as long as the limit.
+    std::unordered_map<const AudioEventDefinition*, std::vector<long>> mActiveOf;
+    std::map<std::string, std::vector<const AudioBus*>> mBusChains;
+    std::optional<Vector3> mFrameListener;
     std::map<std::string, std::shared_ptr<const Sound>> mSounds;
     std::set<std::string> mReported;
     std::optional<Vector3> mListener;

@@ -82,7 +82,7 @@ void TriggerSystem::RefreshSweep() {
         mSweep.clear();
         mIdOrder.clear();
         for (const auto& [id, box] : mBoxes) {
-            mSweep.push_back({0.0f, 0.0f, 0.0f, 0.0f, id, 0, nullptr, box});
+            mSweep.push_back({0.0f, 0.0f, 0.0f, 0.0f, id, 0, nullptr, box, 0, 0});
             mIdOrder.push_back(id);
         }
         std::sort(mIdOrder.begin(), mIdOrder.end());
@@ -99,6 +99,8 @@ void TriggerSystem::RefreshSweep() {
         entry.maxX = bounds.maxX;
         entry.maxY = bounds.maxY;
         entry.object = &entry.box->gameObject();
+        entry.layer = entry.box->layer;
+        entry.meets = entry.box->meets;
     }
     // Insertion sort while the order is nearly right; a frame that shuffled
     // many boxes (a rebuild, a crowd teleported) is finished by std::sort.
@@ -126,6 +128,7 @@ void TriggerSystem::FindOverlaps() {
         for (std::size_t j = i + 1; j < mSweep.size() && mSweep[j].minX <= first.maxX; ++j) {
             const SweepEntry& second = mSweep[j];
             if (first.object == second.object) continue;
+            if ((first.meets & second.layer) == 0 && (second.meets & first.layer) == 0) continue;
             if (first.minY <= second.maxY && second.minY <= first.maxY) {
                 mFound.push_back({first.id < second.id ? first.rank : second.rank, Key(first.id, second.id)});
             }

@@ -44,6 +44,8 @@ private:
         std::uint32_t rank;  // of its id among the ids of all boxes
         const void* object;  // boxes on one object never trigger each other
         const TriggerBox2D* box;
+        std::uint32_t layer;
+        std::uint32_t meets;
     };
     struct FoundPair {
         std::uint32_t lowerRank;

@@ -14,6 +14,11 @@ namespace engine {
 Platform::Platform(PlatformOptions options) : mOptions(std::move(options)) {
     if (sCurrent != nullptr) Log::Warning("a second platform was created; it replaces the first");
     sCurrent = this;
+    // Headless, SDL would look for newly plugged game controllers at every
+    // frame (a system call each, at thousands of frames a second); the only
+    // pad a headless run has is the console's virtual one, so PumpEvents
+    // updates the controllers itself, and only while one is open.
+    SDL_SetHint(SDL_HINT_AUTO_UPDATE_JOYSTICKS, mOptions.headless ? "0" : "1");
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) Log::Error("cannot start SDL's events: ", SDL_GetError());
     mInput = std::make_unique<InputDevices>();
     if (!mOptions.headless) {
@@ -142,6 +147,10 @@ bool Platform::HandleLifecycleEvent(std::uint32_t type) {
 }
 
 void Platform::PumpEvents() {
+    if (mOptions.headless) {
+        Gamepads& pads = mInput->gamepads();
+        if (pads.virtualAttached() || pads.openCount() > 0) SDL_JoystickUpdate();
+    }
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == SDL_QUIT) {

@@ -16,6 +16,7 @@
 #include "game/Characters/EnemyManager.h"
 #include "game/Core/ICharacterManager.h"
 #include "game/Characters/PlayerStateManager.h"
+#include "game/Characters/TriggerLayers.h"
 #include "game/Core/GamesServiceNotice.h"
 #include "game/Core/GameServiceIds.h"
 #include "game/World/BuildingClick.h"
@@ -33,6 +34,8 @@ void EnemyAI::Awake() {
     mCharacterResources = self.GetComponent<CharacterResources>();
     mCharacterItems = self.GetComponent<CharacterItems>();
     mAudio = self.GetComponent<CharacterAudio>();
+    // A monster's body is what touches the villagers and the player character.
+    SetTriggerLayer(self, kMonsterLayer, kBodyLayer);
     if (!mCharacter || !mCharacterResources || !mCharacterItems || !mAudio) {
         engine::Log::Error("monster '", self.name(), "' lacks a body component: it will not act");
     }

@@ -5,9 +5,12 @@
 #include "game/Characters/AI.h"
 #include "game/Characters/EnemyAI.h"
 #include "game/Characters/EnemyManager.h"
+#include "game/Characters/TriggerLayers.h"
 #include "game/Characters/WorkerManager.h"
 
 namespace game {
+
+void SettlementTrigger::Awake() { SetTriggerLayer(gameObject(), kAreaLayer, kBodyLayer | kMonsterLayer); }
 
 void SettlementTrigger::OnTriggerEnter2D(engine::TriggerBox2D& other) {
     engine::GameObject& body = other.gameObject();

@@ -9,6 +9,8 @@ namespace game {
 
 class SettlementTrigger : public engine::Component {
 public:
+    // Its box meets villagers and monsters (the trigger layers).
+    void Awake() override;
     void OnTriggerEnter2D(engine::TriggerBox2D& other) override;
     void OnTriggerExit2D(engine::TriggerBox2D& other) override;
 };

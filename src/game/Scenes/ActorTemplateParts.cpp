@@ -8,6 +8,7 @@
 #include "engine/UI/Slider.h"
 #include "game/Characters/CharacterAudio.h"
 #include "game/Characters/Character.h"
+#include "game/Characters/TriggerLayers.h"
 #include "game/Characters/CharacterItems.h"
 #include "game/Characters/CharacterResources.h"
 #include "game/Core/JsonReader.h"
@@ -89,7 +90,10 @@ Character& ActorTemplateParts::BuildBody(engine::Scene& scene, const ActorSettin
     engine::GameObject& loads = Child(scene, root, "Loads");
     engine::GameObject& bar = Child(scene, actor, "HealthBar", settings.healthBarHeight, false);
 
-    actor.AddComponent<engine::TriggerBox2D>(settings.bodySize, engine::Vector2{0.0f, settings.bodyOffsetY});
+    // The body itself listens to nothing; a monster's brain widens what it meets.
+    auto& box = actor.AddComponent<engine::TriggerBox2D>(settings.bodySize, engine::Vector2{0.0f, settings.bodyOffsetY});
+    box.layer = kBodyLayer;
+    box.meets = 0;
     actor.AddComponent<engine::Animator>();
     Character& character = actor.AddComponent<Character>();
     ApplyBody(settings.body, character);

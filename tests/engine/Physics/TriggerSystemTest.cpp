@@ -64,6 +64,41 @@ TEST_F(TriggerTest, TwoBoxesEnterWhenTheyMeetAndExitWhenTheyMoveApart) {
     EXPECT_EQ(mJournal, (Journal{"A enter B", "B enter A"}));
 }
 
+TEST_F(TriggerTest, LayersDecideWhichOverlappingBoxesMeet) {
+    // Three bodies that listen to nothing, a listener that meets bodies, and
+    // a listener that meets only its own kind, all on one spot.
+    constexpr std::uint32_t kBody = 1u << 0, kHunter = 1u << 1, kOther = 1u << 2;
+    const struct {
+        const char* name;
+        std::uint32_t layer;
+        std::uint32_t meets;
+    } boxes[] = {{"Body1", kBody, 0}, {"Body2", kBody, 0}, {"Body3", kBody, 0}, {"Hunter", kHunter, kBody},
+                 {"Other", kOther, kOther}};
+    for (const auto& b : boxes) {
+        engine::TriggerBox2D& box = MakeBox(b.name, 0.0f);
+        box.layer = b.layer;
+        box.meets = b.meets;
+    }
+    Frames(1);
+    // Only the hunter and each body: both sides hear of it, the body too.
+    EXPECT_EQ(mEngine.triggers().OverlapCount(), 3u);
+    for (const char* body : {"Body1", "Body2", "Body3"}) {
+        EXPECT_EQ(Count(mJournal, std::string("Hunter enter ") + body), 1) << body;
+        EXPECT_EQ(Count(mJournal, std::string(body) + " enter Hunter"), 1) << body;
+    }
+    EXPECT_EQ(mJournal.size(), 6u) << "no body meets a body, and Other meets nobody here";
+
+    // A box that stops meeting ends its overlaps as if it had moved away.
+    mJournal.clear();
+    std::vector<engine::TriggerBox2D*> hunters = scene().FindObjectsOfType<engine::TriggerBox2D>();
+    std::erase_if(hunters, [](engine::TriggerBox2D* box) { return box->gameObject().name() != "Hunter"; });
+    ASSERT_EQ(hunters.size(), 1u);
+    hunters.front()->meets = 0;
+    Frames(1);
+    EXPECT_EQ(Count(mJournal, "Hunter exit Body1"), 1);
+    EXPECT_EQ(mEngine.triggers().OverlapCount(), 0u);
+}
+
 TEST_F(TriggerTest, DisablingABoxOrItsObjectSendsExitsForItsOverlaps) {
     const struct {
         const char* name;

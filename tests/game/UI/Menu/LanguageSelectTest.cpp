@@ -113,7 +113,9 @@ TEST_F(LanguageSelectTest, AChoiceRefreshesLabelsFontsTitleMovedTextsAndAlignmen
     OpenMenu();
     OpenLanguageList();
     engine::Log::Drain();
+    engine::Log::SetLevel(engine::LogLevel::Debug);  // the refreshes are debug lines
     list().SelectLanguage(static_cast<int>(Languages::Korean));
+    engine::Log::SetLevel(engine::LogLevel::Info);
     std::vector<std::string> refreshed;
     for (const std::string& line : engine::Log::Drain()) {
         const std::size_t at = line.find("language list: refreshed ");
