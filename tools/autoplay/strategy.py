@@ -3,7 +3,7 @@ what each villager should carry, what the player character does, when the long g
 tasks are taken. Every rule reads one snapshot (rules.View) and answers a choice.
 """
 
-from rules import HUNGER, JOB_NEEDS
+from rules import HUNGER, JOB_ITEM, JOB_NEEDS
 
 FIRE_X = 0.0
 RETREAT_HEALTH = 70          # below this the player character walks away from a fight
@@ -59,19 +59,21 @@ def job_targets(view):
     targets.append(("Farmer", farmers_wanted(view)))
     targets.append(("Guard", guards_wanted(view)))
     targets.append(("IronMiner", 2))
+    targets.append(("WoodGatherer", 2))
     targets.append(("Herdsman", 1))
     targets.append(("Tanner", 1))
     targets.append(("CoalMiner", 1))
-    targets.append(("WoodGatherer", 2))
-    targets.append(("IronMiner", 3))
+    targets.append(("IronMiner", 4))
     targets.append(("SteelWorker", 1))
     targets.append(("Scout", 1 if view.built("Forge") else 0))
     targets.append(("Exploerer", 1 if not view.state["cities"] and not view.slot["dayExplorerReturnsList"] else 0))
     targets.append(("CoalMiner", 2))
-    targets.append(("WoodGatherer", 4))
+    targets.append(("IronMiner", 5))
     targets.append(("StudyingTexts", 1 if view.count("Alchemist") == 0 else 0))
     targets.append(("SteelWorker", 2))
-    targets.append(("WoodGatherer", 99))
+    targets.append(("CoalMiner", 3))
+    targets.append(("WoodGatherer", 3 if view.resources["Wood"] < 150 else 2))
+    targets.append(("IronMiner", 99))
     return targets
 
 
@@ -79,9 +81,12 @@ def next_job(view, worker):
     """The job a wanderer takes, or None while the village needs nobody more."""
     food_short = view.resources["Food"] + 3 < len(eaters(view)) + HUNGER.index(worker["hunger"]) + 1
     for job, wanted in job_targets(view):
-        if view.count(job) >= wanted:
+        have = view.count(job) + (view.count("Warrior") if job == "Guard" else 0)
+        if have >= wanted:
             continue
         if not view.built(JOB_NEEDS[job]):
+            continue
+        if job in JOB_ITEM and view.items.get(JOB_ITEM[job], 0) <= 0:
             continue
         if job == "StudyingTexts":
             if worker["trait"] != "Wise" or view.resources["AncientText"] <= 0:
@@ -106,6 +111,56 @@ def promotions(view):
                 out.append((index, worker, "StudyingTexts"))
                 break
     return out
+
+
+def surplus_jobs(view):
+    """Day jobs whose stock has piled up, with how many workers they keep."""
+    out = []
+    if view.resources["Wood"] > 150:
+        out.append(("WoodGatherer", 2))
+    if view.resources["Food"] > 80:
+        out.append(("Farmer", 2))
+    if view.resources["Iron"] > 60:
+        out.append(("IronMiner", 3))
+    if view.resources["Coal"] > 50:
+        out.append(("CoalMiner", 1))
+    return out
+
+
+def short_jobs(view):
+    """Jobs the village lacks and no wanderer is there to take."""
+    out = []
+    if view.built("Steelworks") and view.count("SteelWorker") < (2 if view.built("AlchemistsCauldron") else 1):
+        out.append("SteelWorker")
+    if view.built("Tannery") and view.count("Tanner") < 1:
+        out.append("Tanner")
+    if view.built("Pasture") and view.count("Herdsman") < 1:
+        out.append("Herdsman")
+    if view.built("Shipyard") and view.items.get("WoodenShip", 0) > 0 and view.count("Exploerer") == 0 \
+            and not view.state["cities"] and not view.slot["dayExplorerReturnsList"]:
+        out.append("Exploerer")
+    if view.built("Forge") and view.items.get("HuntingBow", 0) > 0 and view.count("Scout") == 0:
+        out.append("Scout")
+    if view.resources["Iron"] < 20 and view.count("IronMiner") < 3 and view.built("IronMine"):
+        out.append("IronMiner")
+    return out
+
+
+def reassignments(view):
+    """(worker index, worker, new job): a fed day worker of a job in surplus takes a job
+    the village lacks when there is no wanderer to take it."""
+    if view.living("Wanderer"):
+        return []
+    shorts = short_jobs(view)
+    if not shorts:
+        return []
+    for job, keep in surplus_jobs(view):
+        if view.count(job) <= keep or job in shorts:
+            continue
+        for index, worker in view.living(job):
+            if HUNGER.index(worker["hunger"]) == 0 or worker["trait"] == "Honest":
+                return [(index, worker, shorts[0])]
+    return []
 
 
 def warriors_wanted(view):
@@ -169,15 +224,16 @@ def wants(view):
     out += want_count(view, "Pickaxe", view.count("IronMiner") + view.count("CoalMiner"))
     out.append(("build", "CoalMine"))
     out.append(("build", "Tannery"))
-    out += want_count(view, "IronArmor", warriors_wanted(view))
-    out += want_count(view, "HuntingBow", 1 if view.count("Scout") == 0 else 0)
     out.append(("build", "WoodenBridge"))
-    out += want_count(view, "LeatherBag", view.count("Herdsman") + view.count("Tanner") + view.count("Scout"))
     out.append(("build", "Steelworks"))
     out += want_count(view, "IronAxe", 1)
     out.append(("build", "Shipyard"))
     if not view.state["cities"] and not view.slot["dayExplorerReturnsList"] and view.count("Exploerer") == 0:
         out += want_count(view, "WoodenShip", 1)
+    out += want_count(view, "HuntingBow", 1 if view.count("Scout") == 0 else 0)
+    if view.built("Shipyard"):
+        out += want_count(view, "IronArmor", warriors_wanted(view))
+    out += want_count(view, "LeatherBag", view.count("Herdsman") + view.count("Tanner"))
     out += want_count(view, "Sickle", view.count("Farmer"))
     out.append(("build", "HutByTheRiver"))
     out.append(("build", "AlchemistsCauldron"))
@@ -198,7 +254,7 @@ def player_work(view):
     food = view.resources["Food"]
     if view.built("Farm") and food < len(eaters(view)) * 2:
         return "WorkInFarm"
-    if view.built("IronMine") and view.resources["Iron"] < 10 and view.resources["Wood"] > 40:
+    if view.built("IronMine") and view.resources["Wood"] > 60:
         return "WorkInIronMine"
     return "GatherWood"
 

@@ -9,6 +9,11 @@ from rules import (BUILDING_COST, HUNGER, ITEM_COST, ITEM_TIME, JOB_ITEM, NIGHT_
 import strategy
 
 
+# The player character's timed tasks, which a new order would cut short.
+LONG_TASKS = {"ClearPath", "OpenTempleGate", "RaiseTitan", "ImproveTitanSword", "ImproveTitanArmor", "Talking",
+              "ConstructBuilding", "SkinBeast"}
+
+
 class VillagePlayer:
     def __init__(self, console, game, say):
         self.console = console
@@ -30,10 +35,9 @@ class VillagePlayer:
         if view.phase != self.last_phase:
             self.last_phase = view.phase
             self.say("day %d %s: %s" % (view.day, view.phase, strategy.summary(view)))
-        busy = self.fight(view)
+        busy = self.fight(view) or view.player["state"] in LONG_TASKS
         if not busy:
-            self.special_tasks(view)
-            self.stranger(view)
+            busy = self.special_tasks(view) or self.stranger(view)
         self.trade(view)
         self.hire(view)
         self.equip(view)
@@ -144,21 +148,24 @@ class VillagePlayer:
     def special_tasks(self, view):
         """Tasks of the long goal, when the village is ready for them."""
         if view.player["state"] not in ("Idle", "GatherWood", "WorkInFarm", "WorkInIronMine"):
-            return
+            return False
         for task in strategy.long_goal_tasks(view):
             if view.offered(task):
                 self.say("day %d: task %s" % (view.day, task))
                 answer = self.console.send(cmd="task", task=task)
                 if not answer.get("ok"):
                     self.say("  refused: %s" % answer.get("error"))
-                return
+                return True
+        return False
 
     def stranger(self, view):
         if view.offered("TalkToStranger") and view.player["state"] in ("Idle", "GatherWood"):
             self.console.send(cmd="task", task="TalkToStranger")
-        elif view.offered("GiveFood") and view.resources["Food"] >= 5:
+            return True
+        if view.offered("GiveFood") and view.resources["Food"] >= 5:
             self.say("day %d: feeding the stranger" % view.day)
             self.console.send(cmd="task", task="GiveFood")
+        return False
 
     def trade(self, view):
         for index, city in enumerate(view.state["cities"]):
@@ -235,7 +242,7 @@ class VillagePlayer:
                 view.day, view.phase, worker["name"], worker["trait"], worker["hunger"], job,
                 "" if answer.get("ok") else ": " + str(answer.get("error"))))
             return
-        for index, worker, job in strategy.promotions(view):
+        for index, worker, job in strategy.promotions(view) + strategy.reassignments(view):
             if job in JOB_ITEM and view.items.get(JOB_ITEM[job], 0) <= 0:
                 continue
             answer = self.console.send(cmd="assign_job", worker=index, job=job)
