@@ -97,7 +97,7 @@ class BattlePlayer:
     dragon that picks at random; the quick-time button within its window; stabs until the
     dragon falls; after a defeat the fight is restarted, as the defeat screen offers."""
 
-    MAX_RESTARTS = 40
+    MAX_RESTARTS = 200
 
     def __init__(self, console, game, say):
         self.console = console

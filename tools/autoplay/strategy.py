@@ -6,7 +6,7 @@ tasks are taken. Every rule reads one snapshot (rules.View) and answers a choice
 from rules import HUNGER, JOB_ITEM, JOB_NEEDS
 
 FIRE_X = 0.0
-RETREAT_HEALTH = 70          # below this the player character walks away from a fight
+RETREAT_HEALTH = 100         # below this the player character walks away from a fight
 GUARDS_TO_FIGHT_SPIDER = 3   # fewer guards: the player keeps walking while a spider is about
 PACK_TO_AVOID = 3            # monsters at once that the player alone does not take on
 RETRIES_PER_DAY = 2          # a day lost more often than this ends the game
@@ -61,11 +61,11 @@ def job_targets(view):
     targets.append(("IronMiner", 2))
     targets.append(("WoodGatherer", 2))
     targets.append(("Herdsman", 1))
-    targets.append(("Tanner", 1))
+    targets.append(("Tanner", 1 if view.resources["Leather"] < 6 and not needs_bow(view) else 0))
     targets.append(("CoalMiner", 1))
     targets.append(("IronMiner", 4))
     targets.append(("SteelWorker", 1))
-    targets.append(("Scout", 1 if view.built("Forge") else 0))
+    targets.append(("Scout", 1 if party_ready(view) else 0))
     targets.append(("Exploerer", 1 if not view.state["cities"] and not view.slot["dayExplorerReturnsList"] else 0))
     targets.append(("CoalMiner", 2))
     targets.append(("IronMiner", 5))
@@ -107,7 +107,8 @@ def promotions(view):
     if view.resources["AncientText"] > 0 and view.built("AlchemistsCauldron") and view.count("Alchemist") == 0 \
             and view.count("StudyingTexts") == 0:
         for index, worker in view.living():
-            if worker["trait"] == "Wise" and worker["job"] not in ("Guard", "Warrior", "Exploerer"):
+            if worker["trait"] == "Wise" and worker["job"] in ("IronMiner", "Farmer", "WoodGatherer", "CoalMiner",
+                                                              "Guard", "Wanderer"):
                 out.append((index, worker, "StudyingTexts"))
                 break
     return out
@@ -130,17 +131,17 @@ def surplus_jobs(view):
 def short_jobs(view):
     """Jobs the village lacks and no wanderer is there to take."""
     out = []
-    if view.built("Steelworks") and view.count("SteelWorker") < (2 if view.built("AlchemistsCauldron") else 1):
-        out.append("SteelWorker")
-    if view.built("Tannery") and view.count("Tanner") < 1:
-        out.append("Tanner")
     if view.built("Pasture") and view.count("Herdsman") < 1:
         out.append("Herdsman")
+    if party_ready(view) and view.items.get("HuntingBow", 0) > 0 and view.count("Scout") == 0:
+        out.append("Scout")
+    if view.built("Steelworks") and view.count("SteelWorker") < (2 if view.built("AlchemistsCauldron") else 1):
+        out.append("SteelWorker")
+    if view.built("Tannery") and view.count("Tanner") < 1 and view.resources["Leather"] < 6 and not needs_bow(view):
+        out.append("Tanner")
     if view.built("Shipyard") and view.items.get("WoodenShip", 0) > 0 and view.count("Exploerer") == 0 \
             and not view.state["cities"] and not view.slot["dayExplorerReturnsList"]:
         out.append("Exploerer")
-    if view.built("Forge") and view.items.get("HuntingBow", 0) > 0 and view.count("Scout") == 0:
-        out.append("Scout")
     if view.resources["Iron"] < 20 and view.count("IronMiner") < 3 and view.built("IronMine"):
         out.append("IronMiner")
     return out
@@ -148,7 +149,14 @@ def short_jobs(view):
 
 def reassignments(view):
     """(worker index, worker, new job): a fed day worker of a job in surplus takes a job
-    the village lacks when there is no wanderer to take it."""
+    the village lacks when there is no wanderer to take it. A tanner whose leather has
+    piled up (it would turn every skin to leather, and bows need skins) becomes a guard."""
+    if view.resources["Leather"] > 12 and view.items.get("WoodenSpear", 0) > 0:
+        for index, worker in view.living("Tanner"):
+            return [(index, worker, "Guard")]
+    if needs_bow(view):
+        for index, worker in view.living("Tanner"):
+            return [(index, worker, "Herdsman")]
     if view.living("Wanderer"):
         return []
     shorts = short_jobs(view)
@@ -176,8 +184,8 @@ EQUIPMENT = {
     "Herdsman": [("CarryItem", ["LeatherBag"])],
     "Tanner": [("CarryItem", ["LeatherBag"])],
     "SteelWorker": [("CarryItem", ["LeatherBag"])],
-    "Alchemist": [("CarryItem", ["LeatherBag"]), ("Armor", ["SteelArmor", "IronArmor"])],
-    "Scout": [("CarryItem", ["LeatherBag"]), ("Armor", ["SteelArmor", "IronArmor"])],
+    "Alchemist": [("CarryItem", ["LeatherBag"])],
+    "Scout": [("Armor", ["SteelArmor", "IronArmor"])],
     "Guard": [("RightHand", ["SteelSword", "WoodenSpear"])],
     "Warrior": [("RightHand", ["SteelSword", "WoodenSpear"]), ("Armor", ["SteelArmor", "IronArmor"])],
 }
@@ -223,6 +231,9 @@ def wants(view):
     out.append(("build", "Forge"))
     out += want_count(view, "Pickaxe", view.count("IronMiner") + view.count("CoalMiner"))
     out.append(("build", "CoalMine"))
+    # A bow kept in store for the scout who will look for the ruins (skins are scarce
+    # once the tanner works).
+    out += want_count(view, "HuntingBow", 1)
     out.append(("build", "Tannery"))
     out.append(("build", "WoodenBridge"))
     out.append(("build", "Steelworks"))
@@ -230,19 +241,17 @@ def wants(view):
     out.append(("build", "Shipyard"))
     if not view.state["cities"] and not view.slot["dayExplorerReturnsList"] and view.count("Exploerer") == 0:
         out += want_count(view, "WoodenShip", 1)
-    out += want_count(view, "HuntingBow", 1 if view.count("Scout") == 0 else 0)
-    if view.built("Shipyard"):
-        out += want_count(view, "IronArmor", warriors_wanted(view))
-    out += want_count(view, "LeatherBag", view.count("Herdsman") + view.count("Tanner"))
+    if view.count("Alchemist") > 0 or view.count("StudyingTexts") > 0:
+        out += want_count(view, "IronArmor", warriors_wanted(view) + (1 if party_ready(view) else 0))
+        if party_ready(view) and view.count("Scout") == 0:
+            out += want_count(view, "HuntingBow", 1)
     out += want_count(view, "Sickle", view.count("Farmer"))
     out.append(("build", "HutByTheRiver"))
     out.append(("build", "AlchemistsCauldron"))
     out += want_count(view, "SteelSword", view.count("Warrior"))
     out.append(("build", "SolarForge"))
     out.append(("build", "RestoreTemple"))
-    out += want_count(view, "SteelArmor", view.count("Warrior"))
     out += want_count(view, "IronAxe", view.count("WoodGatherer"))
-    out += want_count(view, "LeatherBag", view.count("SteelWorker") + view.count("Alchemist") + 1)
     out.append(("build", "HutByTheTemple"))
     return out
 
@@ -278,23 +287,30 @@ def long_goal_tasks(view):
     return tasks
 
 
+def needs_bow(view):
+    """A scout is due and there is no bow for it: skins must go to the bow."""
+    return party_ready(view) and view.count("Scout") == 0 and view.items.get("HuntingBow", 0) == 0
+
+
+def party_ready(view):
+    """The expedition can read the script: an alchemist and two warriors. Only then is a
+    scout sent to bring news of the ruins (scouts die often, and news not acted on at
+    the next dusk is lost)."""
+    return view.count("Alchemist") > 0 and view.count("Warrior") >= 2
+
+
 def ready_for_dungeon(view):
     """Warriors enough, and an alchemist to read the script once there is one to read."""
     warriors = view.count("Warrior")
     if warriors == 0:
         return False
-    if view.count("Alchemist") > 0:
-        return warriors >= 2
-    # Before the alchemist: a raid for gems when the trade is waiting for them.
-    city = view.state["cities"][0] if view.state["cities"] else None
-    return warriors >= 2 and city is not None and view.resources["Gems"] < city["sellQuantity"]
+    return party_ready(view) and not view.task("OpenTempleGate")["available"] and not view.area("Temple")
 
 
 def titan_ready(view):
-    """Raise the titan once sun stones stop coming fast, or at once when the day is late."""
-    titan = view.state.get("titan") or {}
-    levels = titan.get("armorLevel", 0) + titan.get("swordLevel", 0)
-    return levels >= 2 or view.day >= 45 or view.count("Alchemist") == 0
+    """Raise the titan when no upgrade is affordable: every level bought first makes the
+    battle shorter, but the battle can be won (and restarted) at any level."""
+    return view.resources["SunStone"] < 10
 
 
 def wants_trade(view, city):

@@ -105,31 +105,31 @@ class VillagePlayer:
     # ---- the nights ---------------------------------------------------------------
 
     def fight(self, view):
-        """The player character fights what comes near the fire and keeps away from what it
-        cannot beat. Answers whether it is busy with the fight."""
+        """The player character fights only what it can beat: a wolf or two while it is
+        healthy, anything while three armed villagers stand by it. From the rest (packs,
+        chupacabras that cannot be stunned, spiders) it keeps walking among the trees west
+        of the fire, where a moving player is rarely bitten. Answers whether it is busy."""
         player = view.player
         monsters = view.monsters()
         if player["state"] in ("Attack", "TakeDamage"):
             return True
-        night = view.phase in ("Dusk", "Night") or monsters
-        if not night:
+        if not (view.phase in ("Dusk", "Night") or monsters):
             return False
-        guards = view.count("Guard") + view.count("Warrior")
-        spider = any(e["type"] == "Spider" for e in monsters)
         near = view.near(4.0)
-        dangerous = (player["health"] < strategy.RETREAT_HEALTH
-                     or (spider and guards < strategy.GUARDS_TO_FIGHT_SPIDER)
-                     or len(near) >= strategy.PACK_TO_AVOID and guards == 0)
-        if near and not dangerous and view.offered("Attack"):
+        close = view.near(12.0)
+        fighters = [w for _, w in view.living() if w["job"] in ("Guard", "Warrior")
+                    and abs(w["x"] - player["x"]) < 5.0]
+        weak = all(e["type"] == "Wolf" for e in near) and len(near) <= 2
+        winnable = player["health"] >= strategy.RETREAT_HEALTH and (weak or len(fighters) >= 3)
+        if near and winnable and view.offered("Attack"):
             self.console.send(cmd="task", task="Attack")
             return True
-        if dangerous and near:
-            # Walk away among the trees west of the fire: a moving player is rarely bitten.
+        if close and not winnable:
             if player["state"] != "GatherWood":
                 self.console.send(cmd="task", task="GatherWood")
             return True
         # Keep by the fire, where the guards keep their beat.
-        if abs(player["x"] - strategy.FIRE_X) > 4.0 and player["state"] == "Idle":
+        if abs(player["x"] - strategy.FIRE_X) > 6.0 and player["state"] == "Idle" and not close:
             self.console.send(cmd="command", state="DepositResources")
             return True
         return player["state"] not in ("Idle",)
@@ -256,7 +256,9 @@ class VillagePlayer:
         return view.phase in ("Dusk", "Night") and view.cycle < 105.0
 
     def equip(self, view):
-        for index, worker in view.living():
+        # Warriors first: armour and swords go to the expedition's fighters before others.
+        ordered = sorted(view.living(), key=lambda pair: pair[1]["job"] != "Warrior")
+        for index, worker in ordered:
             for slot, item in strategy.equipment(view, worker):
                 if view.items.get(item, 0) > 0 and worker["items"].get(slot) != item:
                     answer = self.console.send(cmd="equip", worker=index, slot=slot, item=item)
