@@ -95,30 +95,33 @@ class Bot:
 
     def play(self):
         self.start()
-        while True:
-            state = self.console.must(cmd="state")
-            scene = state["scene"]
-            slot = state.get("slot") or {}
-            self.game.days = max(self.game.days, slot.get("gameDays", 0))
-            if self.game.days > self.max_days:
-                self.game.outcome = "timeout"
-                return
-            if scene == "world":
-                if not self.village.step(state):
-                    return
-            elif scene == "dungeon":
-                self.dungeon.step(state)
-            elif scene == "bossFight":
-                if self.battle.step(state):
-                    self.game.outcome = "victory"
-                    self.game.reach("victory", self.game.days)
-                    return
-            elif scene in ("GodsRiseCutscene", "startCutscene"):
-                self.game.reach("titan", self.game.days)
-                self.console.send(cmd="press", path="Skip")
-                self.console.must(cmd="advance", seconds=0.5)
-            else:
-                self.console.must(cmd="advance", seconds=0.5)
+        while self.step(self.console.must(cmd="state")):
+            pass
+
+    def step(self, state):
+        """One look at the game and the orders it calls for; False once the game is over."""
+        scene = state["scene"]
+        slot = state.get("slot") or {}
+        self.game.days = max(self.game.days, slot.get("gameDays", 0))
+        if self.game.days > self.max_days:
+            self.game.outcome = "timeout"
+            return False
+        if scene == "world":
+            return self.village.step(state)
+        if scene == "dungeon":
+            self.dungeon.step(state)
+        elif scene == "bossFight":
+            if self.battle.step(state):
+                self.game.outcome = "victory"
+                self.game.reach("victory", self.game.days)
+                return False
+        elif scene in ("GodsRiseCutscene", "startCutscene"):
+            self.game.reach("titan", self.game.days)
+            self.console.send(cmd="press", path="Skip")
+            self.console.must(cmd="advance", seconds=0.5)
+        else:
+            self.console.must(cmd="advance", seconds=0.5)
+        return True
 
 
 def play_game(binary, seed, max_days=80, trace=None):

@@ -154,7 +154,7 @@ def reassignments(view):
     if view.resources["Leather"] > 12 and view.items.get("WoodenSpear", 0) > 0:
         for index, worker in view.living("Tanner"):
             return [(index, worker, "Guard")]
-    if needs_bow(view):
+    if needs_bow(view) and view.resources["Skin"] < 2:
         for index, worker in view.living("Tanner"):
             return [(index, worker, "Herdsman")]
     if view.living("Wanderer"):

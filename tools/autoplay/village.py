@@ -119,8 +119,10 @@ class VillagePlayer:
         close = view.near(12.0)
         fighters = [w for _, w in view.living() if w["job"] in ("Guard", "Warrior")
                     and abs(w["x"] - player["x"]) < 5.0]
-        weak = all(e["type"] == "Wolf" for e in near) and len(near) <= 2
-        winnable = player["health"] >= strategy.RETREAT_HEALTH and (weak or len(fighters) >= 3)
+        # Wolves reel under steady blows and are slower to kill the player than to outrun
+        # it, so it always fights them; the rest only beside three fighters, and healthy.
+        wolves = all(e["type"] == "Wolf" for e in near)
+        winnable = wolves or (player["health"] >= strategy.RETREAT_HEALTH and len(fighters) >= 3)
         if near and winnable and view.offered("Attack"):
             self.console.send(cmd="task", task="Attack")
             return True
@@ -139,7 +141,8 @@ class VillagePlayer:
     def work(self, view):
         if view.player["state"] != "Idle":
             return
-        if view.phase in ("Dusk", "Night") and view.built("Hearthglow"):
+        if view.phase in ("Dusk", "Night") and view.built("Hearthglow") and \
+                (view.phase == "Night" or view.monsters()):
             return
         task = strategy.player_work(view)
         if task and view.offered(task):
@@ -187,7 +190,11 @@ class VillagePlayer:
         for want in strategy.wants(view):
             kind, name = want
             cost = BUILDING_COST[name] if kind == "build" else ITEM_COST[name]
-            if kind == "build" and view.can_build(name) and view.affordable(cost, spare):
+            if kind == "build" and not view.can_build(name):
+                continue
+            if kind == "craft" and not view.can_craft(name):
+                continue
+            if kind == "build" and view.affordable(cost, spare):
                 answer = self.console.send(cmd="build", building=name)
                 if answer.get("ok"):
                     self.say("day %d: build %s" % (view.day, name))
@@ -217,6 +224,8 @@ class VillagePlayer:
                     self.say("day %d: craft %s refused: %s" % (view.day, name, answer.get("error")))
                 return
             if kind == "build" and not view.can_build(name):
+                continue
+            if kind == "craft" and not view.can_craft(name):
                 continue
             for resource, quantity in cost.items():
                 spare[resource] = max(0, spare.get(resource, 0) - quantity)
