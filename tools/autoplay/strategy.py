@@ -31,10 +31,12 @@ def guards_wanted(view):
         wanted = 1
     elif day <= 9:
         wanted = 3
-    else:
+    elif day <= 20:
         wanted = 4
+    else:
+        wanted = 6
     if view.area("Temple"):
-        wanted += 1
+        wanted += 2          # two spiders a spider night once the temple is held
     return wanted
 
 
@@ -65,7 +67,7 @@ def job_targets(view):
     targets.append(("CoalMiner", 1))
     targets.append(("IronMiner", 4))
     targets.append(("SteelWorker", 1))
-    targets.append(("Scout", 1 if party_ready(view) else 0))
+    targets.append(("Scout", scouts_wanted(view) - (scouts(view) - view.count("Scout"))))
     targets.append(("Exploerer", 1 if not view.state["cities"] and not view.slot["dayExplorerReturnsList"] else 0))
     targets.append(("CoalMiner", 2))
     targets.append(("IronMiner", 5))
@@ -131,9 +133,11 @@ def surplus_jobs(view):
 def short_jobs(view):
     """Jobs the village lacks and no wanderer is there to take."""
     out = []
+    if view.count("Guard") + view.count("Warrior") < guards_wanted(view) and view.items.get("WoodenSpear", 0) > 0:
+        out.append("Guard")
     if view.built("Pasture") and view.count("Herdsman") < 1:
         out.append("Herdsman")
-    if party_ready(view) and view.items.get("HuntingBow", 0) > 0 and view.count("Scout") == 0:
+    if scouts_wanted(view) > scouts(view) and view.items.get("HuntingBow", 0) > 0:
         out.append("Scout")
     if view.built("Steelworks") and view.count("SteelWorker") < (2 if view.built("AlchemistsCauldron") else 1):
         out.append("SteelWorker")
@@ -243,12 +247,13 @@ def wants(view):
         out += want_count(view, "WoodenShip", 1)
     if view.count("Alchemist") > 0 or view.count("StudyingTexts") > 0:
         out += want_count(view, "IronArmor", warriors_wanted(view) + (1 if party_ready(view) else 0))
-        if party_ready(view) and view.count("Scout") == 0:
+        if scouts_wanted(view) > scouts(view):
             out += want_count(view, "HuntingBow", 1)
     out += want_count(view, "Sickle", view.count("Farmer"))
     out.append(("build", "HutByTheRiver"))
     out.append(("build", "AlchemistsCauldron"))
-    out += want_count(view, "SteelSword", view.count("Warrior"))
+    if not view.area("Temple"):
+        out += want_count(view, "SteelSword", view.count("Warrior"))
     out.append(("build", "SolarForge"))
     out.append(("build", "RestoreTemple"))
     out += want_count(view, "IronAxe", view.count("WoodGatherer"))
@@ -287,9 +292,18 @@ def long_goal_tasks(view):
     return tasks
 
 
+def scouts(view):
+    """Scouts at home and away on their hunt."""
+    return view.count("Scout") + sum(1 for h in view.state.get("hunters") or [] if h.get("job") == "Scout")
+
+
+def scouts_wanted(view):
+    return 1 if party_ready(view) and not view.task("OpenTempleGate")["available"] and not view.area("Temple") else 0
+
+
 def needs_bow(view):
     """A scout is due and there is no bow for it: skins must go to the bow."""
-    return party_ready(view) and view.count("Scout") == 0 and view.items.get("HuntingBow", 0) == 0
+    return scouts_wanted(view) > scouts(view) and view.items.get("HuntingBow", 0) == 0
 
 
 def party_ready(view):
