@@ -55,6 +55,10 @@ class Game:
         self.wall_seconds = 0.0
         self.peak_memory_kb = None
         self.commands = 0
+        self.deaths = 0
+        self.extra = {}            # other figures: first trade, explorer's sailing, strangers fed, ...
+        self.score = None
+        self.battle_restarts = None
 
     def reach(self, milestone, day):
         if milestone not in self.milestones:
@@ -65,7 +69,8 @@ class Game:
                 "milestones": {m: self.milestones.get(m) for m in MILESTONES},
                 "death": {"day": self.death_day, "cause": self.death_cause} if self.death_day else None,
                 "wall_seconds": round(self.wall_seconds, 2), "peak_memory_kb": self.peak_memory_kb,
-                "commands": self.commands, "notes": self.notes[-12:]}
+                "commands": self.commands, "deaths": self.deaths, "score": self.score,
+                "battle_restarts": self.battle_restarts, "extra": self.extra, "notes": self.notes[-12:]}
 
 
 class Bot:

@@ -42,6 +42,7 @@ class DungeonPlayer:
             return
         if panel == "gameOver":
             self.say("day %d: the leader fell in the dungeon" % day)
+            self.game.deaths += 1
             if not self.game.death_day:
                 self.game.death_day = day
                 self.game.death_cause = "dungeon"

@@ -64,6 +64,17 @@ class VillagePlayer:
         temple = view.state.get("temple") or {}
         if temple.get("gateOpen") or view.area("Temple"):
             self.game.reach("gate", view.day)
+        extra = self.game.extra
+        if view.slot["dayExplorerReturnsList"] and "explorer_sailed" not in extra:
+            extra["explorer_sailed"] = view.day
+            extra["explorer_due"] = min(view.slot["dayExplorerReturnsList"])
+        if view.resources["AncientText"] > 0 or view.count("StudyingTexts") or view.count("Alchemist"):
+            extra.setdefault("first_trade", view.day)
+        if view.count("Alchemist"):
+            extra.setdefault("alchemist", view.day)
+        extra["strangers_helped"] = view.slot.get("strangersHelped", 0)
+        extra["villagers_died"] = view.slot.get("workersDied", 0)
+        extra["thieves"] = view.slot.get("numberOfTheives", 0)
 
     def game_over(self, view):
         return not view.player["alive"]
@@ -75,6 +86,7 @@ class VillagePlayer:
             self.game.death_day = view.day
             self.game.death_cause = self.cause_of_death(view)
         key = view.day
+        self.game.deaths += 1
         self.deaths_today[key] = self.deaths_today.get(key, 0) + 1
         self.say("day %d: the player character died (%s)" % (view.day, self.cause_of_death(view)))
         if self.deaths_today[key] > strategy.RETRIES_PER_DAY:
@@ -167,7 +179,8 @@ class VillagePlayer:
             return True
         if view.offered("GiveFood") and view.resources["Food"] >= 5:
             self.say("day %d: feeding the stranger" % view.day)
-            self.console.send(cmd="task", task="GiveFood")
+            if self.console.send(cmd="task", task="GiveFood").get("ok"):
+                self.game.extra.setdefault("strangers_fed_on", []).append(view.day)
         return False
 
     def trade(self, view):
