@@ -79,9 +79,11 @@ wait_for_log "input: buttons go to ModeChoice"
 press Return   # Normal
 wait_for_log "scene 'startCutscene' loaded"
 sleep 2
-# The first key shows the skip control, a later one skips; a slow build
-# (the sanitizers) may need another key once the control has come in.
-for attempt in 1 2 3 4 5 6; do
+# The first key shows the skip control, a later one skips. The story ignores
+# keys for its first second and a half of game time, which a slow build (the
+# sanitizers on a busy machine) draws at a few frames a second: keys are
+# pressed for up to half a minute of wall time until the village loads.
+for attempt in $(seq 36); do
   press Return
   grep -qF "scene 'world' loaded" "$log" && break
 done
