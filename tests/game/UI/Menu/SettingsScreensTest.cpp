@@ -2,7 +2,8 @@
 // stored one; 60 applied, stored and kept over a restart), the display mode
 // and anti-aliasing stepping round, the sound and music switches muting
 // their own buses and storing their keys, the gamepad choice stored only
-// when flipped, the rate button from day 7, the about links from the file.
+// when flipped, the rate button from day 7, the store switch hiding the
+// frame-rate option and the rate button, the about links from the file.
 
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Time.h"
@@ -11,6 +12,8 @@
 #include "game/Audio/SoundController.h"
 #include "game/Input/DetectGamepad.h"
 #include "game/Input/InputStack.h"
+#include "game/Services/StoreConfig.h"
+#include "game/Services/TurnOffPlayStore.h"
 #include "game/UI/Menu/MenuTestScene.h"
 #include "game/UI/Menu/ScreenResolution.h"
 #include "game/UI/Menu/SettingsConfig.h"
@@ -137,6 +140,49 @@ TEST_F(SettingsScreensTest, TheRateButtonShowsFromDaySevenAndTheAboutLinksOpenTh
         Press("About/Panel/" + link.name);
         EXPECT_EQ(engine::UrlOpener::lastOpened(), link.url);
     }
+}
+
+// The store build switch, as the build's configuration sets it: on, the
+// frame-rate option and the rate button stay away even on day 7.
+TEST_F(SettingsScreensTest, TheStoreSwitchHidesTheFrameRateOptionAndTheRateButton) {
+    StoreGame(game::SaveSlots::SaveSlot1, 7, false);
+    saves().currentSlot = game::SaveSlots::SaveSlot1;
+    for (const bool off : {false, true}) {
+        SCOPED_TRACE(off ? "store features turned off" : "store features on");
+        OpenMenu();
+        game::TurnOffPlayStore* store = game::TurnOffPlayStore::GetInstance();
+        ASSERT_NE(store, nullptr) << "the main menu carries the switch";
+        EXPECT_EQ(store->TurnOffPlayStoreFeatures(), game::StoreConfig::Get().turnOffPlayStoreFeatures)
+            << "taken from the configuration";
+        store->turnOffPlayStoreFeatures = off;
+        Press("Buttons/Options");
+        Frames(35);
+        EXPECT_EQ(Shown("Panel/RateGame").has_value(), !off);
+        Press("Panel/Video");
+        Frames(35);
+        EXPECT_EQ(Shown("Frames/Sixty").has_value(), !off);
+    }
+}
+
+TEST(StoreConfigTest, TheSwitchAndTheRatingCallAreReadAndFaultyNamesRefused) {
+    struct Case {
+        const char* document;
+        bool off;
+        const char* className;
+    };
+    const Case cases[] = {
+        {R"({"turnOffPlayStoreFeatures": true, "alternativeStoreClass": "org.a.B", "alternativeStoreMethod": "rate"})", true, "org.a.B"},
+        {R"({"turnOffPlayStoreFeatures": "yes", "alternativeStoreClass": "org.a.B; rm", "alternativeStoreMethod": "rate"})", false, ""},
+        {R"({"alternativeStoreClass": "org/a/B"})", false, ""},
+        {R"([true])", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.document);
+        const game::StoreConfig config = game::StoreConfig::Read(nlohmann::json::parse(c.document), "test");
+        EXPECT_EQ(config.turnOffPlayStoreFeatures, c.off);
+        EXPECT_EQ(config.alternativeStoreClass, c.className);
+    }
+    EXPECT_FALSE(game::StoreConfig::Get().alternativeStoreMethod.empty()) << "the shipped file names the rating call";
 }
 
 TEST(SettingsConfigTest, FaultyLinksAndModesAreLeftOut) {
