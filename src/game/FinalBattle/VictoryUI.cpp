@@ -153,7 +153,13 @@ void VictoryUI::OnDestroy() {
 void VictoryUI::OnEnable() {
     if (victoryMessage != nullptr) victoryMessage->SetActive(true);
     if (scoresUI != nullptr) scoresUI->SetActive(false);
-    Post(GameServiceIds::winFinalBattle);
+    if (!mVictoryPosted) Post(GameServiceIds::winFinalBattle);
+    mVictoryPosted = true;
+}
+
+void VictoryUI::OnDisable() {
+    mVictoryPosted = false;
+    mSheetPosted = false;
 }
 
 void VictoryUI::Show() {
@@ -206,8 +212,10 @@ void VictoryUI::ShowScores() {
         engine::Log::Warning("the score sheet has no save slot to count: it stays empty and nothing is posted");
         return;
     }
-    if (slot->GetHutsBuilt() == 0) Post(GameServiceIds::winWithoutHuts);
-    if (slot->isHardCore) Post(GameServiceIds::winHardcore);
+    const bool post = !mSheetPosted;
+    mSheetPosted = true;
+    if (post && slot->GetHutsBuilt() == 0) Post(GameServiceIds::winWithoutHuts);
+    if (post && slot->isHardCore) Post(GameServiceIds::winHardcore);
     const LocalizationController* texts = LocalizationController::GetInstance();
     const Sheet sheet = ScoreSheet(*slot, texts);
     mShownScore = sheet.score;
@@ -222,6 +230,7 @@ void VictoryUI::ShowScores() {
     set(scoreT, persian ? scoreWord : score);
     set(scoreDescription, persian ? score : scoreWord);
     if (!scoreSound.empty()) engine::AudioSystem::Get().PlayOneShot(scoreSound, transform().position());
+    if (!post) return;
     if (GameCenter* games = GameCenter::GetInstance()) {
         games->PostScores(static_cast<long>(sheet.score));
     } else {

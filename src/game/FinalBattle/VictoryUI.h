@@ -8,7 +8,8 @@
 // its victory screen). Shown, it opens on the victory page and earns
 // winFinalBattle; ShowScores() (the page's button) turns to the sheet,
 // earning winWithoutHuts when no hut was built and winHardcore (and 1000
-// points) in a hardcore game; MainMenu() (the sheet's button) restarts the
+// points) in a hardcore game, and posting the score (each once while the
+// screen stays shown, though its pages may be asked for again); MainMenu() (the sheet's button) restarts the
 // clock, sets the soundtrack to its menu value and goes to "MainMenu". Both
 // pages work with the game clock stopped.
 //
@@ -53,6 +54,7 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
     // Shows the screen on its victory page.
@@ -76,6 +78,10 @@ public:
 private:
     static inline VictoryUI* mInstance = nullptr;
     std::int64_t mShownScore = 0;
+    // One showing of the screen (one victory) earns its achievements and
+    // posts its score once, however often its pages are asked for again.
+    bool mVictoryPosted = false;
+    bool mSheetPosted = false;
     engine::Subscription mShowScoresClick;
     engine::Subscription mMainMenuClick;
 };

@@ -103,6 +103,12 @@ TEST_F(VictoryUITest, TheSheetCountsTheSlotAddsTheHardcoreBonusAndEarnsWhatIsDue
         EXPECT_EQ(games->scores, std::vector<long>{c.score});
         EXPECT_EQ(Posted("winWithoutHuts"), c.hutBuilt ? 0 : 1);
         EXPECT_EQ(Posted("winHardcore"), c.hardcore ? 1 : 0);
+        // Asked for again while shown, the pages earn and post nothing more.
+        victory->Show();
+        victory->ShowScores();
+        EXPECT_EQ(Posted("winFinalBattle"), 1);
+        EXPECT_EQ(Posted("winWithoutHuts") + Posted("winHardcore"), (c.hutBuilt ? 0 : 1) + (c.hardcore ? 1 : 0));
+        EXPECT_EQ(games->scores, std::vector<long>{c.score});
         victory->gameObject().SetActive(false);
     }
 }
