@@ -55,6 +55,13 @@ def axe():
     o.append(rect(-6, -92, 14, 44, fill=IRON_D, stroke=INK, sw=SW, rx=3))
     return o
 
+def mallet():
+    """The builder's mallet: not an item of the stock, only what a builder swings at a building site."""
+    o = shaft(18, -70, 8)
+    o.append(rect(-22, -84, 44, 24, fill=WOOD_M, stroke=INK, sw=SW, rx=4))
+    o.append(line([(-16, -78), (14, -78)], WOOD_L, 3))
+    return o
+
 def pickaxe():
     o = shaft(18, -92, 9)
     o.append(path('M-62 -66 Q-30 -98 0 -96 Q30 -98 62 -66 Q30 -84 0 -82 Q-30 -84 -62 -66Z', fill=IRON_M, stroke=INK, sw=SW))
@@ -338,6 +345,8 @@ def make():
         base = els + (gl() if gl else [])
         fitted, s = fit_icon(sticker(els, sw=8 + 4 / max(0.3, 1)) + (gl() if gl else []), ICON_ROT.get(n, 0))
         docs.append(Doc('icons/%s.svg' % n, fitted, kind='icon', box=(0, 0, 128, 128), meta={'icon': n, 'kind': 'Item'}))
+    docs.append(Doc('items/Mallet.svg', mallet(), kind='part', meta={'rig': 'humanoid', 'joint': 'handFront', 'slot': 'rightHandItem',
+                                                                    'note': 'swung at a building site by a builder with empty hands; not an item of the stock'}, hint=300))
     for r in RESOURCES:
         els = load(r)
         d = Doc('loads/%s.svg' % r, els, kind='part', meta={'resource': r, 'rig': 'humanoid', 'joint': 'back', 'slot': 'load'}, hint=300)

@@ -25,6 +25,7 @@ namespace {
 constexpr float kAppear = 0.35f;     // seconds of the fade from scaffold to building
 constexpr float kPuffEvery = 0.45f;  // seconds between two puffs of smoke
 constexpr float kPuffLife = 3.2f;
+constexpr float kStrokeEvery = 0.9f;  // seconds between two strokes of the construction sound
 
 std::string_view LookArt(Building building, BuildingView::Look look) {
     const std::string name(EnumName(building));
@@ -202,6 +203,17 @@ void BuildingView::LateUpdate() {
         if (wanted == Look::Construction && dust != nullptr) dust->Emit(12);
         mLook = wanted;
         mSince = 0.0f;
+        mStrokeClock = 0.0f;
+    }
+    // The building site rings with hammering, a puff of sawdust at each
+    // stroke (the construction's sound, stroke by stroke).
+    if (mLook == Look::Construction && mClick != nullptr) {
+        mStrokeClock -= dt;
+        if (mStrokeClock <= 0.0f) {
+            mStrokeClock = kStrokeEvery;
+            mClick->PlayConstructionSound();
+            if (dust != nullptr) dust->Emit(5);
+        }
     }
     mSince += dt;
     lit->parts.clear();

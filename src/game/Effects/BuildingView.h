@@ -78,6 +78,7 @@ private:
     Look mLook = Look::Unbuilt;
     bool mKnown = false;
     float mSince = 10.0f;  // seconds in the current look
+    float mStrokeClock = 0.0f;  // seconds to the next stroke of the construction sound
     struct Puff {
         engine::Vector2 at;
         float age;

@@ -126,6 +126,10 @@ void HumanoidView::ResolveParts() {
         if (figure == Figure::Player) parts.cape = Art(prefix + "cape.svg");
     }
     parts.rightItem = ShownInSlot(mItems, ItemSlot::RightHand);
+    // A builder with empty hands swings a mallet at the building site.
+    if (parts.rightItem.empty() && mAnimator != nullptr && mAnimator->currentClip() == "Build") {
+        parts.rightItem = Art("items/Mallet.svg");
+    }
     parts.leftItem = ShownInSlot(mItems, ItemSlot::LeftHand);
     Item carried = Item::Cart;
     const std::string_view carry = ShownInSlot(mItems, ItemSlot::CarryItem, &carried);

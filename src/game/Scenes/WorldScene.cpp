@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Animation/Animator.h"
 #include "engine/Physics/TriggerBox2D.h"
 #include "engine/Render/GradientRenderer.h"
 #include "engine/Scene/GameObject.h"
@@ -70,6 +71,8 @@ PerMember<Building, BuildingClick*> BuildBuildings(engine::Scene& scene, const W
     for (Building building : AllMembers<Building>()) {
         engine::GameObject& object =
             Marker(scene, root, std::string(EnumName(building)), At(layout.buildingX, building), layout.groundY);
+        // The construction's animations: "Build" shows the building site, "Built" the building.
+        object.AddComponent<engine::Animator>();
         BuildingClick& click = object.AddComponent<BuildingClick>();
         click.assignedBuilding = building;
         At(buildings, building) = &click;

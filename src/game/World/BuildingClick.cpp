@@ -1,10 +1,51 @@
 #include "game/World/BuildingClick.h"
 
+#include "engine/Animation/Animator.h"
+#include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Log.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "engine/Scene/GameObject.h"
+#include "game/World/SaveLoadUtility.h"
 
 namespace game {
+
+void BuildingClick::Awake() {
+    if (mAnimator == nullptr) mAnimator = gameObject().GetComponent<engine::Animator>();
+    if (mAudio != nullptr) mAudio->SetActive(false);
+}
+
+void BuildingClick::Start() {
+    const SaveData* slot = SaveLoadUtility::CurrentSaveSlot();
+    SetBuiltStatus(slot != nullptr && At(slot->isBuilt, assignedBuilding));
+}
+
+void BuildingClick::SetBuiltStatus(bool isBuilt) {
+    mTouchable = isBuilt;
+    if (isBuilt) {
+        if (mAnimator != nullptr) mAnimator->SetTrigger("Built");
+        if (indicator != nullptr) (numberOfWorkersUsingThisBuilding > 0 ? indicator->Play() : indicator->Stop());
+    } else if (indicator != nullptr) {
+        indicator->Stop();
+    }
+}
+
+void BuildingClick::StartBuilding(float duration) {
+    AppendRecent(buildTimers, duration);
+    if (mAnimator != nullptr) mAnimator->SetTrigger("Build");
+    StartRoutine(EnableTouchAfter(duration));
+}
+
+engine::Routine BuildingClick::EnableTouchAfter(float duration) {
+    co_await engine::WaitForSeconds{duration};
+    mTouchable = true;
+}
+
+void BuildingClick::OnClick() { engine::Log::Debug("'", gameObject().name(), "' was touched"); }
+
+void BuildingClick::PlayConstructionSound() {
+    if (construction.empty()) return;
+    engine::AudioSystem::Get().PlayOneShot(construction, transform().position());
+}
 
 void BuildingClick::StartUsingBuilding() {
     ++numberOfWorkersUsingThisBuilding;

@@ -4,9 +4,14 @@
 // least one actor uses the building its indicator (smoke from the chimney,
 // sparks from the furnace) plays.
 //
-// For now construction only records the build timers it is asked to run; the
-// animations and the touch area come with the building's look.
+// Its animator plays the construction: "Build" when a construction starts
+// (the view shows the scaffold), "Built" once it stands. The touch area is
+// enabled when the building stands (at once for one built in the saved
+// game, when its build timer runs out for a new one) and disabled while it
+// is a ghost or a building site. The construction sound is played by the
+// construction's look, stroke by stroke (PlayConstructionSound).
 
+#include <string>
 #include <vector>
 
 #include "engine/Scene/Component.h"
@@ -14,8 +19,10 @@
 #include "game/Core/RecentRecord.h"
 
 namespace engine {
+class Animator;
+class GameObject;
 class ParticleSystem;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -23,19 +30,35 @@ class BuildingClick : public engine::Component {
 public:
     // Scene values.
     Building assignedBuilding = Building::Hearthglow;
+    std::string construction = "event:/Build/Construction";  // the construction sound
     engine::ParticleSystem* indicator = nullptr;  // may be absent
+    engine::Animator* mAnimator = nullptr;        // found beside it when not given
+    engine::GameObject* mAudio = nullptr;         // an ambient sound object; may be absent
 
-    void StartBuilding(float duration) { AppendRecent(buildTimers, duration); }
+    void Awake() override;
+    void Start() override;
+
+    void SetBuiltStatus(bool isBuilt);
+    void StartBuilding(float duration);
+    // The player touched the building.
+    void OnClick();
+    void PlayConstructionSound();
 
     // An actor goes in (a sleeper, a smelter) or comes out again.
     void StartUsingBuilding();
     void StopUsingBuilding();
     int GetNumberOfWorkersUsingThisBuilding() const { return numberOfWorkersUsingThisBuilding; }
 
+    // Whether a touch on the building reaches it (its touch area is enabled).
+    bool touchable() const { return mTouchable; }
+
     std::vector<float> buildTimers;  // the build timers asked for, in order (the latest 128 at least)
 
 private:
+    engine::Routine EnableTouchAfter(float duration);
+
     int numberOfWorkersUsingThisBuilding = 0;
+    bool mTouchable = false;
 };
 
 }  // namespace game
