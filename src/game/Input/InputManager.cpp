@@ -2,6 +2,7 @@
 
 #include "engine/Input/Input.h"
 #include "engine/UI/EventSystem.h"
+#include "game/Input/CameraGuide.h"
 #include "game/Input/DetectGamepad.h"
 #include "game/Input/DragCamera.h"
 #include "game/Input/MoveCamera.h"
@@ -53,6 +54,9 @@ void InputManager::Update() {
 bool InputManager::IsPointerOverUIObject(float x, float y) const { return engine::EventSystem::IsPointerOverUIObject(x, y); }
 
 bool InputManager::PointerOverInterface(float x, float y) {
+    // The view's own arrows and markers count with the interface: a tap on
+    // them pages the view instead of starting a drag.
+    if (CameraGuide::Catches({x, y})) return true;
     return mInstance != nullptr ? mInstance->IsPointerOverUIObject(x, y) : engine::EventSystem::IsPointerOverUIObject(x, y);
 }
 

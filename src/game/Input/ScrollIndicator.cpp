@@ -31,6 +31,13 @@ void AddChevron(std::vector<engine::Vertex>& out, float x, float y, float size, 
 
 }  // namespace
 
+engine::ScreenRect ScrollIndicator::HitArea(engine::PixelSize screen, bool right, float heightShare) {
+    const float unit = static_cast<float>(screen.height) / 720.0f;
+    const float width = 84.0f * unit, height = 120.0f * unit;
+    const float y = static_cast<float>(screen.height) * heightShare - height * 0.5f;
+    return {right ? static_cast<float>(screen.width) - width : 0.0f, y, width, height};
+}
+
 void ScrollIndicator::DrawScreen(engine::Renderer& renderer) {
     mShown = std::min(1.0f, mShown + engine::Time::unscaledDeltaTime() * 3.0f);
     const engine::PixelSize out = renderer.outputSize();

@@ -30,6 +30,8 @@
 #include "game/Input/DragCamera.h"
 #include "game/Input/InputManager.h"
 #include "game/Input/MoveCamera.h"
+#include "game/Input/CameraGuide.h"
+#include "game/Input/OffscreenMarkers.h"
 #include "game/Input/ScrollIndicator.h"
 #include "game/World/BuildingClick.h"
 #include "game/World/DayNightController.h"
@@ -86,6 +88,11 @@ engine::Camera& BuildCamera(engine::Scene& scene, const WorldLayout& layout, con
     axis.rightButton = &right;
     axis.limits = limits;
     axis.speed = 6.0f;
+    auto& guide = object.AddComponent<CameraGuide>();
+    guide.drag = &drag;
+    guide.leftButton = &left;
+    guide.rightButton = &right;
+    scene.CreateObject("OffscreenMarkers", &object).AddComponent<OffscreenMarkers>();
     input.swipeMovement = &drag;
     input.controllerMovement = &axis;
     input.ChooseCameraController();
