@@ -201,7 +201,7 @@ if game.state()["clock"]["phase"] != "Night":
     check(game.send(cmd="until", phase="Night", max_seconds=60)["met"], "the first night comes")
 state = game.state()
 check(state["clock"]["phase"] == "Night" and state["slot"]["gameDays"] == 1, "it is the first night")
-status = [c["text"] for c in game.send(cmd="ui")["controls"] if c["path"].endswith("Top/DayAndHealth")]
+status = [c["text"] for c in game.send(cmd="ui")["controls"] if c["path"].endswith("Status/DayAndHealth")]
 expected = "Day %d  \u00b7  Health %d/%d" % (state["slot"]["gameDays"], state["player"]["health"], state["player"]["maxHealth"])
 check(status == [expected], "the HUD shows the day and the player's health: %s" % status)
 game.press("Options")

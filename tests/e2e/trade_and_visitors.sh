@@ -52,6 +52,7 @@ def play(data_dir):
     check(game.send(cmd="trade", city=0)["ok"] is False, "trade outside the village fails")
     game.send(cmd="until", scene="MainMenu", max_seconds=5)
     game.send(cmd="frames", n=2)
+    game.send(cmd="set_pref", key="FirstDayHints", int=0)  # the message line is this script's alone
     game.send(cmd="new_game", slot="SaveSlot1")
     game.send(cmd="until", phase="Dawn", max_seconds=5)
     state = game.state()
@@ -115,7 +116,9 @@ def play(data_dir):
                 return state
         return None
     sailed = wait(lambda state: state["slot"]["dayExplorerReturnsList"], 260)
-    check(sailed is not None and "ExplorerLeftOnExpedition" in sailed["messages"]["shown"], "the explorer sails")
+    # Its word may wait behind the evening's warnings on the message line.
+    told = sailed and wait(lambda state: "ExplorerLeftOnExpedition" in state["messages"]["shown"], 20)
+    check(sailed is not None and told is not None, "the explorer sails")
     left_on = (sailed or game.state())["slot"]
     check(left_on["dayExplorerReturnsList"] == [left_on["gameDays"] + 2], "the explorer is due back two days later")
     found = wait(lambda state: state["cities"], 400)

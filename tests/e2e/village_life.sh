@@ -46,6 +46,7 @@ class Game:
 def start(game, slot, hardcore):
     check(game.send(cmd="until", scene="MainMenu", max_seconds=5)["met"], "the game reaches the main menu")
     game.send(cmd="frames", n=2)  # the menu reads the slots on its first frame
+    game.send(cmd="set_pref", key="FirstDayHints", int=0)  # the message line is this script's alone
     check(game.send(cmd="new_game", slot=slot, hardcore=hardcore)["ok"], "a new game starts in " + slot)
     check(game.send(cmd="until", phase="Dawn", max_seconds=5)["met"], "the village opens at dawn")
 

@@ -88,12 +88,19 @@ enum class MessageNames : std::int32_t {
     TiredVillagerWentToSleep = 74,
     ATribesmanFromTheWestWasKilled = 75,
     GameNotSaved = 76,
+    NightIsComing = 77,
+    FoodWillNotLastTheNight = 78,
+    HintGatherWood = 79,
+    HintLightHearthglow = 80,
+    HintWandererComes = 81,
+    HintGiveJob = 82,
+    HintStayNearFire = 83,
 };
 
 template <>
 struct EnumTraits<MessageNames> {
     static constexpr std::int32_t kFirstValue = 0;
-    static constexpr std::array<std::string_view, 77> kNames{
+    static constexpr std::array<std::string_view, 84> kNames{
         "WandererArrived", "VillagersSleptHungry", "VillagersDiedOfHunger",
         "VillagersKilledNyMonsters", "VillagerStoleResources", "BanditStoleResources",
         "MonsterKilledByVillagers", "ThiefKilledByVillagers", "HearthglowBuilt", "FarmBuilt",
@@ -114,7 +121,7 @@ struct EnumTraits<MessageNames> {
         "FlamingSwordNPCArrival", "FlamingSwordNPCDialogue", "FlamingSwordNPCReward",
         "TempleRestored", "CoalMineBuilt", "HutBuilt", "CauldronBuilt", "SolarForgeBuilt",
         "SteelworksBuilt", "ShipyardBuilt", "TiredVillagerWentToSleep",
-        "ATribesmanFromTheWestWasKilled", "GameNotSaved"};
+        "ATribesmanFromTheWestWasKilled", "GameNotSaved", "NightIsComing", "FoodWillNotLastTheNight", "HintGatherWood", "HintLightHearthglow", "HintWandererComes", "HintGiveJob", "HintStayNearFire"};
 };
 
 }  // namespace game

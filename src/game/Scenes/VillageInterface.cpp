@@ -11,6 +11,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/HorizontalLayoutGroup.h"
+#include "engine/UI/LayoutElement.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Theme.h"
 #include "engine/UI/UIBuilder.h"
@@ -26,18 +27,21 @@
 #include "game/UI/Village/BuildUI.h"
 #include "game/UI/Village/ComposedText.h"
 #include "game/UI/Village/CustomToggle.h"
+#include "game/UI/Village/FirstDayHints.h"
 #include "game/UI/Village/FloatingText.h"
 #include "game/UI/Village/FloatingTextManager.h"
 #include "game/UI/Village/GameUI.h"
 #include "game/UI/Village/HudUI.h"
 #include "game/UI/Village/ItemUI.h"
 #include "game/UI/Village/MessagesUI.h"
+#include "game/UI/Village/NightWarning.h"
 #include "game/UI/Village/PauseSettings.h"
 #include "game/UI/Village/PlayerTakesDamageIndicator.h"
 #include "game/UI/Village/PressAndHold.h"
 #include "game/UI/Village/ResourceUI.h"
 #include "game/UI/Village/SavingDisplay.h"
 #include "game/UI/Village/ShowDayAndHealth.h"
+#include "game/UI/Village/ShowDayClock.h"
 #include "game/UI/Village/ShowGameDays.h"
 #include "game/UI/Village/ShowPlaySinceDawn.h"
 #include "game/UI/Village/ShowHardcoreUI.h"
@@ -182,6 +186,51 @@ ResourceUI& BuildResourceBar(GameObject& parent, const HudLayout& layout) {
     return bar;
 }
 
+// The day, the player's health and the clock, on one line under the bar:
+// "Day 2 · Health 180/200  (sun) Dusk in 0:23". Persian reads it from the right.
+void BuildStatusRow(GameObject& top, const HudLayout& layout) {
+    const float height = layout.messageFontSize * 1.6f;
+    // On a plate of its own, as wide as what it says: the sky behind it
+    // may be the sun's brightest.
+    engine::UIImage& plate = UIBuilder::CreatePanel(top, "Status");
+    plate.raycastTarget = false;
+    GameObject& row = plate.gameObject();
+    RectOf(row).sizeDelta = {layout.messageMaxWidth, height};
+    auto& line = row.AddComponent<engine::HorizontalLayoutGroup>();
+    line.spacing = layout.margin * 0.6f;
+    line.padding = {layout.margin, 0.0f, layout.margin, 0.0f};
+    line.childAlignment = engine::TextAnchor::MiddleCenter;
+    line.reverseArrangement = ComposedText::RightToLeft();
+    line.controlChildWidth = true;
+    line.fitWidth = true;
+
+    engine::UIText& status =
+        Labels::Written(InLanguage(UIBuilder::CreateText(row, "DayAndHealth", "", "body")), "ShowDayAndHealth");
+    status.style.fontSize = layout.messageFontSize;
+    status.shrinkToFit = true;
+    status.raycastTarget = false;
+    Labels::Aligned(status, engine::TextAnchor::MiddleRight, engine::TextAnchor::MiddleLeft);
+    RectOf(status.gameObject()).sizeDelta = {0.0f, height};
+    status.gameObject().AddComponent<ShowDayAndHealth>().line = &status;
+
+    GameObject& icon = UIBuilder::CreateElement(row, "ClockIcon").gameObject();
+    RectOf(icon).sizeDelta = {height, height};
+    icon.AddComponent<engine::LayoutElement>().preferredWidth = height * 0.9f;
+    auto& picture = icon.AddComponent<engine::UIImage>();
+    picture.preserveAspect = true;
+    picture.raycastTarget = false;
+    engine::UIText& clock =
+        Labels::Written(InLanguage(UIBuilder::CreateText(row, "Clock", "", "body")), "ShowDayClock");
+    clock.style.fontSize = layout.messageFontSize;
+    clock.shrinkToFit = true;
+    clock.raycastTarget = false;
+    Labels::Aligned(clock, engine::TextAnchor::MiddleLeft, engine::TextAnchor::MiddleRight);
+    RectOf(clock.gameObject()).sizeDelta = {0.0f, height};
+    auto& shown = clock.gameObject().AddComponent<ShowDayClock>();
+    shown.line = &clock;
+    shown.icon = &picture;
+}
+
 // The resource bar with the message line under it, centred along the top
 // and kept clear of the pause button's column at either side.
 void BuildTop(GameObject& safe, const HudLayout& layout, MessagesUI& messages) {
@@ -201,14 +250,7 @@ void BuildTop(GameObject& safe, const HudLayout& layout, MessagesUI& messages) {
     ResourceUI& bar = BuildResourceBar(top, layout);
     bar.maxWidth = layout.messageMaxWidth;
 
-    engine::UIText& status =
-        Labels::Written(InLanguage(UIBuilder::CreateText(top, "DayAndHealth", "", "body")), "ShowDayAndHealth");
-    status.style.fontSize = layout.messageFontSize;
-    status.shrinkToFit = true;
-    status.raycastTarget = false;
-    Labels::Aligned(status, engine::TextAnchor::MiddleLeft, engine::TextAnchor::MiddleRight);
-    RectOf(status.gameObject()).sizeDelta = {layout.messageMaxWidth, layout.messageFontSize * 1.6f};
-    status.gameObject().AddComponent<ShowDayAndHealth>().line = &status;
+    BuildStatusRow(top, layout);
 
     engine::UIImage& line = UIBuilder::CreatePanel(top, "MessageLine");
     line.raycastTarget = false;
@@ -449,6 +491,8 @@ void AttachVillageInterface(engine::Scene& scene) {
     screens.pauseMenu->AddComponent<AudioCutoffFilterWhenShown>();
     screens.gameOver->AddComponent<AudioCutoffFilterWhenShown>();
     ConfigureFloatingTexts(scene, layout);
+    root.AddComponent<NightWarning>();
+    root.AddComponent<FirstDayHints>();
     BindVillageButtons(scene, root, screens, hud);
     AttachPauseSettings(root, screens);
     root.SetActive(true);

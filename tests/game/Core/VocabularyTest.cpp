@@ -58,7 +58,7 @@ TEST(VocabularyTest, EveryEnumerationHasItsMemberCountAndNamesThatLeadBack) {
         Check<GameArea>("GameArea", 4),          Check<SpatialIndices>("SpatialIndices", 4),
         Check<EnemyType>("EnemyType", 4),        Check<RoomType>("RoomType", 6),
         Check<SaveSlots>("SaveSlots", 3),        Check<Tasks>("Tasks", 13),
-        Check<BottomUIState>("BottomUIState", 5), Check<MessageNames>("MessageNames", 77),
+        Check<BottomUIState>("BottomUIState", 5), Check<MessageNames>("MessageNames", 84),
     };
     for (const Vocabulary& vocabulary : vocabularies) {
         EXPECT_EQ(vocabulary.count, vocabulary.expected) << vocabulary.name;

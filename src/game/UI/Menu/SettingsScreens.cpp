@@ -20,6 +20,7 @@
 #include "game/UI/Menu/RateGame.h"
 #include "game/UI/Menu/ScreenResolution.h"
 #include "game/UI/Menu/SettingsConfig.h"
+#include "game/UI/Menu/HintsOnOff.h"
 #include "game/UI/Menu/SoundAndMusicOnOff.h"
 #include "game/UI/Menu/TargetFrameRate.h"
 #include "game/UI/Menu/ToggleGamepadOnOff.h"
@@ -91,7 +92,7 @@ engine::Button& BackButton(GameObject& panel, float x = 0.0f) {
 void BuildOptions(GameObject& canvas, const SettingsScreens::Host& host, SettingsScreens::Built& built) {
     const engine::Theme& theme = engine::Theme::Get();
     const SettingsConfig& config = SettingsConfig::Get();
-    const MenuWidgets::Dialog dialog = MenuWidgets::MakeDialog(canvas, "Options", {1240.0f, 820.0f});
+    const MenuWidgets::Dialog dialog = MenuWidgets::MakeDialog(canvas, "Options", {1240.0f, 880.0f});
     Title(*dialog.panel, InterfaceElements::OPTIONS);
     struct Way {
         const char* name;
@@ -127,13 +128,19 @@ void BuildOptions(GameObject& canvas, const SettingsScreens::Host& host, Setting
     host.keep(sound.music->onValueChanged.Subscribe([&sound](bool on) { sound.SetMusicStatus(on); }));
     built.sound = &sound;
 
+    auto& hints = dialog.root->AddComponent<HintsOnOff>();
+    hints.buttonClick = config.buttonClick;
+    hints.toggle = &Switch(*dialog.panel, "Hints", {0.0f, 420.0f}, {680.0f, 96.0f});
+    hints.text = &LabelOf(*hints.toggle);
+    host.keep(hints.toggle->onValueChanged.Subscribe([&hints](bool on) { hints.SetHints(on); }));
+
     engine::UIText& note = MenuWidgets::Label(*dialog.panel, "AutoSave", InterfaceElements::AutoSave, "small");
     note.color = theme.color("textMuted");
-    MenuWidgets::Place(note.gameObject(), {0.5f, 0.0f}, {0.0f, 440.0f}, {1060.0f, 50.0f});
+    MenuWidgets::Place(note.gameObject(), {0.5f, 0.0f}, {0.0f, 530.0f}, {1060.0f, 50.0f});
 
     // Five stars: the same in every language.
     engine::Button& rate = engine::UIBuilder::CreateButton(*dialog.panel, "RateGame", "\u2605 \u2605 \u2605 \u2605 \u2605");
-    MenuWidgets::Place(rate.gameObject(), {0.5f, 0.0f}, {0.0f, 520.0f}, {420.0f, 90.0f});
+    MenuWidgets::Place(rate.gameObject(), {0.5f, 0.0f}, {0.0f, 592.0f}, {420.0f, 84.0f});
     Written(LabelOf(rate), "five stars, the same in every language");
     auto& rating = dialog.root->AddComponent<RateGame>();
     rating.rateButton = &rate.gameObject();

@@ -20,6 +20,7 @@
 #include "game/UI/Village/BuildButton.h"
 #include "game/UI/Village/BuildUI.h"
 #include "game/UI/Village/LabelSource.h"
+#include "game/UI/Village/FirstDayHints.h"
 #include "game/UI/Village/MessagesUI.h"
 #include "game/UI/Village/ResourceUI.h"
 
@@ -137,6 +138,7 @@ TEST_F(VillageLabelsTest, PersianCostLinesAndResourcePairsReadFromTheRight) {
 TEST_F(VillageLabelsTest, APersianMessageIsTypedInReverseAndHeldWhole) {
     game::LocalizationController& words = *game::LocalizationController::GetInstance();
     words.SetCurrentLanguage(Languages::Persian);
+    game::FirstDayHints::SetEnabled(false);  // the line is this test's alone
     EnterVillage();
     game::MessagesUI& messages = *game::MessagesUI::GetInstance();
     RunUntil([&] { return !messages.CurrentMessage().has_value(); }, 30.0);

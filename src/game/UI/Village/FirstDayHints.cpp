@@ -1,0 +1,134 @@
+#include "game/UI/Village/FirstDayHints.h"
+
+#include <cmath>
+
+#include "engine/Core/Time.h"
+#include "engine/Scene/GameObject.h"
+#include "engine/Storage/PreferenceStore.h"
+#include "game/Characters/AI.h"
+#include "game/Characters/WorkerManager.h"
+#include "game/UI/Village/MessagesUI.h"
+#include "game/World/BuildingClick.h"
+#include "game/World/BuildingsManager.h"
+#include "game/World/DayNightController.h"
+#include "game/World/GameController.h"
+#include "game/World/ResourceManager.h"
+#include "game/World/SaveLoadUtility.h"
+
+namespace game {
+namespace {
+
+bool FireLit(const SaveData& slot) { return At(slot.isBuilt, Building::Hearthglow); }
+
+int Villagers() {
+    const WorkerManager* workers = WorkerManager::GetInstance();
+    return workers != nullptr ? static_cast<int>(workers->workersList.size()) : 0;
+}
+
+bool AnyoneWorking() {
+    const WorkerManager* workers = WorkerManager::GetInstance();
+    if (workers == nullptr) return false;
+    for (const AI* villager : workers->workersList) {
+        if (villager != nullptr && villager->myType != Job::Wanderer) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool FirstDayHints::Enabled() { return engine::PreferenceStore::Get().GetInt(kPreference, 1) != 0; }
+
+void FirstDayHints::SetEnabled(bool on) {
+    engine::PreferenceStore& store = engine::PreferenceStore::Get();
+    store.SetInt(kPreference, on ? 1 : 0);
+    store.Save();
+}
+
+MessageNames FirstDayHints::MessageOf(Step step) {
+    switch (step) {
+        case Step::GatherWood: return MessageNames::HintGatherWood;
+        case Step::LightFire: return MessageNames::HintLightHearthglow;
+        case Step::WandererComes: return MessageNames::HintWandererComes;
+        case Step::GiveJob: return MessageNames::HintGiveJob;
+        default: return MessageNames::HintStayNearFire;
+    }
+}
+
+bool FirstDayHints::Done(Step step) const {
+    const SaveData* slot = SaveLoadUtility::CurrentSaveSlot();
+    if (slot == nullptr) return true;
+    const ResourceManager* stock = ResourceManager::GetInstance();
+    switch (step) {
+        case Step::GatherWood:
+            return FireLit(*slot) || (stock != nullptr && stock->GetResourceQuantity(Resource::Wood) > 0);
+        case Step::LightFire: return FireLit(*slot);
+        case Step::WandererComes: return Villagers() > 0;
+        case Step::GiveJob: return AnyoneWorking();
+        case Step::StayNearFire: {
+            const GameController* controller = GameController::GetInstance();
+            const engine::GameObject* player = controller ? controller->GetPlayerPosition() : nullptr;
+            const BuildingsManager* buildings = BuildingsManager::GetInstance();
+            const BuildingClick* fire = buildings ? buildings->GetBuilding(Building::Hearthglow) : nullptr;
+            if (player == nullptr || fire == nullptr) return false;
+            return std::abs(player->transform().position().x - fire->transform().position().x) <= fireReach;
+        }
+        default: return true;
+    }
+}
+
+bool FirstDayHints::Due(Step step) const {
+    const SaveData* slot = SaveLoadUtility::CurrentSaveSlot();
+    if (slot == nullptr) return false;
+    const bool tabUnlocked = [&] {
+        switch (step) {
+            case Step::LightFire: return At(slot->isUIOptionUnlocked, BottomUIState::Build);
+            case Step::GiveJob: return At(slot->isUIOptionUnlocked, BottomUIState::Workers);
+            default: return true;
+        }
+    }();
+    if (!tabUnlocked) return false;
+    switch (step) {
+        case Step::GatherWood: return mPlayed >= firstDelay;
+        case Step::LightFire: return Done(Step::GatherWood);
+        case Step::WandererComes: return FireLit(*slot);
+        case Step::GiveJob: return Villagers() > 0;
+        case Step::StayNearFire: {
+            const DayNightController* clock = DayNightController::GetInstance();
+            return clock != nullptr && clock->GetCurrentDayPhase() == DayPhase::Dusk;
+        }
+        default: return false;
+    }
+}
+
+void FirstDayHints::Update() {
+    mPlayed += engine::Time::deltaTime();
+    const SaveData* slot = SaveLoadUtility::CurrentSaveSlot();
+    MessagesUI* messages = MessagesUI::GetInstance();
+    if (slot == nullptr || messages == nullptr || slot->gameDays > 1 || !Enabled()) return;
+    // One hint at a time: the next waits until the line is free again.
+    if (messages->isMessageShowing) return;
+    for (std::size_t i = 0; i < mShown.size(); ++i) {
+        const Step step = static_cast<Step>(i);
+        if (mShown[i]) continue;
+        const bool due = Due(step);
+        if (step == Step::StayNearFire) {
+            // Its moment is dusk, whatever the other steps: said then unless
+            // the player already stands by the fire.
+            if (!due) continue;
+            mShown[i] = true;
+            if (Done(step)) continue;
+            messages->ShowMessage(MessageOf(step));
+            return;
+        }
+        if (Done(step)) {
+            mShown[i] = true;  // skipped: the player is ahead of the hint
+            continue;
+        }
+        if (!due) return;  // the steps come in order
+        mShown[i] = true;
+        messages->ShowMessage(MessageOf(step));
+        return;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/Storage/PreferenceStore.h"
+#include "game/Characters/WorkerManager.h"
+#include "game/UI/Village/FirstDayHints.h"
+#include "game/UI/Village/MessagesUI.h"
+#include "game/UI/Village/NightWarning.h"
+#include "game/UI/Village/ShowDayClock.h"
+#include "game/UI/Village/VillageHudTestSupport.h"
+#include "game/World/DayNightController.h"
+
+namespace game {
+namespace {
+
+// A clock of 120 s, 30 s a phase: dusk at 60, the next dawn at 120.
+TEST(ShowDayClock, CountsDownToDuskByDayAndToDawnByNight) {
+    struct Case {
+        DayPhase phase;
+        float t;
+        bool toDusk;
+        float seconds;
+    };
+    const std::vector<Case> cases = {
+        {DayPhase::Dawn, 0.5f, true, 59.5f},  {DayPhase::Day, 45.0f, true, 15.0f},
+        {DayPhase::Day, 60.0f, true, 0.0f},   {DayPhase::Dusk, 61.0f, false, 59.0f},
+        {DayPhase::Night, 119.0f, false, 1.0f},
+        // The loop has wrapped but the phases change a frame later.
+        {DayPhase::Night, 0.01f, false, 0.0f}, {DayPhase::Dawn, 119.99f, true, 60.01f},
+    };
+    for (const Case& c : cases) {
+        const ShowDayClock::Reading reading = ShowDayClock::Read(c.phase, c.t, 30.0f, 120.0f);
+        EXPECT_EQ(reading.toDusk, c.toDusk) << c.t;
+        EXPECT_NEAR(reading.seconds, c.seconds, 1e-3f) << c.t;
+    }
+}
+
+class GuidanceTest : public hudtest::VillageHudTest {
+protected:
+    // Every message shown or waiting since the test began, in order.
+    std::vector<MessageNames> Said() {
+        MessagesUI* messages = MessagesUI::GetInstance();
+        if (const auto current = messages->CurrentMessage(); current && (mSaid.empty() || mSaid.back() != *current)) {
+            mSaid.push_back(*current);
+        }
+        std::vector<MessageNames> all = mSaid;
+        all.insert(all.end(), messages->messageQueue.begin(), messages->messageQueue.end());
+        return all;
+    }
+    bool WasSaid(MessageNames message) {
+        const std::vector<MessageNames> said = Said();
+        return std::find(said.begin(), said.end(), message) != said.end();
+    }
+    // Runs frames, noting what the message line shows.
+    void Watch(float seconds) {
+        for (float t = 0.0f; t < seconds; t += hudtest::kFrame) {
+            Frames(1);
+            Said();
+        }
+    }
+    static DayNightController& Clock() { return *DayNightController::GetInstance(); }
+
+    std::vector<MessageNames> mSaid;
+};
+
+// The first days warn before dusk; later days do not. Food short of what
+// the villagers eat tonight is said on any day.
+TEST_F(GuidanceTest, NightIsAnnouncedOnTheFirstDaysAndShortFoodAnyDay) {
+    EnterVillage();
+    ASSERT_EQ(Clock().GetCurrentDayPhase(), DayPhase::Dawn);
+    Clock().currentCycleTime = 40.0f;  // the day, 20 s before dusk
+    Watch(2.0f);
+    EXPECT_FALSE(WasSaid(MessageNames::NightIsComing)) << "too early";
+    Clock().currentCycleTime = 46.0f;
+    Watch(1.0f);
+    EXPECT_TRUE(WasSaid(MessageNames::NightIsComing));
+    EXPECT_FALSE(WasSaid(MessageNames::FoodWillNotLastTheNight)) << "no villager to feed";
+
+    // A later day, two villagers a little hungry (two each tonight), a
+    // farmer well fed (one), and three food in store.
+    mSaid.clear();
+    MessagesUI::GetInstance()->messageQueue.clear();
+    SaveLoadUtility::CurrentSaveSlot()->gameDays = 6;
+    WorkerManager* workers = WorkerManager::GetInstance();
+    workers->SpawnLoadedWorker({.mName = "Aldo", .mHunger = Hunger::LittleHungry});
+    workers->SpawnLoadedWorker({.mName = "Bea", .mHunger = Hunger::LittleHungry});
+    workers->SpawnLoadedWorker({.mName = "Cid", .mJob = Job::Farmer});
+    ASSERT_EQ(NightWarning::FoodNeededTonight(), 5);
+    ResourceManager::GetInstance()->RemoveResource(Resource::Food, Stock(Resource::Food), {});
+    Give(Resource::Food, 3);
+    Clock().currentCycleTime = 46.0f;
+    Watch(1.0f);
+    EXPECT_FALSE(WasSaid(MessageNames::NightIsComing)) << "a seasoned player needs no telling";
+    EXPECT_TRUE(WasSaid(MessageNames::FoodWillNotLastTheNight));
+}
+
+// The first hint comes on a new game's first day, and is skipped for a
+// player who already gathered wood; switched off, no hint comes.
+TEST_F(GuidanceTest, FirstDayHintsComeInOrderAndAreSkippedWhenDone) {
+    EnterVillage();
+    Watch(4.0f);
+    EXPECT_TRUE(WasSaid(MessageNames::HintGatherWood));
+    FirstDayHints* hints = screens->gameObject().GetComponent<FirstDayHints>();
+    ASSERT_NE(hints, nullptr);
+    EXPECT_TRUE(hints->shown(FirstDayHints::Step::GatherWood));
+    EXPECT_FALSE(hints->shown(FirstDayHints::Step::WandererComes)) << "its step has not come";
+
+    FirstDayHints::SetEnabled(false);
+    EnterVillage();
+    mSaid.clear();
+    Watch(4.0f);
+    EXPECT_FALSE(WasSaid(MessageNames::HintGatherWood));
+    FirstDayHints::SetEnabled(true);
+
+    EnterVillage();
+    mSaid.clear();
+    Give(Resource::Wood, 3);
+    Watch(4.0f);
+    EXPECT_FALSE(WasSaid(MessageNames::HintGatherWood)) << "the wood is already in";
+}
+
+}  // namespace
+}  // namespace game
