@@ -5,7 +5,7 @@ Each step reads one snapshot, gives at most a few orders, and lets time run on (
 while a fight is near the player character, a second otherwise).
 """
 
-from rules import (BUILDING_COST, HUNGER, ITEM_COST, ITEM_TIME, JOB_ITEM, NIGHT_JOBS, View)
+from rules import (BUILDINGS, BUILDING_COST, HUNGER, ITEM_COST, ITEM_TIME, JOB_ITEM, NIGHT_JOBS, View)
 import strategy
 
 
@@ -72,6 +72,10 @@ class VillagePlayer:
             extra.setdefault("first_trade", view.day)
         if view.count("Alchemist"):
             extra.setdefault("alchemist", view.day)
+        built = extra.setdefault("built", {})
+        for index, standing in enumerate(view.slot["isBuilt"]):
+            if standing and BUILDINGS[index] not in built and BUILDINGS[index] != "Shelter":
+                built[BUILDINGS[index]] = view.day
         extra["strangers_helped"] = view.slot.get("strangersHelped", 0)
         extra["villagers_died"] = view.slot.get("workersDied", 0)
         extra["thieves"] = view.slot.get("numberOfTheives", 0)

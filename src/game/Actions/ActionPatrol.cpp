@@ -27,7 +27,11 @@ void ActionPatrol::BeatBounds(const Character& character, float targetX, float& 
 }
 
 engine::Routine ActionPatrol::Patrol(Character& character, CharacterAudio& audio, TrackedObject target) {
-    float targetX = target.Get()->transform().position().x;
+    // The target may already be going when the beat starts (the village is torn
+    // down for the next scene and a trigger's exit still sends the guards back to
+    // their beat): the beat is then kept where the guard stands.
+    const engine::GameObject* start = target.Get();
+    float targetX = start != nullptr ? start->transform().position().x : character.transform().position().x;
     for (;;) {
         // A target that is gone leaves the beat where it last was.
         if (const engine::GameObject* followed = target.Get()) targetX = followed->transform().position().x;

@@ -136,6 +136,19 @@ TEST_F(MovementTest, WanderingStaysInsideTheBounds) {
     }
 }
 
+// A guard sent to its beat behind a leader already marked for destruction (the
+// village being torn down for the next scene, when a trigger's exit still tells
+// the guards) walks its beat where it stands instead of reading the gone leader.
+TEST_F(MovementTest, AGuardWhoseLeaderIsAlreadyGoingKeepsItsBeatWhereItStands) {
+    engine::GameObject& leader = scene().CreateObject("Leader");
+    leader.transform().localPosition = {3.0f, 0.0f, 0.0f};
+    AI& guard = Villager({.job = Job::Guard, .x = -4.0f});
+    leader.Destroy();
+    guard.ChangeState(CharacterState::Guard, &leader);
+    RunFor(2.0);
+    EXPECT_NEAR(X(guard), -4.0f, ActionPatrol::kBeat + ActionPatrol::kReach);
+}
+
 TEST_F(MovementTest, EscaperLeavesByTheRightEdgeWithoutItsLoad) {
     AI& thief = Villager({.job = Job::Farmer, .x = 17.0f});
     thief.mCharacterResources->AddResouceToInventory(Resource::Gems, 4);
