@@ -108,9 +108,10 @@ def promotions(view):
             break
     if view.resources["AncientText"] > 0 and view.built("AlchemistsCauldron") and view.count("Alchemist") == 0 \
             and view.count("StudyingTexts") == 0:
-        for index, worker in view.living():
-            if worker["trait"] == "Wise" and worker["job"] in ("IronMiner", "Farmer", "WoodGatherer", "CoalMiner",
-                                                              "Guard", "Wanderer"):
+        common = ("IronMiner", "Farmer", "WoodGatherer", "CoalMiner", "Guard", "Wanderer")
+        for index, worker in sorted(view.living(), key=lambda pair: pair[1]["job"] not in common):
+            if worker["trait"] == "Wise" and worker["job"] not in ("Warrior", "Scout", "Exploerer", "Alchemist",
+                                                                  "StudyingTexts", "Thief", "Insane"):
                 out.append((index, worker, "StudyingTexts"))
                 break
     return out
