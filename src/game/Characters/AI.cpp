@@ -403,6 +403,11 @@ void AI::OnDayPhaseChange(DayPhase newPhase) {
         if (myType == Job::StudyingTexts && active) StartRoutine(AlchemistCheck());
     }
     mIsSleepTime = !CanWorkNow(myType, newPhase);
+    // A phase change within working hours leaves a villager at its job's work
+    // to finish the run: restarting it at every change meant a run longer
+    // than a phase (a herdsman's or tanner's with a bag: 30 and 45 s against
+    // 30-s phases) never finished, and the food or skins it had taken were lost.
+    if (!mIsSleepTime && currentState == DefaultAction(myType) && currentState != CharacterState::Idle) return;
     OnIdle();
 }
 

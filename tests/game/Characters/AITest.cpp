@@ -113,6 +113,24 @@ TEST_F(AITest, ExhaustedVillagerSleepsThroughTheNextPhase) {
     EXPECT_EQ(worker.GetCurrentState(), CharacterState::Wakeup);
 }
 
+// A phase change within working hours lets a run finish: a herdsman with a
+// bag works 30 s, as long as a phase, and restarted at every change it once
+// never brought a skin home while the food it had taken was gone.
+TEST_F(AITest, AWorkRunGoesOnThroughAPhaseChangeInWorkingHours) {
+    clock->currentPhase = DayPhase::Dawn;
+    SetStock(Resource::Food, 2);
+    AI& herdsman = Villager({.job = Job::Herdsman, .held = {Item::LeatherBag}});  // capacity 2: a 20-s run
+    ASSERT_GE(RunUntil([&] { return manager.Started(CharacterState::WorkInPasture) == 1; }, 20.0), 0.0);
+    RunFor(10.0);
+    PhaseChange(*clock, DayPhase::Day);
+    EXPECT_EQ(herdsman.GetCurrentState(), CharacterState::WorkInPasture);
+    EXPECT_GE(RunUntil([&] { return Stock(Resource::Skin) == 2; }, 30.0), 0.0);
+    EXPECT_EQ(manager.Started(CharacterState::WorkInPasture), 1);
+    // The end of working hours still sends it to bed.
+    PhaseChange(*clock, DayPhase::Dusk);
+    EXPECT_EQ(herdsman.GetCurrentState(), CharacterState::Sleep);
+}
+
 TEST_F(AITest, HitsLoseTheArmourAndKnockBackOrKill) {
     struct Case {
         const char* name;
