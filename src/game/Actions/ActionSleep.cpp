@@ -41,6 +41,11 @@ engine::Routine ActionSleep::Sleep(Character& character, CharacterResources& res
     caller.OnStateExit();
 }
 
+void ActionSleep::OnActorDisabled() {
+    if (mIsUsingBuilding && mBuilding != nullptr) mBuilding->StopUsingBuilding();
+    mIsUsingBuilding = false;
+}
+
 void ActionSleep::OnExit() {
     if (mIsUsingBuilding && mBuilding != nullptr) mBuilding->StopUsingBuilding();
     mIsUsingBuilding = false;

@@ -21,6 +21,7 @@ public:
     void OnStart(engine::GameObject* target, Character& character, CharacterItems& items,
                  CharacterResources& resources, CharacterAudio& audio, AIInterface& caller) override;
     void OnExit() override;
+    void OnActorDisabled() override;
 
 private:
     engine::Routine Sleep(Character& character, CharacterResources& resources, CharacterAudio& audio,

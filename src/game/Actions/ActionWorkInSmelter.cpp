@@ -36,6 +36,11 @@ engine::Routine ActionWorkInSmelter::Work(Character& character, CharacterItems& 
     caller.OnStateExit();
 }
 
+void ActionWorkInSmelter::OnActorDisabled() {
+    if (mIsUsingBuilding && mBuilding != nullptr) mBuilding->StopUsingBuilding();
+    mIsUsingBuilding = false;
+}
+
 void ActionWorkInSmelter::OnExit() {
     if (mCaller != nullptr) mCaller->ProcessEnded(CharacterState::WorkInSmelter);
     if (mIsUsingBuilding && mBuilding != nullptr) mBuilding->StopUsingBuilding();

@@ -19,6 +19,7 @@ public:
     void OnStart(engine::GameObject* target, Character& character, CharacterItems& items,
                  CharacterResources& resources, CharacterAudio& audio, AIInterface& caller) override;
     void OnExit() override;
+    void OnActorDisabled() override;
 
 private:
     engine::Routine Work(Character& character, CharacterItems& items, CharacterResources& resources,

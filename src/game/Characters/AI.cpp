@@ -97,6 +97,8 @@ void AI::OnEnable() {
 }
 
 void AI::OnDisable() {
+    // A sleeper switched off leaves the shelter (its count of users falls).
+    if (IAction* current = At(actions, currentState).get()) current->OnActorDisabled();
     mDayPhaseSubscription.Reset();
     mEnemiesSubscription.Reset();
     mThievesSubscription.Reset();

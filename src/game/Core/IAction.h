@@ -38,6 +38,11 @@ public:
     virtual void OnStart(engine::GameObject* target, Character& character, CharacterItems& items,
                          CharacterResources& resources, CharacterAudio& audio, AIInterface& caller) = 0;
     virtual void OnExit() = 0;
+    // The actor's object was switched off during a run (a hunter leaving, an
+    // explorer sailing, a villager retired): its routine is gone without any
+    // call, so the action gives back what the run holds, such as a place in a
+    // building. Nothing is reported: the actor is leaving, not finishing.
+    virtual void OnActorDisabled() {}
 };
 
 // An actor's action objects, one slot per state; the states its kind does not

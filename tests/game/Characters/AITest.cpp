@@ -131,6 +131,21 @@ TEST_F(AITest, AWorkRunGoesOnThroughAPhaseChangeInWorkingHours) {
     EXPECT_EQ(herdsman.GetCurrentState(), CharacterState::Sleep);
 }
 
+// A sleeper switched off (gone hunting, sailing, retired) leaves the
+// shelter: its count of sleepers, which lights the shelter's indicator, once
+// stayed raised for good.
+TEST_F(AITest, ASleeperSwitchedOffLeavesTheShelter) {
+    clock->currentPhase = DayPhase::Night;
+    AI& sleeper = Villager({.job = Job::Farmer, .x = -4.0f});
+    ASSERT_EQ(sleeper.GetCurrentState(), CharacterState::Sleep);
+    ASSERT_GE(RunUntil([&] { return shelter->GetNumberOfWorkersUsingThisBuilding() == 1; }, 10.0), 0.0);
+    sleeper.gameObject().SetActive(false);
+    EXPECT_EQ(shelter->GetNumberOfWorkersUsingThisBuilding(), 0);
+    sleeper.gameObject().SetActive(true);
+    sleeper.ChangeState(CharacterState::Idle, nullptr);  // the run's exit gives nothing back twice
+    EXPECT_EQ(shelter->GetNumberOfWorkersUsingThisBuilding(), 0);
+}
+
 TEST_F(AITest, HitsLoseTheArmourAndKnockBackOrKill) {
     struct Case {
         const char* name;
