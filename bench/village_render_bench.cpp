@@ -9,6 +9,7 @@
 //
 //   village_render_bench --benchmark_repetitions=5
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,9 +18,11 @@
 #include <string>
 #include <unistd.h>
 
+#include "engine/Art/ArtCache.h"
 #include "engine/Art/SvgLibrary.h"
 #include "engine/Core/Log.h"
 #include "engine/Engine.h"
+#include "engine/Platform/Window.h"
 #include "engine/Render/Renderer.h"
 #include "engine/Storage/PreferenceStore.h"
 #include "engine/Render/Camera.h"
@@ -137,6 +140,54 @@ BENCHMARK(BM_VillageFrame)
     ->Args({2400, 1080, 1, 1})
     ->Args({1280, 720, 0, 0})
     ->Args({1280, 720, 1, 0})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The busiest village in a window on SDL's OpenGL renderer (Mesa's
+// llvmpipe on a machine without a graphics device), drawn and shown: its
+// time beside BM_VillageFrame's software frame, its draw calls and texture
+// switches. Needs a display (an Xvfb); skipped without one.
+void BM_VillageFrameAccelerated(benchmark::State& state) {
+    const engine::PixelSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    const bool night = state.range(2) != 0;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError("no display for a window");
+        return;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    Village village;
+    village.Enter();
+    village.RunTo(night ? game::DayPhase::Night : game::DayPhase::Day, night ? 3.0f : 12.0f);
+    std::unique_ptr<engine::Window> window = engine::Window::Create("village bench", size);
+    std::unique_ptr<engine::Renderer> renderer = window ? engine::Renderer::CreateForWindow(*window, false) : nullptr;
+    if (!renderer || renderer->backendName() != "opengl") {
+        state.SkipWithError("no OpenGL renderer for the window");
+        return;
+    }
+    for (int i = 0; i < 300; ++i) {
+        village.engine().Frame(kFrame);
+        renderer->RenderFrame(village.engine().scenes());
+        renderer->Present();
+    }
+    for (auto _ : state) {
+        village.engine().Frame(kFrame);
+        const auto start = std::chrono::steady_clock::now();
+        renderer->RenderFrame(village.engine().scenes());
+        renderer->Present();
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    const engine::RenderStats& frame = renderer->lastFrameStats();
+    state.counters["drawCalls"] = frame.drawCalls;
+    state.counters["textureSwitches"] = frame.textureSwitches;
+    state.counters["atlasPages"] = static_cast<double>(renderer->art().pages());
+    renderer.reset();
+    window.reset();
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+}
+BENCHMARK(BM_VillageFrameAccelerated)
+    ->ArgNames({"w", "h", "night"})
+    ->Args({1280, 720, 0})
+    ->Args({1280, 720, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

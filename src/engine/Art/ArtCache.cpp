@@ -4,30 +4,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "engine/Art/Image.h"
 #include "engine/Art/SvgLibrary.h"
 #include "engine/Core/Log.h"
+#include "engine/Render/Sdl/AtlasPages.h"
 #include "engine/Render/Sdl/SdlTexture.h"
 
 namespace engine {
 
-Texture MakeTexture(SDL_Renderer* renderer, const Image& image) {
-    SDL_Texture* texture =
-        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
-    if (texture == nullptr) {
-        Log::Error("cannot make a ", image.width, "x", image.height, " texture: ", SDL_GetError());
-        return {};
-    }
-    if (SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4) != 0) {
-        Log::Error("cannot fill a texture: ", SDL_GetError());
-        SDL_DestroyTexture(texture);
-        return {};
-    }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    Texture made = WrapSdlTexture(texture, image.width, image.height);
+namespace {
+
+// What the drawers want to know of a picture: its opaque rows at the
+// bottom, the box of what it holds.
+void Describe(Texture& made, const Image& image) {
     int row = image.height;
     while (row > 0) {
         const std::uint32_t* line = &image.pixels[static_cast<std::size_t>(row - 1) * image.width];
@@ -45,6 +38,58 @@ Texture MakeTexture(SDL_Renderer* renderer, const Image& image) {
         }
     }
     if (right >= left) made.SetContent({left, top, right - left + 1, bottom - top + 1});
+}
+
+bool Accelerated(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return renderer != nullptr && SDL_GetRendererInfo(renderer, &info) == 0 && info.name != nullptr &&
+           std::strcmp(info.name, "software") != 0;
+}
+
+}  // namespace
+
+ArtCache::ArtCache(SDL_Renderer* renderer) : mRenderer(renderer) {
+    if (Accelerated(renderer)) mPages = std::make_unique<AtlasPages>(renderer);
+}
+
+ArtCache::~ArtCache() {
+    mFiles.clear();
+    mPages.reset();
+}
+
+void ArtCache::Clear() {
+    mFiles.clear();
+    mBytes = 0;
+    if (mPages) mPages->Reset();
+}
+
+std::size_t ArtCache::pages() const { return mPages ? mPages->pages() : 0; }
+
+Texture ArtCache::Make(const Image& image) {
+    if (!mPages) return MakeTexture(mRenderer, image);
+    std::optional<Texture> placed = mPages->Place(image);
+    Texture made = placed ? std::move(*placed) : MakeTexture(mRenderer, image);
+    if (placed) Describe(made, image);
+    // Drawn by the graphics library only: no copy of the pixels is kept.
+    made.SetPixels(nullptr);
+    return made;
+}
+
+Texture MakeTexture(SDL_Renderer* renderer, const Image& image) {
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+    if (texture == nullptr) {
+        Log::Error("cannot make a ", image.width, "x", image.height, " texture: ", SDL_GetError());
+        return {};
+    }
+    if (SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.width * 4) != 0) {
+        Log::Error("cannot fill a texture: ", SDL_GetError());
+        SDL_DestroyTexture(texture);
+        return {};
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    Texture made = WrapSdlTexture(texture, image.width, image.height);
+    Describe(made, image);
     made.SetPixels(std::make_shared<const BlitPicture>(image.pixels, image.width, image.height));
     return made;
 }
@@ -126,15 +171,21 @@ const Texture& ArtCache::Find(std::string_view path, const Variant& variant, boo
             const Texture& untinted = Find(path, plain, flipX, flipY, degrees);
             if (const BlitPicture* pixels = untinted.pixels(); pixels != nullptr && &untinted != &mPlaceholder) {
                 image = Image{pixels->width(), pixels->height(), pixels->pixels()};
-                ApplyTint(*image, variant.tint);
+            } else if (&untinted != &mPlaceholder) {
+                // Pictures of an accelerated renderer keep no pixels: drawn again.
+                const std::string& artPath = file->first;
+                image = degrees == 0.0f
+                            ? SvgLibrary::Get().Rasterize(artPath, variant.width, variant.height, flipX, flipY)
+                            : SvgLibrary::Get().RasterizeTurned(artPath, variant.width, variant.height, degrees, flipX);
             }
+            if (image) ApplyTint(*image, variant.tint);
         } else {
             const std::string& artPath = file->first;
             image = degrees == 0.0f
                         ? SvgLibrary::Get().Rasterize(artPath, variant.width, variant.height, flipX, flipY)
                         : SvgLibrary::Get().RasterizeTurned(artPath, variant.width, variant.height, degrees, flipX);
         }
-        if (image) entry.texture = MakeTexture(mRenderer, *image);
+        if (image) entry.texture = Make(*image);
         entry.isPlaceholder = !entry.texture.valid();
         mBytes += BytesOf(entry);
         found = file->second.emplace(variant, std::move(entry)).first;
@@ -161,6 +212,8 @@ void ArtCache::EndFrame() {
         });
     }
     if (mBytes > mBudget) KeepWithinBudget();
+    // Pages full: the art starts again on empty pages (once a scene, if at all).
+    if (mPages && mPages->full()) Clear();
 }
 
 std::size_t ArtCache::BytesOf(const Entry& entry) {

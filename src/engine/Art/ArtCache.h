@@ -6,6 +6,7 @@
 // cannot be drawn gets a magenta-and-black checker, so the fault is seen.
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -20,10 +21,16 @@ struct SDL_Surface;
 namespace engine {
 
 struct Image;
+class AtlasPages;
 
 class ArtCache {
 public:
-    explicit ArtCache(SDL_Renderer* renderer) : mRenderer(renderer) {}
+    // On an accelerated renderer the pictures go into shared pages
+    // (AtlasPages) and keep no copy of their pixels for the engine.
+    explicit ArtCache(SDL_Renderer* renderer);
+    ~ArtCache();
+    ArtCache(const ArtCache&) = delete;
+    ArtCache& operator=(const ArtCache&) = delete;
 
     const Texture& Get(std::string_view artPath, PixelSize size, bool flipX = false, bool flipY = false);
     // The picture at size, mirrored when flipX, turned by degrees clockwise
@@ -42,14 +49,13 @@ public:
     // frames, and the least recently used ones while the pictures held take
     // more than the budget.
     void EndFrame();
-    void Clear() {
-        mFiles.clear();
-        mBytes = 0;
-    }
+    void Clear();
     // The pictures held, and the memory their pixels take (the texture's
     // and the engine's own copy).
     std::size_t size() const;
     std::size_t bytes() const { return mBytes; }
+    // The atlas pages held (accelerated renderers).
+    std::size_t pages() const;
     void SetBudget(std::size_t bytes) { mBudget = bytes; }
 
     static constexpr long kKeepFrames = 1800;
@@ -90,7 +96,11 @@ private:
     };
     const Texture& Find(std::string_view path, const Variant& variant, bool flipX, bool flipY, float degrees);
 
+    // The texture of a picture drawn: on a page, or of its own.
+    Texture Make(const Image& image);
+
     SDL_Renderer* mRenderer;
+    std::unique_ptr<AtlasPages> mPages;  // accelerated renderers only; outlives the pictures
     std::unordered_map<std::string, Variants, PathHash, std::equal_to<>> mFiles;
     Texture mPlaceholder;
     long mFrame = 0;

@@ -28,6 +28,8 @@ public:
         mOwner = owner;
     }
     const Texture* KeptFor(const void* owner) const { return mOwner == owner ? texture() : nullptr; }
+    // The target texture was drawn into again: frames that show it change.
+    void MarkRedrawn() { mTexture.MarkRedrawn(); }
 
 private:
     PixelSize mSize;

@@ -17,6 +17,7 @@
 #include "engine/Render/RenderTexture.h"
 #include "engine/Render/Renderable.h"
 #include "engine/Render/ScreenDrawable.h"
+#include "engine/Render/Sdl/AcceleratedRenderBackend.h"
 #include "engine/Render/Sdl/DirectRenderBackend.h"
 #include "engine/Render/Sdl/PanelCache.h"
 #include "engine/Render/Sdl/RendererChoice.h"
@@ -50,7 +51,11 @@ Renderer::Renderer(std::unique_ptr<SdlRenderBackend> sdl, std::shared_ptr<Worker
       mPanels(std::make_unique<PanelCache>(mSdl->sdl())),
       mRecord(std::make_unique<FrameRecord>()),
       mLast(std::make_unique<FrameRecord>()) {
-    if (mSdl->software()) mDirect = std::make_unique<DirectRenderBackend>(*mSdl, *mWorkers);
+    if (mSdl->software()) {
+        mDirect = std::make_unique<DirectRenderBackend>(*mSdl, *mWorkers);
+    } else {
+        mAccelerated = std::make_unique<AcceleratedRenderBackend>(*mSdl);
+    }
     CountInto(&mCounting);
     SelectBackend();
     if (!workers) sCurrent = this;
@@ -64,6 +69,7 @@ Renderer::~Renderer() {
     mPanels.reset();
     mArt.reset();
     mDirect.reset();
+    mAccelerated.reset();
     mSdl.reset();
 }
 
@@ -103,7 +109,9 @@ std::unique_ptr<Renderer> Renderer::CreateNested(PixelSize size, std::shared_ptr
 void Renderer::SelectBackend() {
     mOutput = mSdl->OutputSize();
     SDL_Surface* reachable = mDirect ? mSdl->ReachableSurface() : nullptr;
-    RenderBackend* next = reachable != nullptr ? static_cast<RenderBackend*>(mDirect.get()) : mSdl.get();
+    RenderBackend* next = reachable != nullptr ? static_cast<RenderBackend*>(mDirect.get())
+                          : mAccelerated         ? static_cast<RenderBackend*>(mAccelerated.get())
+                                                 : mSdl.get();
     if (mBackend != nullptr && mBackend != next) mBackend->Flush();
     if (mDirect) mDirect->SetSurface(reachable);
     mBackend = next;
@@ -159,6 +167,7 @@ void Renderer::RedrawChanges() {
 void Renderer::CountInto(RenderStats* stats) {
     mSdl->CountInto(stats);
     if (mDirect) mDirect->CountInto(stats);
+    if (mAccelerated) mAccelerated->CountInto(stats);
 }
 
 std::string Renderer::backendName() const { return mSdl->name(); }
@@ -188,9 +197,12 @@ void Renderer::RenderFrame(const SceneManager& scenes) {
             continue;
         }
         const Texture* picture = mSdl->TargetFor(*camera->targetTexture);
+        mBackend->Flush();  // what was gathered for the last picture lands there
         if (picture == nullptr || !mSdl->SetTarget(SdlTextureOf(*picture))) continue;
         SelectBackend();
         DrawWorld(scenes, *camera, /*withAmbient=*/false);
+        mBackend->Flush();
+        camera->targetTexture->MarkRedrawn();
     }
     mBackend->Flush();
     mSdl->SetTarget(output);
@@ -419,7 +431,8 @@ void Renderer::DrawNineSlice(const Texture& texture, const NineSliceBorders& bor
                                   static_cast<int>(dx[column + 1] - dx[column]), static_cast<int>(dy[row + 1] - dy[row])};
         }
     }
-    if (const Texture* panel = mPanels->Find(texture, cells, tint)) {
+    // An accelerated renderer draws the nine cells as triangles of one batch.
+    if (const Texture* panel = mAccelerated ? nullptr : mPanels->Find(texture, cells, tint)) {
         DrawTexture(*panel, std::nullopt, {dx[0], dy[0], static_cast<float>(cells.width), static_cast<float>(cells.height)});
         return;
     }

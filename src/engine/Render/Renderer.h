@@ -46,6 +46,7 @@
 
 namespace engine {
 
+class AcceleratedRenderBackend;
 class ArtCache;
 class Camera;
 class DirectRenderBackend;
@@ -148,6 +149,12 @@ public:
     // The camera whose picture is being drawn now; nullptr in the screen layer.
     const Camera* drawingCamera() const { return mDrawingCamera; }
     ArtCache& art() { return *mArt; }
+    // Whether turned and tinted pictures cost nothing more to draw than
+    // plain ones (an accelerated renderer: the turn is in the geometry, the
+    // tint in the vertices), so drawers ask for upright, untinted art and
+    // turn and tint it as they draw (DrawTextureEx) instead of asking for
+    // pictures made turned or tinted.
+    bool turnsInGeometry() const { return mAccelerated != nullptr; }
     // This renderer's state of that kind for the frame being drawn, made on
     // first use and cleared as each frame begins and ends.
     template <class State>
@@ -194,6 +201,7 @@ private:
     std::unique_ptr<SdlRenderBackend> mSdl;
     std::shared_ptr<WorkerPool> mWorkers;
     std::unique_ptr<DirectRenderBackend> mDirect;  // with SDL's software renderer only
+    std::unique_ptr<AcceleratedRenderBackend> mAccelerated;  // with any other
     RenderBackend* mBackend = nullptr;             // the one drawing now
     PixelSize mOutput;
     std::vector<PixelRect> mClips;

@@ -24,11 +24,23 @@ Texture::Texture(NativeTexture* texture, int width, int height)
 
 void Texture::MarkRedrawn() { mSerial = NextSerial(); }
 
-Texture::~Texture() { Destroy(mTexture); }
+Texture Texture::InPage(NativeTexture* page, int x, int y, int width, int height) {
+    Texture texture(page, width, height);
+    texture.mPageX = x, texture.mPageY = y;
+    texture.mOwned = false;
+    return texture;
+}
+
+Texture::~Texture() {
+    if (mOwned) Destroy(mTexture);
+}
 
 Texture::Texture(Texture&& other) noexcept
     : mTexture(std::exchange(other.mTexture, nullptr)),
       mSerial(std::exchange(other.mSerial, 0)),
+      mPageX(other.mPageX),
+      mPageY(other.mPageY),
+      mOwned(other.mOwned),
       mWidth(other.mWidth),
       mHeight(other.mHeight),
       mOpaqueFrom(other.mOpaqueFrom),
@@ -37,9 +49,10 @@ Texture::Texture(Texture&& other) noexcept
 
 Texture& Texture::operator=(Texture&& other) noexcept {
     if (this != &other) {
-        Destroy(mTexture);
+        if (mOwned) Destroy(mTexture);
         mTexture = std::exchange(other.mTexture, nullptr);
         mSerial = std::exchange(other.mSerial, 0);
+        mPageX = other.mPageX, mPageY = other.mPageY, mOwned = other.mOwned;
         mWidth = other.mWidth;
         mHeight = other.mHeight;
         mOpaqueFrom = other.mOpaqueFrom;

@@ -18,6 +18,9 @@ class Texture {
 public:
     Texture() = default;
     Texture(NativeTexture* texture, int width, int height);
+    // A picture that is a part of a page shared by many (an atlas), its
+    // top-left corner at (x, y) of the page; the page is not owned.
+    static Texture InPage(NativeTexture* page, int x, int y, int width, int height);
     ~Texture();
     Texture(Texture&& other) noexcept;
     Texture& operator=(Texture&& other) noexcept;
@@ -25,6 +28,9 @@ public:
     Texture& operator=(const Texture&) = delete;
 
     NativeTexture* native() const { return mTexture; }
+    // Where the picture lies in its native texture (0, 0 unless in a page).
+    int pageX() const { return mPageX; }
+    int pageY() const { return mPageY; }
     // Tells this picture from every other one made in this run, and from
     // what it showed before it was drawn into again (MarkRedrawn): a frame
     // compared with the last (FrameRecord) knows by it whether a picture
@@ -57,6 +63,8 @@ public:
 private:
     NativeTexture* mTexture = nullptr;
     std::uint64_t mSerial = 0;
+    int mPageX = 0, mPageY = 0;
+    bool mOwned = true;
     int mWidth = 0;
     int mHeight = 0;
     int mOpaqueFrom = 0;

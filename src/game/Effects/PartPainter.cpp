@@ -37,6 +37,15 @@ engine::ScreenRect PartPainter::Paint(engine::Renderer& renderer, const engine::
     // pixels from its top-left corner.
     const float pivotX = (part.mirror ? 1.0f - info.pivot.x : info.pivot.x) * static_cast<float>(width);
     const float pivotY = (1.0f - info.pivot.y) * static_cast<float>(height);
+    if (renderer.turnsInGeometry()) {
+        // Turned and tinted as it is drawn: the upright picture, the pivot
+        // at the anchor, the turn unrounded.
+        const engine::Texture& upright = renderer.art().Get(part.art, {width, height}, part.mirror);
+        const engine::ScreenRect dst{std::round(anchor.x - pivotX), std::round(anchor.y - pivotY),
+                                     static_cast<float>(width), static_cast<float>(height)};
+        renderer.DrawTextureEx(upright, dst, part.degrees, {pivotX, pivotY}, false, false, part.color, part.additive);
+        return dst;
+    }
     const float degrees = RoundAngle(part.degrees);
     const bool baked = part.bakeTint;
     const engine::Texture& texture =
