@@ -141,12 +141,13 @@ enum class InterfaceElements : std::int32_t {
     DawnIn = 125,
     FirstDayHints = 126,
     CraftingNeedsWorkshop = 127,
+    RATE_US = 128,
 };
 
 template <>
 struct EnumTraits<InterfaceElements> {
     static constexpr std::int32_t kFirstValue = 0;
-    static constexpr std::array<std::string_view, 128> kNames{
+    static constexpr std::array<std::string_view, 129> kNames{
         "ACTIONS", "BUILD", "CRAFT", "WORKERS", "TRADE", "ATTACK", "SKIN_BEAST", "GATHER_WOOD",
         "WORK_IN_FARM", "WORK_IN_IRON_MINE", "CLEAR_WESTERN_PATH", "EXPLORE_DUNGEON",
         "DuskToMidnight", "OPEN_TEMPLE_GATE", "TALK_TO_STRANGER", "GIVE_FOOD",
@@ -166,7 +167,7 @@ struct EnumTraits<InterfaceElements> {
         "SPECIAL_THANKS_TO", "CONTROLLER", "VIDEO_OPTIONS", "SOUND", "FULLSCREEN", "MUSIC",
         "V_SYNC", "APPLY", "ON", "OFF", "IgnoresFPS_settings_if_ON", "LEFT_TAB", "RIGHT_TAB",
         "RESOURCE_NAMES", "CHANGE_SELECTION", "BACK_or_Cancel", "SELECT", "MOVE_CAMERA", "AutoSave",
-        "UnequipItem", "TribesmenKilled", "CollectLoot", "RestoredFromAnEarlierSave", "ProgressSinceDawnWillBeLost", "HealthOf", "EarnedOn", "SlotNumber", "DuskIn", "DawnIn", "FirstDayHints", "CraftingNeedsWorkshop"};
+        "UnequipItem", "TribesmenKilled", "CollectLoot", "RestoredFromAnEarlierSave", "ProgressSinceDawnWillBeLost", "HealthOf", "EarnedOn", "SlotNumber", "DuskIn", "DawnIn", "FirstDayHints", "CraftingNeedsWorkshop", "RATE_US"};
 };
 
 }  // namespace game

@@ -22,6 +22,8 @@
 #include "game/UI/Menu/SettingsConfig.h"
 #include "game/UI/Menu/HintsOnOff.h"
 #include "game/UI/Menu/SoundAndMusicOnOff.h"
+#include "game/UI/Menu/RateGamePersian.h"
+#include "game/UI/Menu/RateUsEnable.h"
 #include "game/UI/Menu/TargetFrameRate.h"
 #include "game/UI/Menu/ToggleGamepadOnOff.h"
 #include "game/UI/Menu/VideoController.h"
@@ -146,6 +148,16 @@ void BuildOptions(GameObject& canvas, const SettingsScreens::Host& host, Setting
     rating.rateButton = &rate.gameObject();
     rating.buttonClick = config.buttonClick;
     OnClick(host, rate, [&rating] { rating.OnRateUsClick(); });
+    // The Persian edition's own rate button, for the alternative store.
+    engine::Button& rateUs = MenuWidgets::KeyButton(*dialog.panel, "RateUs", InterfaceElements::RATE_US);
+    MenuWidgets::Place(rateUs.gameObject(), {0.5f, 0.0f}, {0.0f, 520.0f}, {420.0f, 90.0f});
+    auto& persianRating = dialog.root->AddComponent<RateGamePersian>();
+    persianRating.buttonClick = config.buttonClick;
+    OnClick(host, rateUs, [&persianRating] { persianRating.OnRateUsClicked(); });
+    auto& rateUsShown = dialog.root->AddComponent<RateUsEnable>();
+    rateUsShown.target = &rateUs.gameObject();
+    rateUsShown.beside = &rate.gameObject();
+    built.rateUs = &rateUsShown;
 
     engine::Button& back = BackButton(*dialog.panel);
     OnClick(host, back, host.closeOptions);
@@ -312,6 +324,7 @@ void BuildAbout(GameObject& canvas, const SettingsScreens::Host& host, SettingsS
 }  // namespace
 
 void SettingsScreens::Built::Relabel() const {
+    if (rateUs != nullptr) rateUs->Refresh();
     if (sound != nullptr) sound->UpdateUI();
     if (gamepad != nullptr) gamepad->UpdateUI();
     if (resolution != nullptr) resolution->UpdateUI();

@@ -25,6 +25,7 @@ class UIGroup;
 
 namespace game {
 
+class RateUsEnable;
 class ScreenResolution;
 class SoundAndMusicOnOff;
 class ToggleGamepadOnOff;
@@ -48,7 +49,9 @@ public:
         SoundAndMusicOnOff* sound = nullptr;
         ToggleGamepadOnOff* gamepad = nullptr;
         ScreenResolution* resolution = nullptr;
-        // Rewrites the composed labels (after a change of language).
+        RateUsEnable* rateUs = nullptr;
+        // Rewrites the composed labels and shows the language's own
+        // buttons (after a change of language).
         void Relabel() const;
     };
 

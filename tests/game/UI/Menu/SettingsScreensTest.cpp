@@ -3,15 +3,20 @@
 // and anti-aliasing stepping round, the sound and music switches muting
 // their own buses and storing their keys, the gamepad choice stored only
 // when flipped, the rate button from day 7, the store switch hiding the
-// frame-rate option and the rate button, the about links from the file.
+// frame-rate option and the rate button, the Persian edition's rate button,
+// the about links from the file.
 
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Time.h"
+#include "engine/Platform/AndroidStaticCall.h"
 #include "engine/Platform/UrlOpener.h"
+#include "engine/UI/RectTransform.h"
 #include "engine/UI/UIText.h"
+#include "game/Core/EnumNames.h"
 #include "game/Audio/SoundController.h"
 #include "game/Input/DetectGamepad.h"
 #include "game/Input/InputStack.h"
+#include "game/Localization/LocalizationController.h"
 #include "game/Services/StoreConfig.h"
 #include "game/Services/TurnOffPlayStore.h"
 #include "game/UI/Menu/MenuTestScene.h"
@@ -161,6 +166,43 @@ TEST_F(SettingsScreensTest, TheStoreSwitchHidesTheFrameRateOptionAndTheRateButto
         Press("Panel/Video");
         Frames(35);
         EXPECT_EQ(Shown("Frames/Sixty").has_value(), !off);
+    }
+}
+
+// The Persian edition's rate button shows in Persian only, beside the
+// ordinary one when that shows too, and makes the alternative store's call.
+TEST_F(SettingsScreensTest, ThePersianRateButtonShowsInPersianAndCallsTheAlternativeStore) {
+    struct Case {
+        game::Languages language;
+        int gameDays;
+        bool persianButton;
+        bool starsButton;
+    };
+    const Case cases[] = {{game::Languages::English, 7, false, true},
+                          {game::Languages::Persian, 0, true, false},
+                          {game::Languages::Persian, 7, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(game::EnumName(c.language)) + " on day " + std::to_string(c.gameDays));
+        StoreGame(game::SaveSlots::SaveSlot1, c.gameDays, false);
+        saves().currentSlot = game::SaveSlots::SaveSlot1;
+        OpenMenu();
+        game::LocalizationController::GetInstance()->SetCurrentLanguage(c.language);
+        Press("Buttons/Options");
+        Frames(35);
+        const auto rateUs = Shown("Panel/RateUs");
+        const auto stars = Shown("Panel/RateGame");
+        EXPECT_EQ(rateUs.has_value(), c.persianButton);
+        EXPECT_EQ(stars.has_value(), c.starsButton);
+        if (rateUs && stars) {
+            const auto x = [](const engine::UIControlInfo& control) {
+                return control.object->GetComponent<engine::RectTransform>()->anchoredPosition.x;
+            };
+            EXPECT_GE(x(*rateUs) - x(*stars), 420.0f) << "side by side (420 wide each), not on top";
+        }
+        if (!rateUs) continue;
+        Press("Panel/RateUs");
+        const game::StoreConfig& config = game::StoreConfig::Get();
+        EXPECT_EQ(engine::AndroidStaticCall::lastCalled(), config.alternativeStoreClass + "." + config.alternativeStoreMethod);
     }
 }
 
