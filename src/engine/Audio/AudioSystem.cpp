@@ -125,9 +125,14 @@ std::shared_ptr<const Sound> AudioSystem::SoundFor(const std::string& source) {
 }
 
 int AudioSystem::PlaySource(const AudioEventDefinition& definition, const std::string& source, bool loop) {
-    if (definition.stream && !source.starts_with("synth:")) {
+    // Silence needs only a file's length, which its header tells: decoding
+    // every sound a headless game plays would cost more than the game itself.
+    const bool lengthOnly = mBackend->silent() && source.ends_with(".ogg");
+    if ((definition.stream || lengthOnly) && !source.starts_with("synth:")) {
         const int voice = mBackend->PlayStream(Assets::Path("audio") / source, loop, 0.0f, 0.0f);
-        if (voice < 0 && mReported.insert(source).second) Log::Error("the sound '", source, "' cannot be streamed; its event is silent");
+        if (voice < 0 && mReported.insert(source).second) {
+            Log::Error("the sound '", source, "' cannot be ", lengthOnly ? "read" : "streamed", "; its event is silent");
+        }
         return voice;
     }
     return mBackend->Play(SoundFor(source), loop, 0.0f, 0.0f);

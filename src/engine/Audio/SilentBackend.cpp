@@ -14,7 +14,9 @@ int SilentBackend::Play(const std::shared_ptr<const Sound>& sound, bool loop, fl
 }
 
 int SilentBackend::PlayStream(const std::filesystem::path& file, bool loop, float volume, float) {
-    const float seconds = OggReader::Duration(file);
+    auto known = mLengths.find(file);
+    if (known == mLengths.end()) known = mLengths.emplace(file, OggReader::Duration(file)).first;
+    const float seconds = known->second;
     if (seconds < 0.0f) return -1;
     const int id = mNext++;
     mVoices[id] = Voice{seconds, loop, volume};

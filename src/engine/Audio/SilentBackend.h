@@ -3,6 +3,7 @@
 // nothing is heard, but voices keep their volumes and end after their
 // sound's length, so the game above behaves exactly as with sound.
 
+#include <filesystem>
 #include <map>
 
 #include "engine/Audio/AudioBackend.h"
@@ -28,6 +29,8 @@ private:
         float volume = 1.0f;
     };
     std::map<int, Voice> mVoices;
+    // Each streamed file's length, read once from its header.
+    std::map<std::filesystem::path, float> mLengths;
     int mNext = 1;
 };
 
