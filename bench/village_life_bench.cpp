@@ -1,7 +1,8 @@
 // The village's people at headless speed: the cost of one frame of a village
 // with 40 workers at work while a wave of 15 monsters fights among them; the
 // wall time of one whole 120-s game day at 1/60-s frames; and how a frame's
-// cost grows with the number of actors (10, 40, 400).
+// cost grows with the number of actors (10, 40, 400), in a fight and with
+// workers alone.
 //
 // Two villages are measured. "World" is the real "world" scene of a new game,
 // reached as the game reaches it (boot, main menu, new game), with the
@@ -184,6 +185,24 @@ BENCHMARK(BM_VillageFrame)
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);
 BENCHMARK(BM_VillageFrame)
+    ->ArgsProduct({{10, 40, 400}, {1}})
+    ->Unit(benchmark::kMicrosecond)
+    ->Complexity(benchmark::oN);
+
+// Workers alone, no fight: what each villager costs by itself, apart from
+// the contacts of a crowd (a monster touches more villagers the denser the
+// strip, so a fight's cost grows with both counts at once).
+void BM_WorkersFrame(benchmark::State& state) {
+    const int workers = static_cast<int>(state.range(0));
+    Village village(SceneOf(state));
+    village.AddWorkers(workers);
+    village.HoldTheDay();
+    for (int i = 0; i < 120; ++i) village.Step();
+    for (auto _ : state) village.Step();
+    state.SetComplexityN(workers);
+    state.SetLabel(SceneOf(state));
+}
+BENCHMARK(BM_WorkersFrame)
     ->ArgsProduct({{10, 40, 400}, {1}})
     ->Unit(benchmark::kMicrosecond)
     ->Complexity(benchmark::oN);

@@ -123,14 +123,28 @@ void TriggerSystem::RefreshSweep() {
 // (a counting sort) and only each bucket, a box's few partners, is sorted.
 void TriggerSystem::FindOverlaps() {
     mFound.clear();
-    for (std::size_t i = 0; i < mSweep.size(); ++i) {
+    // A box that meets nothing can only be met: from it the sweep steps
+    // straight from one box that meets something to the next, so a crowd
+    // of such boxes is never walked box by box.
+    const std::size_t count = mSweep.size();
+    mNextMeeting.resize(count + 1);
+    mNextMeeting[count] = count;
+    for (std::size_t k = count; k-- > 0;) mNextMeeting[k] = mSweep[k].meets != 0 ? k : mNextMeeting[k + 1];
+    auto test = [this](const SweepEntry& first, const SweepEntry& second) {
+        if (first.object == second.object) return;
+        if ((first.meets & second.layer) == 0 && (second.meets & first.layer) == 0) return;
+        if (first.minY <= second.maxY && second.minY <= first.maxY) {
+            mFound.push_back({first.id < second.id ? first.rank : second.rank, Key(first.id, second.id)});
+        }
+    };
+    for (std::size_t i = 0; i < count; ++i) {
         const SweepEntry& first = mSweep[i];
-        for (std::size_t j = i + 1; j < mSweep.size() && mSweep[j].minX <= first.maxX; ++j) {
-            const SweepEntry& second = mSweep[j];
-            if (first.object == second.object) continue;
-            if ((first.meets & second.layer) == 0 && (second.meets & first.layer) == 0) continue;
-            if (first.minY <= second.maxY && second.minY <= first.maxY) {
-                mFound.push_back({first.id < second.id ? first.rank : second.rank, Key(first.id, second.id)});
+        if (first.meets != 0) {
+            for (std::size_t j = i + 1; j < count && mSweep[j].minX <= first.maxX; ++j) test(first, mSweep[j]);
+        } else {
+            for (std::size_t j = mNextMeeting[i + 1]; j < count && mSweep[j].minX <= first.maxX;
+                 j = mNextMeeting[j + 1]) {
+                test(first, mSweep[j]);
             }
         }
     }

@@ -76,6 +76,7 @@ private:
     // Step's working lists, kept between frames for their capacity.
     std::vector<FoundPair> mFound;
     std::vector<std::size_t> mBucketEnds;
+    std::vector<std::size_t> mNextMeeting;  // from each sweep index, the next box that meets something
     std::vector<PairKey> mCurrent;
     std::vector<PairKey> mExits;
     std::vector<PairKey> mEnters;
