@@ -9,26 +9,13 @@ binary=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-python3 - "$binary" "$work" <<'PY'
-import json, subprocess, sys
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
+import sys
+from harness import Game, check, finish
 
 binary, work = sys.argv[1], sys.argv[2]
-failures = []
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-
-process = subprocess.Popen([binary, "--headless", "--console", "--seed", "3", "--data-dir", work],
-                           stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                           text=True, bufsize=1)
-
-def send(**command):
-    process.stdin.write(json.dumps(command) + "\n")
-    answer = json.loads(process.stdout.readline())
-    if not answer.get("ok"):
-        failures.append("command failed: %s -> %s" % (command, answer))
-    return answer
+game = Game(binary, work, seed=3, strict=True)
+send = game.send
 
 def camera():
     return send(cmd="state")["camera"]
@@ -49,10 +36,7 @@ def settle():
     send(cmd="frames", n=240)
     return camera()
 
-send(cmd="until", scene="MainMenu", max_seconds=5)
-send(cmd="frames", n=2)
-send(cmd="new_game", slot="SaveSlot1")
-send(cmd="until", phase="Dawn", max_seconds=5)
+game.start("SaveSlot1")
 send(cmd="frames", n=30)
 
 start = camera()
@@ -99,11 +83,6 @@ before = camera()["x"]
 drag(640, 240, y=700)
 check(abs(settle()["x"] - before) < 1e-4, "a drag on the interface does not move the camera")
 
-process.stdin.close()
-process.wait(timeout=30)
-check(process.returncode == 0, "the game ends cleanly")
-if failures:
-    print("\n".join("FAIL: " + f for f in failures))
-    sys.exit(1)
-print("camera drag: all checks passed")
+check(game.close() == 0, "the game ends cleanly")
+finish("camera drag")
 PY

@@ -12,33 +12,14 @@ binary=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-python3 - "$binary" "$work" <<'PY'
-import json, subprocess, sys
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
+import json, sys
+from harness import Game, check, failures, finish
 
 binary, work = sys.argv[1], sys.argv[2]
-failures = []
 
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-
-class Game:
-    def __init__(self, data_dir, seed):
-        self.process = subprocess.Popen([binary, "--headless", "--console", "--seed", str(seed), "--data-dir", data_dir],
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                        text=True, bufsize=1)
-
-    def send(self, **command):
-        self.process.stdin.write(json.dumps(command) + "\n")
-        return json.loads(self.process.stdout.readline())
-
-    def dungeon(self):
-        return self.send(cmd="state")["dungeon"]
-
-    def close(self):
-        self.process.stdin.close()
-        self.process.wait(timeout=30)
-        return self.process.returncode
+def dungeon(game):
+    return game.state()["dungeon"]
 
 def worker(name, job, items, look):
     has, slots = [False] * 4, [0] * 4
@@ -83,7 +64,7 @@ def play(game, leave_after_first_room):
     """Plays room after room; answers what was done and the last snapshot."""
     done, fights = [], {}
     for _ in range(800):
-        d = game.dungeon()
+        d = dungeon(game)
         if d["hud"]["panel"] not in ("hud", "fading"):
             return done, d
         choices = offered(d)
@@ -99,7 +80,7 @@ def play(game, leave_after_first_room):
             fights[room] = fights.get(room, 0) + 1
             for _ in range(40):
                 game.send(cmd="advance", seconds=0.5)
-                if not game.dungeon()["enemies"]:
+                if not dungeon(game)["enemies"]:
                     break
             continue
         found = d["loot"]["resources"] or d["loot"]["items"]
@@ -116,13 +97,13 @@ def play(game, leave_after_first_room):
                 break
         game.send(cmd="advance", seconds=0.3)
     failures.append("the run did not end")
-    return done, game.dungeon()
+    return done, dungeon(game)
 
 def names(workers):
     return [w["mName"] for w in workers]
 
 # ---- A whole expedition ----------------------------------------------------
-game = Game(work + "/first", 2)
+game = Game(binary, work + "/first", seed=2)
 village(game)
 before = json.loads(game.send(cmd="prefs")["prefs"]["SaveSlot1"])
 done, last = play(game, False)
@@ -133,7 +114,7 @@ check(any(p == "SearchPile" for p, _ in done), "a pile is searched")
 check(any(p == "OpenTreasure" for p, _ in done), "a sack is opened")
 check(game.send(cmd="until", dungeonPanel="dungeonOver", max_seconds=2)["met"], "the end panel shows")
 game.send(cmd="advance", seconds=4)
-d = game.dungeon()
+d = dungeon(game)
 loot = d["loot"]
 rows = len(loot["resources"]) + len(loot["items"])
 check(rows > 0 and d["hud"]["lootRows"] == rows, "the end panel lists every kind of loot")
@@ -161,7 +142,7 @@ if alchemist_lived:
 check(game.close() == 0, "the first game ends cleanly")
 
 # The stored village loads the same.
-game = Game(work + "/first", 2)
+game = Game(binary, work + "/first", seed=2)
 check(game.send(cmd="until", scene="MainMenu", max_seconds=5)["met"], "the game starts again")
 game.send(cmd="frames", n=2)
 check(game.send(cmd="continue", slot="SaveSlot1")["ok"], "the slot continues")
@@ -171,7 +152,7 @@ check(names(again["workerSaveData"]) == expected and again["dungonesCleared"] ==
 check(game.close() == 0, "the reload ends cleanly")
 
 # ---- A retreat with the first find ----------------------------------------------
-game = Game(work + "/second", 5)
+game = Game(binary, work + "/second", seed=5)
 village(game)
 before = json.loads(game.send(cmd="prefs")["prefs"]["SaveSlot1"])
 done, last = play(game, True)
@@ -186,8 +167,5 @@ for kind, quantity in loot["resources"].items():
 check(stored["dungonesCleared"] == 0, "a retreat clears no dungeon")
 check(game.close() == 0, "the second game ends cleanly")
 
-if failures:
-    print("\n".join(failures))
-    sys.exit(1)
-print("dungeon run: all checks passed")
+finish("dungeon run")
 PY

@@ -12,22 +12,15 @@ binary=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-python3 - "$binary" "$work" "${BATTLE_SHOTS:-}" <<'PY'
-import json, os, shutil, subprocess, sys
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" "${BATTLE_SHOTS:-}" <<'PY'
+import json, os, shutil, sys
+import harness
+from harness import check, finish
 binary, work, shots = sys.argv[1], sys.argv[2], sys.argv[3]
-failures = []
-def check(condition, what):
-    if not condition:
-        failures.append(what)
 
-class Game:
+class Game(harness.Game):
     def __init__(self, data, seed):
-        self.p = subprocess.Popen([binary, "--headless", "--console", "--seed", str(seed), "--data-dir", data],
-                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    def __call__(self, **command):
-        self.p.stdin.write(json.dumps(command) + "\n")
-        self.p.stdin.flush()
-        return json.loads(self.p.stdout.readline())
+        super().__init__(binary, data, seed=seed)
     def battle(self):
         return self(cmd="state")["battle"]
     def until(self, test, seconds):
@@ -42,9 +35,6 @@ class Game:
                 # The game writes inside its data folder; the picture is moved out after.
                 picture = "%s-%dx%d.png" % (name, w, h)
                 shutil.move(self(cmd="screenshot", path=picture, width=w, height=h)["path"], os.path.join(shots, picture))
-    def close(self):
-        self.p.stdin.close()
-        self.p.wait(timeout=30)
 
 def prepared(name, sword, armour, hardcore=False):
     """A data dir whose SaveSlot1 holds a stored game at these titan levels."""
@@ -138,7 +128,7 @@ check(b["screen"] == "victory", "the victory screen follows three seconds after 
 check(g(cmd="state")["time"]["scale"] == 0.0, "the victory screen stops the clock")
 g.shoot("victory")
 music = g(cmd="state")["music"]
-check(music is None or music.get("transition") == 237.0, "the dragon's death leaves the soundtrack at 237: %s" % music)
+check(music is not None and music["transition"] == 237.0, "the dragon's death leaves the soundtrack at 237: %s" % music)
 sounds = b["sounds"]
 for path in ("event:/Battle/DragonChargesLaser", "event:/Battle/TitanLandsOnDragon", "event:/Battle/TitanStabsDragon",
              "event:/Battle/DragonDeath"):
@@ -192,7 +182,5 @@ g(cmd="frames", n=3)
 check(g(cmd="scene")["scene"] == "MainMenu", "and reached")
 g.close()
 
-for f in failures:
-    print("FAIL:", f)
-sys.exit(1 if failures else 0)
+finish("final battle")
 PY

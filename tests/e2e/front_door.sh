@@ -70,13 +70,10 @@ input='{"cmd":"until","scene":"MainMenu","max_seconds":5}
 
 printf '%s\n' "$input" | "$binary" --headless --console --data-dir "$work/data" >"$work/answers" 2>"$work/stderr"
 
-python3 - "$work/answers" <<'PY'
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$work/answers" <<'PY'
 import json, sys
+from harness import check, finish
 answers = [json.loads(line) for line in open(sys.argv[1])]
-failures = []
-def check(condition, what):
-    if not condition:
-        failures.append(what)
 
 (menu, continue_word, day_word, hardcore_word, _intro, start, _slide, new_game, _choice, normal, cutscene_state,
  early_skip, _delay, tap_down, tap_up, _tapped, skip, in_village, dawn, pause, quit, quit_yes, back_in_menu,
@@ -134,8 +131,5 @@ check(hardcore_state["scene"] == "startCutscene" and hardcore_state["currentSlot
       and hardcore_state["slot"]["isHardCore"] is True, "a hardcore game starts in slot 3 with its story")
 check(played_through["met"] and 30 < played_through["seconds"] < 40, "the story goes on to the village by itself")
 
-for failure in failures:
-    print("FAIL:", failure)
-print("front door:", "1 passed, 0 failed" if not failures else "0 passed, 1 failed")
-sys.exit(1 if failures else 0)
+finish("front door")
 PY

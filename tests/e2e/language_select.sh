@@ -37,15 +37,12 @@ printf '%s\n' '{"cmd":"until","scene":"MainMenu","max_seconds":5}' '{"cmd":"stat
 "$binary" --headless --console --data-dir "$work/data" <"$work/first" >"$work/answers1" 2>"$work/stderr1"
 "$binary" --headless --console --data-dir "$work/data" <"$work/second" >"$work/answers2" 2>"$work/stderr2"
 
-python3 - "$work/answers1" "$work/answers2" "${languages[@]}" <<'PY'
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$work/answers1" "$work/answers2" "${languages[@]}" <<'PY'
 import json, sys
+from harness import check, finish
 first = [json.loads(line) for line in open(sys.argv[1])]
 second = [json.loads(line) for line in open(sys.argv[2])]
 languages = sys.argv[3:]
-failures = []
-def check(condition, what):
-    if not condition:
-        failures.append(what)
 
 def shown(answer):
     # Each control or label by its last three names ("Language/Panel/Back").
@@ -75,8 +72,5 @@ check(again["met"], "the second run reaches the main menu")
 check(state["language"] == languages[-1], "the second run starts in " + languages[-1] + ", not " + str(state.get("language")))
 check(shown(ui).get("FirstScreen/Buttons/Start") == start["text"], "the first screen speaks the kept language")
 
-for failure in failures:
-    print("FAIL:", failure)
-print("language select:", "1 passed, 0 failed" if not failures else "0 passed, 1 failed")
-sys.exit(1 if failures else 0)
+finish("language select")
 PY

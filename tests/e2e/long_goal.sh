@@ -13,23 +13,13 @@ binary=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-python3 - "$binary" "$work" "${LONG_GOAL_SHOTS:-}" <<'PY'
-import json, os, shutil, subprocess, sys
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" "${LONG_GOAL_SHOTS:-}" <<'PY'
+import json, os, shutil, sys
+from harness import Game, check, finish
 binary, work, shots = sys.argv[1], sys.argv[2], sys.argv[3]
-failures = []
-def check(condition, what):
-    if not condition:
-        failures.append(what)
 
-p = subprocess.Popen([binary, "--headless", "--console", "--seed", "5", "--data-dir", work],
-                     stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-def g(**command):
-    p.stdin.write(json.dumps(command) + "\n")
-    p.stdin.flush()
-    answer = json.loads(p.stdout.readline())
-    if not answer.get("ok"):
-        failures.append("%s failed: %s" % (command, answer))
-    return answer
+game = Game(binary, work, seed=5, strict=True)
+g = game.send
 def shoot(name):
     if shots:
         # The game writes inside its data folder; the picture is moved out after.
@@ -135,10 +125,6 @@ g(cmd="frames", n=3)
 s = state()
 check(s["scene"] == "MainMenu" and s["time"]["scale"] == 1.0, "the sheet goes home with the clock running")
 
-p.stdin.close()
-p.wait()
-if failures:
-    print("\n".join("FAIL: " + f for f in failures))
-    sys.exit(1)
-print("long goal: all checks passed")
+check(game.close() == 0, "the game ends cleanly")
+finish("long goal")
 PY

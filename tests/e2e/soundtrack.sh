@@ -39,14 +39,11 @@ input='{"cmd":"until","scene":"MainMenu","max_seconds":5}
 printf '%s\n' "$input" | "$binary" --headless --console --data-dir "$work/data" 2>/dev/null >"$work/answers"
 printf '%s\n' '{"cmd":"frames","n":3}' '{"cmd":"state"}' | "$binary" --headless --console --data-dir "$work/data" 2>/dev/null >"$work/again"
 
-python3 - "$work/answers" "$work/again" <<'PY'
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$work/answers" "$work/again" <<'PY'
 import json, sys
+from harness import check, finish
 answers = [json.loads(line) for line in open(sys.argv[1])]
 again = [json.loads(line) for line in open(sys.argv[2])]
-failures = []
-def check(condition, what):
-    if not condition:
-        failures.append(what)
 bad = [a for a in answers if not a.get("ok")]
 check(not bad, f"every command succeeds: {bad}")
 states = [a["music"] for a in answers if "music" in a]
@@ -68,8 +65,5 @@ prefs = next((a["prefs"] for a in answers if "prefs" in a), {})
 check(prefs.get("Music") == 0 and prefs.get("Sound") == 1, f"the switches are stored: {prefs}")
 later = next((a["music"] for a in again if "music" in a), None)
 check(later is not None and later["buses"]["bus:/Music"]["mute"] and later["music"] is False, "a new run starts with the music off")
-if failures:
-    print("\n".join("FAIL: " + f for f in failures))
-    sys.exit(1)
-print("soundtrack: all checks passed")
+finish("soundtrack")
 PY

@@ -12,49 +12,20 @@ binary=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-python3 - "$binary" "$work" <<'PY'
-import json, subprocess, sys
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
+import sys
+from harness import Game, check, finish
 
 binary, work = sys.argv[1], sys.argv[2]
-failures = []
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
 
 BUILDINGS = ["Hearthglow", "Farm", "Pasture", "Tannery", "IronMine", "Forge", "CoalMine", "Steelworks", "Shipyard",
              "Workshop", "AlchemistsCauldron", "SolarForge", "HutByTheTemple", "WoodenBridge", "HutByTheWoods",
              "HutByTheRiver", "Shelter", "RestoreTemple"]
 
-class Game:
-    def __init__(self, data_dir):
-        self.process = subprocess.Popen([binary, "--headless", "--console", "--seed", "3", "--data-dir", data_dir],
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                        text=True, bufsize=1)
-        self.transcript = []
-
-    def send(self, **command):
-        self.process.stdin.write(json.dumps(command) + "\n")
-        line = self.process.stdout.readline()
-        self.transcript.append(line)
-        return json.loads(line)
-
-    def state(self):
-        return self.send(cmd="state")
-
-    def close(self):
-        self.process.stdin.close()
-        self.process.wait(timeout=30)
-        return self.process.returncode
-
 def play(data_dir):
-    game = Game(data_dir)
+    game = Game(binary, data_dir, seed=3)
     check(game.send(cmd="trade", city=0)["ok"] is False, "trade outside the village fails")
-    game.send(cmd="until", scene="MainMenu", max_seconds=5)
-    game.send(cmd="frames", n=2)
-    game.send(cmd="set_pref", key="FirstDayHints", int=0)  # the message line is this script's alone
-    game.send(cmd="new_game", slot="SaveSlot1")
-    game.send(cmd="until", phase="Dawn", max_seconds=5)
+    game.start("SaveSlot1", first_day_hints=False)  # the message line is this script's alone
     state = game.state()
     check(state["cities"] == [] and state["stranger"] == {"present": False, "waiting": False},
           "a new game knows no city and has no stranger")
@@ -149,8 +120,5 @@ def play(data_dir):
 first = play(work + "/a")
 second = play(work + "/b")
 check(first == second, "the same seed and commands answer the same bytes")
-for failure in failures:
-    print("FAILED:", failure)
-print("trade and visitors:", len(failures), "failed")
-sys.exit(1 if failures else 0)
+finish("trade and visitors")
 PY

@@ -2,8 +2,7 @@
 # Village life through the real binary. A new game: the player character
 # gathers wood and builds the Hearthglow (a task given meanwhile is dropped);
 # two wanderers come and greet the fire; the first night brings exactly one
-# wolf (out at dusk), which walks to the fire, is fought, and dies or flees at
-# dawn. Then a
+# wolf (out at dusk), which walks to the fire, is fought and killed. Then a
 # hardcore game: a wolf's bite takes the player character to 0 health, the
 # game is over, and the slot is gone from the store at once. The same seed and
 # commands answer the same bytes.
@@ -12,51 +11,19 @@ binary=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-python3 - "$binary" "$work" <<'PY'
-import json, subprocess, sys
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
+import sys
+from harness import Game, check, finish
 
 binary, work = sys.argv[1], sys.argv[2]
-failures = []
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-
-class Game:
-    def __init__(self, data_dir):
-        self.process = subprocess.Popen([binary, "--headless", "--console", "--seed", "7", "--data-dir", data_dir],
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                        text=True, bufsize=1)
-        self.transcript = []
-
-    def send(self, **command):
-        self.process.stdin.write(json.dumps(command) + "\n")
-        line = self.process.stdout.readline()
-        self.transcript.append(line)
-        return json.loads(line)
-
-    def state(self):
-        return self.send(cmd="state")
-
-    def close(self):
-        self.process.stdin.close()
-        self.process.wait(timeout=30)
-        return self.process.returncode
-
-def start(game, slot, hardcore):
-    check(game.send(cmd="until", scene="MainMenu", max_seconds=5)["met"], "the game reaches the main menu")
-    game.send(cmd="frames", n=2)  # the menu reads the slots on its first frame
-    game.send(cmd="set_pref", key="FirstDayHints", int=0)  # the message line is this script's alone
-    check(game.send(cmd="new_game", slot=slot, hardcore=hardcore)["ok"], "a new game starts in " + slot)
-    check(game.send(cmd="until", phase="Dawn", max_seconds=5)["met"], "the village opens at dawn")
 
 def wolves(state):
     return [enemy for enemy in state["enemies"] if enemy["type"] == "Wolf"]
 
 # ---- A normal game: the first day and night --------------------------------
 def first_day_and_night(data_dir):
-    game = Game(data_dir)
-    start(game, "SaveSlot1", False)
+    game = Game(binary, data_dir, seed=7)
+    game.start("SaveSlot1", first_day_hints=False)  # the message line is this script's alone
     answer = game.send(cmd="command", state="GatherWood")
     check(answer == {"ok": True, "state": "GatherWood"}, "the player character goes to gather wood")
     refused = game.send(cmd="build", building="Hearthglow")
@@ -102,12 +69,14 @@ def first_day_and_night(data_dir):
     check(closest < 4.0, "the wolf comes up to the fire")
     check(fought, "the wolf is fought")
     state = game.state()
-    fled = not killed and state["enemies"] == []
-    check(killed or fled, "the wolf dies or has fled by dawn")
-    check(state["slot"]["wolvesKilled"] == (1 if killed else 0), "a killed wolf is counted")
+    # The player character at the fire outfights a lone wolf: with this seed
+    # and these orders it falls before dawn, and nothing is left of the night.
+    check(killed and "Dead" in seen_states, "the wolf is killed before dawn")
+    check(state["enemies"] == [], "no monster is left at dawn")
+    check(state["slot"]["wolvesKilled"] == 1, "the killed wolf is counted")
     check(state["player"]["alive"], "the player character lives through the first night")
     shown = state["messages"]["shown"]
-    check(not killed or "MonsterKilledByVillagers" in shown, "the kill is told")
+    check("MonsterKilledByVillagers" in shown, "the kill is told")
     check(game.close() == 0, "the console ends cleanly")
     return game.transcript
 
@@ -116,8 +85,8 @@ second = first_day_and_night(work + "/b")
 check(first == second, "the same seed and commands answer the same bytes")
 
 # ---- A hardcore game lost to a wolf's bite ----------------------------------
-game = Game(work + "/c")
-start(game, "SaveSlot2", True)
+game = Game(binary, work + "/c", seed=7)
+game.start("SaveSlot2", hardcore=True, first_day_hints=False)
 check("SaveSlot2" in game.send(cmd="prefs")["prefs"], "the hardcore slot is stored at its first dawn")
 check(game.send(cmd="until", phase="Night", max_seconds=120)["met"], "night falls")
 health = game.state()["player"]["health"]
@@ -134,16 +103,12 @@ check(dead, "the wolf's bite kills the player character")
 check(state["player"]["health"] <= 0, "its health is gone")
 game.send(cmd="advance", seconds=1.5)
 state = game.state()
-# The screen is the village interface's; where the scene has it, it must show.
-check(state.get("villageScreen") in (None, "gameOver"), "the game-over screen shows")
+check(state["villageScreen"] == "gameOver", "the game-over screen shows")
 check(state["slot"] is None, "the hardcore slot is no longer played")
 check("SaveSlot2" not in game.send(cmd="prefs")["prefs"], "the hardcore slot is deleted from the store")
 refused = game.send(cmd="command", state="GatherWood")
 check(not refused["ok"] and "dead" in refused["error"], "a dead player character takes no tasks")
 check(game.close() == 0, "the console ends cleanly")
 
-for failure in failures:
-    print("FAILED:", failure)
-print("village life:", "ok" if not failures else str(len(failures)) + " failed")
-sys.exit(1 if failures else 0)
+finish("village life")
 PY

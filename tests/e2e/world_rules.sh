@@ -33,13 +33,10 @@ first=$(run a)
 second=$(run b)
 printf '%s\n' "$first" >"$work/answers"
 
-python3 - "$work/answers" <<'PY'
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$work/answers" <<'PY'
 import json, sys
+from harness import check, finish
 answers = [json.loads(line) for line in open(sys.argv[1])]
-failures = []
-def check(condition, what):
-    if not condition:
-        failures.append(what)
 
 (no_stock, menu, new_game, dawn1, prefs1, state1, dawn2, prefs2, add, remove, item, marble,
  set_pref, damaged, new_damaged, resume, state2, prefs3) = answers
@@ -84,9 +81,7 @@ check(resume == {"ok": True, "slot": "SaveSlot1", "scene": "world"}, "the other 
 check(state2["saveSlots"] == {"SaveSlot1": "game", "SaveSlot2": "damaged", "SaveSlot3": "empty"}, "the slots show their state")
 check(prefs3["prefs"]["SaveSlot2"] == "{not json", "the damaged slot is stored unchanged")
 
-for failure in failures:
-    print("FAIL: " + failure)
-sys.exit(1 if failures else 0)
+finish("world rules")
 PY
 [[ "$first" == "$second" ]] || { echo "FAIL: two runs differ"; exit 1; }
 echo "world rules: 1 passed, 0 failed"
