@@ -10,14 +10,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
 
+#include "RenderBenchLoops.h"
 #include "engine/Animation/Animator.h"
-#include "engine/Art/SvgLibrary.h"
 #include "engine/Core/Log.h"
 #include "engine/Engine.h"
 #include "engine/Render/Renderer.h"
@@ -113,16 +112,8 @@ void BM_BattleFrame(benchmark::State& state) {
     auto renderer = engine::Renderer::CreateOffscreen(size);
     // Five seconds first: every picture and every turn of every part in the
     // clips that play is rasterized, as after the first moments of a fight.
-    for (int i = 0; i < 300; ++i) {
-        battle.Frame();
-        renderer->RenderFrame(battle.engine().scenes());
-    }
-    for (auto _ : state) {
-        battle.Frame();
-        const auto start = std::chrono::steady_clock::now();
-        renderer->RenderFrame(battle.engine().scenes());
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    bench::WarmUp(battle.engine(), *renderer, 300, [&] { battle.Frame(); });
+    bench::TimeDrawing(state, battle.engine(), *renderer, [&] { battle.Frame(); });
 }
 BENCHMARK(BM_BattleFrame)
     ->ArgNames({"w", "h", "moment"})
@@ -139,26 +130,7 @@ BENCHMARK(BM_BattleFrame)
 // rasterizes what it shows (nothing cached: the SVG documents are parsed
 // again and the renderer is new).
 void BM_EnterBossFight(benchmark::State& state) {
-    double build = 0.0, firstFrame = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine::SvgLibrary::Get().Clear();
-        Battle battle;
-        auto renderer = engine::Renderer::CreateOffscreen({1280, 720});
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        battle.Enter();
-        const auto built = std::chrono::steady_clock::now();
-        renderer->RenderFrame(battle.engine().scenes());
-        const auto drawn = std::chrono::steady_clock::now();
-        build += std::chrono::duration<double, std::milli>(built - start).count();
-        firstFrame += std::chrono::duration<double, std::milli>(drawn - built).count();
-        state.PauseTiming();
-        renderer.reset();
-        state.ResumeTiming();
-    }
-    state.counters["build_ms"] = benchmark::Counter(build, benchmark::Counter::kAvgIterations);
-    state.counters["first_frame_ms"] = benchmark::Counter(firstFrame, benchmark::Counter::kAvgIterations);
+    bench::TimeEntering<Battle>(state);
 }
 BENCHMARK(BM_EnterBossFight)->Unit(benchmark::kMillisecond)->Iterations(5);
 

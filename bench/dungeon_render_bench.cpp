@@ -9,13 +9,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <unistd.h>
 
-#include "engine/Art/SvgLibrary.h"
+#include "RenderBenchLoops.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
 #include "engine/Engine.h"
@@ -92,16 +91,8 @@ void BM_DungeonFrame(benchmark::State& state) {
     auto renderer = engine::Renderer::CreateOffscreen(size);
     // The party walks in and closes on the monsters (two and a half
     // seconds): every picture and pose in view is rasterized once.
-    for (int i = 0; i < 150; ++i) {
-        expedition.engine().Frame(kFrame);
-        renderer->RenderFrame(expedition.engine().scenes());
-    }
-    for (auto _ : state) {
-        expedition.engine().Frame(kFrame);
-        const auto start = std::chrono::steady_clock::now();
-        renderer->RenderFrame(expedition.engine().scenes());
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    bench::WarmUp(expedition.engine(), *renderer, 150, [&] { expedition.engine().Frame(kFrame); });
+    bench::TimeDrawing(state, expedition.engine(), *renderer, [&] { expedition.engine().Frame(kFrame); });
     state.counters["monsters"] = static_cast<double>(expedition.Monsters());
 }
 BENCHMARK(BM_DungeonFrame)
@@ -114,26 +105,7 @@ BENCHMARK(BM_DungeonFrame)
 // Entering: nothing cached (the SVG documents are parsed again and the
 // renderer is new).
 void BM_EnterDungeon(benchmark::State& state) {
-    double build = 0.0, firstFrame = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine::SvgLibrary::Get().Clear();
-        Expedition expedition;
-        auto renderer = engine::Renderer::CreateOffscreen({1280, 720});
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        expedition.Enter();
-        const auto built = std::chrono::steady_clock::now();
-        renderer->RenderFrame(expedition.engine().scenes());
-        const auto drawn = std::chrono::steady_clock::now();
-        build += std::chrono::duration<double, std::milli>(built - start).count();
-        firstFrame += std::chrono::duration<double, std::milli>(drawn - built).count();
-        state.PauseTiming();
-        renderer.reset();
-        state.ResumeTiming();
-    }
-    state.counters["build_ms"] = benchmark::Counter(build, benchmark::Counter::kAvgIterations);
-    state.counters["first_frame_ms"] = benchmark::Counter(firstFrame, benchmark::Counter::kAvgIterations);
+    bench::TimeEntering<Expedition>(state);
 }
 BENCHMARK(BM_EnterDungeon)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -18,8 +18,8 @@
 #include <string>
 #include <unistd.h>
 
+#include "RenderBenchLoops.h"
 #include "engine/Art/ArtCache.h"
-#include "engine/Art/SvgLibrary.h"
 #include "engine/Core/Log.h"
 #include "engine/Engine.h"
 #include "engine/Platform/Window.h"
@@ -109,16 +109,8 @@ void BM_VillageFrame(benchmark::State& state) {
     // Five seconds of play first: every picture in view is rasterized, and so
     // is every turn of every limb through the loops of the clips, as after
     // the first moments in the village.
-    for (int i = 0; i < 300; ++i) {
-        village.engine().Frame(kFrame);
-        renderer->RenderFrame(village.engine().scenes());
-    }
-    for (auto _ : state) {
-        village.engine().Frame(kFrame);
-        const auto start = std::chrono::steady_clock::now();
-        renderer->RenderFrame(village.engine().scenes());
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    bench::WarmUp(village.engine(), *renderer, 300, [&] { village.engine().Frame(kFrame); });
+    bench::TimeDrawing(state, village.engine(), *renderer, [&] { village.engine().Frame(kFrame); });
     state.counters["villagers"] = busiest ? 40 : game::ShowcaseOptions{}.villagers;
     state.counters["monsters"] = busiest ? 15 : game::ShowcaseOptions{}.monsters;
     if (const game::DayNightController* clock = game::DayNightController::GetInstance()) {
@@ -221,16 +213,8 @@ void BM_VillageFrameWithout(benchmark::State& state) {
         for (engine::Canvas* canvas : scene.FindObjectsOfType<engine::Canvas>()) canvas->gameObject().SetActive(false);
     }
     auto renderer = engine::Renderer::CreateOffscreen({1280, 720});
-    for (int i = 0; i < 300; ++i) {
-        village.engine().Frame(kFrame);
-        renderer->RenderFrame(village.engine().scenes());
-    }
-    for (auto _ : state) {
-        village.engine().Frame(kFrame);
-        const auto start = std::chrono::steady_clock::now();
-        renderer->RenderFrame(village.engine().scenes());
-        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
+    bench::WarmUp(village.engine(), *renderer, 300, [&] { village.engine().Frame(kFrame); });
+    bench::TimeDrawing(state, village.engine(), *renderer, [&] { village.engine().Frame(kFrame); });
 }
 BENCHMARK(BM_VillageFrameWithout)
     ->ArgName("without")
@@ -242,26 +226,7 @@ BENCHMARK(BM_VillageFrameWithout)
 // first frame at 1280x720 rasterizes what it shows (nothing is cached: the
 // SVG documents are parsed again and the renderer is new).
 void BM_EnterVillage(benchmark::State& state) {
-    double build = 0.0, firstFrame = 0.0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine::SvgLibrary::Get().Clear();
-        Village village;
-        auto renderer = engine::Renderer::CreateOffscreen({1280, 720});
-        state.ResumeTiming();
-        const auto start = std::chrono::steady_clock::now();
-        village.Enter();
-        const auto built = std::chrono::steady_clock::now();
-        renderer->RenderFrame(village.engine().scenes());
-        const auto drawn = std::chrono::steady_clock::now();
-        build += std::chrono::duration<double, std::milli>(built - start).count();
-        firstFrame += std::chrono::duration<double, std::milli>(drawn - built).count();
-        state.PauseTiming();
-        renderer.reset();
-        state.ResumeTiming();
-    }
-    state.counters["build_ms"] = benchmark::Counter(build, benchmark::Counter::kAvgIterations);
-    state.counters["first_frame_ms"] = benchmark::Counter(firstFrame, benchmark::Counter::kAvgIterations);
+    bench::TimeEntering<Village>(state);
 }
 BENCHMARK(BM_EnterVillage)->Unit(benchmark::kMillisecond)->Iterations(5);
 
