@@ -24,33 +24,50 @@ constexpr float kRowGap = 10.0f;
 constexpr float kColumnGap = 28.0f;
 constexpr float kPicture = 80.0f;
 
-// One row: the picture, title and description, and the unlocked mark.
+// One row: the picture, title and description, the day it was earned, and
+// the unlocked mark; where they stand is LayOut's.
 engine::GameObject& MakeRow(engine::GameObject& rows, std::size_t index) {
     engine::GameObject& row = engine::UIBuilder::CreatePanel(rows, "Row" + std::to_string(index), "row").gameObject();
     row.GetComponent<engine::UIImage>()->raycastTarget = false;
-    MenuWidgets::Place(MenuWidgets::Picture(row, "Picture", "").gameObject(), {0.0f, 0.5f}, {16.0f, 0.0f},
-                       {kPicture, kPicture});
-    // Text between the picture and the mark: the title above the middle, the description below.
-    const float left = kPicture + 36.0f;
-    const float right = 84.0f;
-    // Three lines between the picture and the mark: the title, the
-    // description, and the day it was earned (empty while locked).
+    MenuWidgets::Picture(row, "Picture", "");
     engine::UIText& title = MenuWidgets::Text(row, "Title", "", "body", engine::TextAnchor::LowerLeft);
-    title.gameObject().GetComponent<engine::RectTransform>()->Stretch({left, 4.0f, right, 56.0f});
     title.shrinkToFit = true;
     engine::UIText& line = MenuWidgets::Text(row, "Description", "", "small", engine::TextAnchor::MiddleLeft);
-    line.gameObject().GetComponent<engine::RectTransform>()->Stretch({left, 42.0f, right, 28.0f});
     line.shrinkToFit = true;
     line.color = engine::Theme::Get().color("textMuted");
     engine::UIText& earned = MenuWidgets::Text(row, "Earned", "", "small", engine::TextAnchor::UpperLeft);
-    earned.gameObject().GetComponent<engine::RectTransform>()->Stretch({left, 70.0f, right, 4.0f});
     earned.shrinkToFit = true;
     earned.color = engine::Theme::Get().color("title");
-    MenuWidgets::Place(MenuWidgets::Icon(row, "Unlocked", "unlocked.svg").gameObject(), {1.0f, 0.5f}, {-18.0f, 0.0f},
-                       {52.0f, 52.0f});
-    MenuWidgets::Place(MenuWidgets::Icon(row, "Locked", "locked.svg").gameObject(), {1.0f, 0.5f}, {-18.0f, 0.0f},
-                       {52.0f, 52.0f});
+    MenuWidgets::Icon(row, "Unlocked", "unlocked.svg");
+    MenuWidgets::Icon(row, "Locked", "locked.svg");
     return row;
+}
+
+// The picture leads the row on the side the language is read from (the
+// right in Persian), the mark ends it, and between them three lines: the
+// title, the description, and the day it was earned (empty while locked).
+void LayOut(engine::GameObject& row, bool rightToLeft) {
+    const float lead = kPicture + 36.0f;  // from the reading side, past the picture
+    const float tail = 84.0f;             // from the far side, before the mark
+    const float side = rightToLeft ? 1.0f : 0.0f;
+    const float towards = rightToLeft ? -1.0f : 1.0f;  // the reading direction
+    MenuWidgets::Place(*row.Find("Picture"), {side, 0.5f}, {towards * 16.0f, 0.0f}, {kPicture, kPicture});
+    for (const char* mark : {"Unlocked", "Locked"}) {
+        MenuWidgets::Place(*row.Find(mark), {1.0f - side, 0.5f}, {-towards * 18.0f, 0.0f}, {52.0f, 52.0f});
+    }
+    struct Line {
+        const char* name;
+        float top, bottom;
+        engine::TextAnchor left, right;
+    };
+    for (const Line& line : {Line{"Title", 4.0f, 56.0f, engine::TextAnchor::LowerLeft, engine::TextAnchor::LowerRight},
+                             Line{"Description", 42.0f, 28.0f, engine::TextAnchor::MiddleLeft, engine::TextAnchor::MiddleRight},
+                             Line{"Earned", 70.0f, 4.0f, engine::TextAnchor::UpperLeft, engine::TextAnchor::UpperRight}}) {
+        engine::GameObject& label = *row.Find(line.name);
+        label.GetComponent<engine::RectTransform>()->Stretch(
+            {rightToLeft ? tail : lead, line.top, rightToLeft ? lead : tail, line.bottom});
+        label.GetComponent<engine::UIText>()->style.anchor = rightToLeft ? line.right : line.left;
+    }
 }
 
 // "Earned on 2026-12-30" for an unlocked achievement whose date is known.
@@ -75,6 +92,7 @@ void AchievementsUI::Show() {
     const std::vector<LocalGamesService::Achievement> list = LocalGamesService::Get().LoadAchievements(
         language != nullptr ? EnumName(language->GetCurrentLanguage()) : EnumName(Languages::English));
     const auto shown = [language](const std::string& text) { return language != nullptr ? language->PrepareText(text) : text; };
+    const bool rightToLeft = language != nullptr && language->GetCurrentLanguage() == Languages::Persian;
     const engine::Vector2 area = rows->GetComponent<engine::RectTransform>()->size();
     const float width = (area.x - kColumnGap) * 0.5f;
     // The pool of rows only grows; rows beyond the list are hidden.
@@ -87,8 +105,11 @@ void AchievementsUI::Show() {
         const bool unlocked = achievement.unlocked();
         const auto column = static_cast<float>(i / kRowsPerColumn);
         const auto line = static_cast<float>(i % kRowsPerColumn);
+        // Persian reads the columns from the right too.
+        const float x = column * (width + kColumnGap);
         row.GetComponent<engine::RectTransform>()->SetLayoutRect(
-            {column * (width + kColumnGap), line * (kRowHeight + kRowGap), width, kRowHeight});
+            {rightToLeft ? area.x - width - x : x, line * (kRowHeight + kRowGap), width, kRowHeight});
+        LayOut(row, rightToLeft);
         auto* picture = row.Find("Picture")->GetComponent<engine::UIImage>();
         picture->sprite = achievement.picture;
         // Locked achievements show as dark shapes of what they will be.

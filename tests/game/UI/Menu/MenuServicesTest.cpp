@@ -9,6 +9,8 @@
 #include <utility>
 
 #include "engine/Scene/GameObject.h"
+#include "engine/UI/RectTransform.h"
+#include "game/Localization/LocalizationController.h"
 #include "game/Services/GameCenter.h"
 #include "game/Core/GameServiceIds.h"
 #include "game/Services/LocalGamesService.h"
@@ -151,6 +153,30 @@ TEST_F(MenuServicesTest, TheAchievementsScreenShowsWhatIsUnlockedAndGivesTheMenu
     EXPECT_TRUE(Shown("LeaderboardScreen/Panel/Back").has_value());
     Press("Back");
     EXPECT_FALSE(Shown("LeaderboardScreen/Panel/Back").has_value());
+}
+
+// Persian reads the achievements from the right: the first column stands on
+// the right, each row's picture leads on its right and its mark ends it on
+// the left; the earned date keeps its order.
+TEST_F(MenuServicesTest, InPersianTheAchievementsReadFromTheRight) {
+    OpenMenu();
+    game::LocalizationController::GetInstance()->SetCurrentLanguage(game::Languages::Persian);
+    GameCenter::GetInstance()->PostAchievement("reachSecondDay", 100.0, 1);
+    Press("SignIn");
+    Frames(1);
+    Press("Achievements");
+    const auto* screen = mEngine.scenes().active()->FindObjectsOfType<game::AchievementsUI>().front();
+    const auto left = [screen](std::size_t row, const char* part) {
+        const engine::GameObject& entry = *screen->rows->children()[row];
+        const engine::GameObject* object = part == nullptr ? &entry : entry.Find(part);
+        return object->GetComponent<engine::RectTransform>()->rect().x;
+    };
+    EXPECT_GT(left(0, nullptr), left(6, nullptr)) << "the first column on the right";
+    EXPECT_GT(left(0, "Picture"), left(0, "Title"));
+    EXPECT_LT(left(0, "Unlocked"), left(0, "Title"));
+    const std::string earned = Shown("Rows/Row0/Earned")->text;
+    EXPECT_NE(earned.find(game::LocalGamesService::Today()), std::string::npos) << earned;
+    game::LocalizationController::GetInstance()->SetCurrentLanguage(game::Languages::English);
 }
 
 }  // namespace

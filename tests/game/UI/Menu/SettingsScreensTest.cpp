@@ -204,6 +204,7 @@ TEST_F(SettingsScreensTest, ThePersianRateButtonShowsInPersianAndCallsTheAlterna
         const game::StoreConfig& config = game::StoreConfig::Get();
         EXPECT_EQ(engine::AndroidStaticCall::lastCalled(), config.alternativeStoreClass + "." + config.alternativeStoreMethod);
     }
+    game::LocalizationController::GetInstance()->SetCurrentLanguage(game::Languages::English);
 }
 
 TEST(StoreConfigTest, TheSwitchAndTheRatingCallAreReadAndFaultyNamesRefused) {
