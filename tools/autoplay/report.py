@@ -111,6 +111,7 @@ def markdown(games, command):
     lines += ["", "## Survival by day", "", "| day | games not lost | players not yet dead once |", "|---|---|---|"]
     for day, alive, unhurt in survival(games, marks):
         lines.append("| %d | %d | %d |" % (day, alive, unhurt))
+    lines += extra_tables(games)
     walls = sorted(g["wall_seconds"] for g in games)
     memory = [g["peak_memory_kb"] for g in games if g.get("peak_memory_kb")]
     lines += ["", "## Cost", "",
@@ -118,6 +119,70 @@ def markdown(games, command):
                   cell(percentile(walls, 0.5)), cell(walls[-1]),
                   cell(round(max(memory) / 1024.0, 1) if memory else None))]
     return "\n".join(lines) + "\n"
+
+
+def day_row(label, days, total):
+    days = sorted(d for d in days if d is not None)
+    return "| %s | %d | %s | %s | %s | %s |" % (label, len(days), cell(days[0] if days else None),
+                                              cell(percentile(days, 0.5)), cell(percentile(days, 0.9)),
+                                              cell(days[-1] if days else None))
+
+
+def extra_tables(games):
+    """The buildings' days and the other figures the bot records (absent in older records)."""
+    recorded = [g for g in games if g.get("extra")]
+    if not recorded:
+        return []
+    lines = ["", "## Buildings (day built)", "", "| building | games | first | median | 90 % | last |",
+             "|---|---|---|---|---|---|"]
+    order = []
+    for game in recorded:
+        for name in sorted(game["extra"].get("built", {}), key=lambda n: game["extra"]["built"][n]):
+            if name not in order:
+                order.append(name)
+    medians = {}
+    for name in order:
+        days = sorted(g["extra"].get("built", {}).get(name) for g in recorded
+                      if g["extra"].get("built", {}).get(name) is not None)
+        medians[name] = percentile(days, 0.5)
+    for name in sorted(order, key=lambda n: medians[n]):
+        lines.append(day_row(name, [g["extra"].get("built", {}).get(name) for g in recorded], len(recorded)))
+    lines += ["", "## Other steps (day)", "", "| step | games | first | median | 90 % | last |",
+              "|---|---|---|---|---|---|"]
+    steps = [("explorer sails", "explorer_sailed"), ("first trade (ancient text)", "first_trade"),
+             ("first alchemist", "alchemist")]
+    for label, key in steps:
+        lines.append(day_row(label, [g["extra"].get(key) for g in recorded], len(recorded)))
+    sailed = [g for g in recorded if g["extra"].get("explorer_sailed") is not None]
+    on_time = sum(1 for g in sailed if g["milestones"].get("first_city") == g["extra"].get("explorer_due"))
+    fed = {}
+    for game in recorded:
+        for day in game["extra"].get("strangers_fed_on", []):
+            fed[day] = fed.get(day, 0) + 1
+    lines += ["", "## Other figures", "",
+              "| figure | value |", "|---|---|",
+              "| first city reported on the day the explorer was due (two days after sailing) | %d of %d |" % (
+                  on_time, len(sailed)),
+              "| strangers fed, by the day of their visit | %s |" % (
+                  ", ".join("day %d: %d" % (d, fed[d]) for d in sorted(fed)) or "none"),
+              "| villagers lost per game (median, most) | %s, %s |" % (
+                  cell(percentile(sorted(g["extra"].get("villagers_died", 0) for g in recorded), 0.5)),
+                  cell(max(g["extra"].get("villagers_died", 0) for g in recorded))),
+              "| thieves per game (median, most) | %s, %s |" % (
+                  cell(percentile(sorted(g["extra"].get("thieves", 0) for g in recorded), 0.5)),
+                  cell(max(g["extra"].get("thieves", 0) for g in recorded)))]
+    deaths = sorted(g.get("deaths", 0) for g in recorded)
+    restarts = sorted(g["battle_restarts"] for g in recorded if g.get("battle_restarts") is not None)
+    scores = sorted(g["score"] for g in recorded if g.get("score") is not None)
+    lines += ["| player deaths per game, retried ones included (median, most) | %s, %s |" % (
+                  cell(percentile(deaths, 0.5)), cell(deaths[-1] if deaths else None)),
+              "| battles lost before the won one (median, 90 %%, most) | %s, %s, %s |" % (
+                  cell(percentile(restarts, 0.5)), cell(percentile(restarts, 0.9)),
+                  cell(restarts[-1] if restarts else None)),
+              "| score on the sheet (lowest, median, highest) | %s, %s, %s |" % (
+                  cell(scores[0] if scores else None), cell(percentile(scores, 0.5)),
+                  cell(scores[-1] if scores else None))]
+    return lines
 
 
 def plots(games, out):

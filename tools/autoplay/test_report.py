@@ -61,6 +61,15 @@ class ReportOfThreeGames(unittest.TestCase):
         self.assertIn("| 10 | 2 | 1 |", self.table)
         self.assertIn("| 40 | 2 | 1 |", self.table)
 
+    def test_buildings_and_steps_from_the_games_that_recorded_them(self):
+        self.assertIn("| Farm | 2 | 2 | 2 | 3 | 3 |", self.table)
+        self.assertIn("| Shipyard | 2 | 12 | 12 | 18 | 18 |", self.table)
+        self.assertIn("| first trade (ancient text) | 2 | 16 | 16 | 24 | 24 |", self.table)
+        # Seed 3's city came on day 20, a day after its explorer was due.
+        self.assertIn("two days after sailing) | 1 of 2 |", self.table)
+        self.assertIn("| strangers fed, by the day of their visit | day 8: 2, day 21: 1 |", self.table)
+        self.assertIn("(median, 90 %, most) | 0, 8, 8 |", self.table)
+
     def test_plots_are_written_or_their_absence_is_said(self):
         try:
             import matplotlib  # noqa: F401
