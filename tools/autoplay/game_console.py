@@ -15,7 +15,7 @@ import time
 # or lets time pass. The bot's console refuses anything else, such as add_resource.
 PLAYER_COMMANDS = {"task", "build", "craft", "assign_job", "equip", "unequip", "command", "trade", "dungeon",
                    "battle", "quicktime", "press", "new_game"}
-READING_COMMANDS = {"state", "frames", "advance", "until", "log", "scene", "ui", "help"}
+READING_COMMANDS = {"state", "frames", "advance", "until", "log", "scene", "ui", "help", "screenshot"}
 
 
 class ConsoleError(RuntimeError):
