@@ -1,6 +1,7 @@
 #include "app/Console/ConsoleLine.h"
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "app/Console/CommandRegistry.h"
 #include "app/Console/InputText.h"
@@ -57,7 +58,8 @@ std::string AnswerConsoleLine(const std::string& line, const CommandRegistry& re
     if (!args.ok() && outcome.ok) outcome = CommandOutcome::Fail(args.error());
     if (!outcome.ok) return Failure(outcome.error);
     nlohmann::ordered_json answer = {{"ok", true}};
-    for (auto& [key, value] : outcome.fields.items()) answer[key] = value;
+    // Moved, not copied: a snapshot is a large tree.
+    for (auto& [key, value] : outcome.fields.items()) answer[key] = std::move(value);
     return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
