@@ -29,6 +29,9 @@ void CommandRegistry::SetStateField(const std::string& name, StateProvider provi
 
 nlohmann::ordered_json CommandRegistry::Snapshot() const {
     nlohmann::ordered_json snapshot = nlohmann::ordered_json::object();
+    // Room for every field first: an ordered object that grows copies its
+    // members (their keys are const), whole subtrees and all.
+    snapshot.get_ref<nlohmann::ordered_json::object_t&>().reserve(mStateFields.size());
     for (const auto& [name, provider] : mStateFields) snapshot[name] = provider ? provider() : nullptr;
     return snapshot;
 }

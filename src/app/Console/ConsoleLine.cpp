@@ -58,7 +58,8 @@ std::string AnswerConsoleLine(const std::string& line, const CommandRegistry& re
     if (!args.ok() && outcome.ok) outcome = CommandOutcome::Fail(args.error());
     if (!outcome.ok) return Failure(outcome.error);
     nlohmann::ordered_json answer = {{"ok", true}};
-    // Moved, not copied: a snapshot is a large tree.
+    // Moved, not copied, into room made first: a snapshot is a large tree.
+    answer.get_ref<nlohmann::ordered_json::object_t&>().reserve(outcome.fields.size() + 1);
     for (auto& [key, value] : outcome.fields.items()) answer[key] = std::move(value);
     return answer.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
