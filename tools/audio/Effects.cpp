@@ -112,6 +112,10 @@ std::map<std::string, Made> MakeEffects() {
         for (int i = 0; i < 4; ++i) Mix(start, Bell(1.6f, notes[i], {1.0f, 2.0f, 3.01f}, 0.5f, 0.3f), 0.5f, 0.12f * static_cast<float>(i));
         e["sfx/ui_menu_start"] = Stereo(start, 0.011f);
         mono("sfx/ui_score_line", Bell(0.8f, 880.0f, {1.0f, 2.0f, 2.99f}, 0.25f, 0.3f));
+        // Low health: a heartbeat, lub-dub, low and soft.
+        Buffer beat = Thump(0.16f, 95.0f, 48.0f, 0.04f);
+        Mix(beat, Thump(0.14f, 80.0f, 42.0f, 0.035f), 0.75f, 0.2f);
+        mono("sfx/ui_low_health", beat);
     }
     // People.
     {

@@ -70,6 +70,7 @@ void EventSystem::ChangeSelection(Selectable* selectable, bool reveal) {
 
 void EventSystem::Forget(Selectable& selectable) {
     if (mPressed == &selectable) mPressed = nullptr;
+    if (mHovered == &selectable) mHovered = nullptr;
     if (mFocusBeforePress == &selectable) mFocusBeforePress = nullptr;
     if (mSelected == &selectable) {
         mSelected = nullptr;
@@ -105,6 +106,22 @@ void EventSystem::ProcessPointer() {
     if (Input::GetMouseButtonDown(0)) PointerPressed(at);
     if (mPointerDown && (at.x != mLastPosition.x || at.y != mLastPosition.y)) PointerHeld(at);
     if (Input::GetMouseButtonUp(0) && mPointerDown) PointerReleased(at);
+    UpdateHover(at);
+}
+
+void EventSystem::UpdateHover(Vector2 at) {
+    if (mPointerDown || Input::cursorHidden()) {
+        mHovered = nullptr;
+        mHoverProbe = {-1.0f, -1.0f};  // probed afresh once the button is let go
+        return;
+    }
+    // Probed again only when the mouse moved or the interface changed under it.
+    const std::uint64_t generation = GameObject::hierarchyGeneration();
+    if (at.x == mHoverProbe.x && at.y == mHoverProbe.y && generation == mHoverGeneration) return;
+    mHoverProbe = at;
+    mHoverGeneration = generation;
+    const UIHit hit = UIHitTester::Raycast(at);
+    mHovered = hit.selectable != nullptr && hit.selectable->IsInteractable() ? hit.selectable : nullptr;
 }
 
 void EventSystem::PointerPressed(Vector2 at) {

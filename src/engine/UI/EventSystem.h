@@ -47,6 +47,9 @@ public:
     static bool IsPointerOverUIObject(float x, float y);
 
     Selectable* selected() const { return mSelected; }
+    // The interactable control under a mouse that moves with no button
+    // held, or nullptr: what a desktop player is about to click.
+    const Selectable* hovered() const { return mHovered; }
     // Moves the focus (nullptr: none), with the lost and gained callbacks, and
     // scrolls the scroll views around the control to show it.
     void SetSelected(Selectable* selectable);
@@ -69,6 +72,7 @@ public:
 private:
     void ChangeSelection(Selectable* selectable, bool reveal);
     void ProcessPointer();
+    void UpdateHover(Vector2 at);
     void PointerPressed(Vector2 at);
     void PointerHeld(Vector2 at);
     void PointerReleased(Vector2 at);
@@ -83,6 +87,9 @@ private:
 
     Selectable* mSelected = nullptr;
     Selectable* mPressed = nullptr;
+    Selectable* mHovered = nullptr;
+    Vector2 mHoverProbe{-1.0f, -1.0f};
+    std::uint64_t mHoverGeneration = 0;
     Selectable* mFocusBeforePress = nullptr;
     ScrollView* mDragCandidate = nullptr;
     bool mPointerDown = false;

@@ -103,7 +103,13 @@ private:
 
     void PaintFocus(const Selectable& control, const UIRect& screen, float alpha) {
         const EventSystem* events = EventSystem::current();
-        if (events == nullptr || !events->focusVisible() || events->selected() != &control) return;
+        if (events == nullptr) return;
+        if (events->hovered() == &control && !control.isPressed() && control.look.showStates && control.IsInteractable() &&
+            !(events->focusVisible() && events->selected() == &control)) {
+            PaintHover(screen, alpha);
+            return;
+        }
+        if (!events->focusVisible() || events->selected() != &control) return;
         const Theme& theme = Theme::Get();
         const ThemeLook& look = theme.look("focus");
         const float outset = theme.metric("focusOutset") * mScale;
@@ -112,6 +118,18 @@ private:
                              mScale);
     }
 
+    // A mouse over a control lights its edge: the focus ring's picture,
+    // softer and hugging the control.
+    void PaintHover(const UIRect& screen, float alpha) {
+        const Theme& theme = Theme::Get();
+        const ThemeLook& look = theme.look("focus");
+        const float outset = theme.metric("focusOutset") * mScale * 0.4f;
+        const UIRect around{screen.x - outset, screen.y - outset, screen.w + 2.0f * outset, screen.h + 2.0f * outset};
+        UIImage::PaintSliced(mRenderer, look.sprite, look.border, look.sliceScale, around,
+                             Multiply(look.color, alpha * kHoverAlpha), mScale);
+    }
+
+    static constexpr float kHoverAlpha = 0.55f;
     Renderer& mRenderer;
     float mScale;
 };

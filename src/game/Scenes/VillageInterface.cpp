@@ -33,6 +33,7 @@
 #include "game/UI/Village/GameUI.h"
 #include "game/UI/Village/HudUI.h"
 #include "game/UI/Village/ItemUI.h"
+#include "game/UI/Village/LowHealthWarning.h"
 #include "game/UI/Village/MessagesUI.h"
 #include "game/UI/Village/NightWarning.h"
 #include "game/UI/Village/PauseSettings.h"
@@ -477,6 +478,15 @@ void AttachVillageInterface(engine::Scene& scene) {
     flash.color.a = 0.0f;
     flash.raycastTarget = false;
     WireDamageFlash(scene, flash);
+
+    // The screen pulses red while the player's health is low.
+    engine::UIImage& pulse = UIBuilder::CreatePanel(root, "LowHealth", "shade");
+    RectOf(pulse.gameObject()).Stretch();
+    pulse.sprite.clear();
+    pulse.color = layout.damageFlash;
+    pulse.color.a = 0.0f;
+    pulse.raycastTarget = false;
+    root.AddComponent<LowHealthWarning>().pulse = &pulse;
 
     screens.hud = &hudScreen;
     screens.cameraWithBlur = &Layer(root, "Blur", "shade");

@@ -88,3 +88,34 @@ TEST_F(InteractableTest, AClickCompletesOnlyWhereItBeganAndAToggleFlips) {
 }
 
 }  // namespace
+
+namespace {
+
+// A mouse resting over a control lights it (a desktop player sees what a
+// click will press); moving off it, pressing, or the control greying out
+// puts the light out.
+TEST_F(InteractableTest, TheControlUnderAMovingMouseIsHovered) {
+    int clicks = 0;
+    engine::Button& button = CountingButton(canvasObject(), "Go", {100, 100, 300, 100}, clicks);
+    EXPECT_EQ(mEvents->hovered(), nullptr);
+    engine::Input::PointerMove({250.0f, 150.0f});
+    Frames(1);
+    EXPECT_EQ(mEvents->hovered(), &button);
+    engine::Input::PointerDown({250.0f, 150.0f});
+    Frames(1);
+    EXPECT_EQ(mEvents->hovered(), nullptr) << "a pressed control shows its pressed look instead";
+    EXPECT_EQ(button.state(), engine::SelectionState::Pressed);
+    engine::Input::PointerUp({250.0f, 150.0f});
+    Frames(1);
+    EXPECT_EQ(mEvents->hovered(), &button);
+    button.SetInteractable(false);
+    engine::Input::PointerMove({251.0f, 150.0f});
+    Frames(1);
+    EXPECT_EQ(mEvents->hovered(), nullptr) << "a greyed control promises nothing";
+    button.SetInteractable(true);
+    engine::Input::PointerMove({900.0f, 900.0f});
+    Frames(1);
+    EXPECT_EQ(mEvents->hovered(), nullptr);
+}
+
+}  // namespace

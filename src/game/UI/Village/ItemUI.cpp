@@ -46,7 +46,7 @@ void ItemUI::UpdateCraftUI() {
     const ItemsManager* items = ItemsManager::GetInstance();
     const ResourceManager* resources = ResourceManager::GetInstance();
     if (items == nullptr || resources == nullptr) return;
-    int affordable = 0;
+    int affordable = 0, shown = 0;
     for (Item item : AllMembers<Item>()) {
         ItemButton* button = At(CraftButtons, item);
         if (button == nullptr) continue;
@@ -55,6 +55,7 @@ void ItemUI::UpdateCraftUI() {
             continue;
         }
         button->gameObject().SetActive(true);
+        ++shown;
         const Items& data = At(items->ItemsData, item);
         const bool enough = items->HaveEnoughResourcesToCraft(item);
         button->ShowEnabled(item, enough, items->GetQuantity(item), data.numberOfResourcesRequired,
@@ -65,6 +66,7 @@ void ItemUI::UpdateCraftUI() {
                             resources->GetResourceQuantity(data.craftingResource3));
         if (enough) ++affordable;
     }
+    if (nothingToCraft != nullptr) nothingToCraft->SetActive(shown == 0);
     // A change either way is news, as in the build panel.
     if (affordable != mPreviousCount) {
         engine::Log::Debug("affordable items: ", mPreviousCount, " -> ", affordable);

@@ -34,6 +34,8 @@ public:
     // Scene values.
     PerMember<Item, ItemButton*> CraftButtons{};
     engine::GameObject* content = nullptr;
+    // Says what unlocks crafting while no item can be made yet.
+    engine::GameObject* nothingToCraft = nullptr;
     // The panel's labels, which follow the language's font when it is shown.
     PanelLabels labels;
 

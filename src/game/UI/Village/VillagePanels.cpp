@@ -1,5 +1,7 @@
 #include "game/UI/Village/VillagePanels.h"
 
+#include "game/UI/Village/CardFace.h"
+
 #include <algorithm>
 #include <map>
 #include <string>
@@ -133,6 +135,10 @@ public:
     RectTransform* plate = nullptr;
     const engine::LayoutGroup* cards = nullptr;
     float padding = 0.0f;
+    // A line said while there are no cards (the crafting strip before the
+    // workshop), with the width it needs.
+    const GameObject* note = nullptr;
+    float noteWidth = 0.0f;
 
     void LateUpdate() override {
         // The cards' sizes change only when their row is laid out or the tree
@@ -147,7 +153,8 @@ public:
 
     void Fit() {
         if (plate == nullptr || cards == nullptr) return;
-        plate->maxSize.x = cards->PreferredSize().x + 2.0f * padding;
+        const float forNote = note != nullptr && note->activeSelf() ? noteWidth : 0.0f;
+        plate->maxSize.x = std::max(cards->PreferredSize().x + 2.0f * padding, forNote);
         mFittedLayout = cards->layoutCount();
         mFittedGeneration = engine::GameObject::hierarchyGeneration();
     }
@@ -199,7 +206,8 @@ float CardHeight() { return Tuning().strip.CardHeight(); }
 // The height of the plate that carries figures and cost lines.
 float PlateHeight() {
     const PanelTuning& tuning = Tuning();
-    return CardHeight() - 2.0f * tuning.cardPadding - tuning.titleHeight - tuning.barHeight - 2.0f * tuning.gap;
+    return CardHeight() - 2.0f * tuning.cardPadding - tuning.titleHeight - tuning.barHeight - 2.0f * tuning.gap -
+           CardFace::DescriptionRoom();
 }
 
 // A card of the row: a button of the given width, its title along the top
@@ -227,13 +235,19 @@ engine::Button& BuildCard(GameObject& row, const std::string& name, float width,
     return card;
 }
 
+CardFace::Geometry FaceGeometry() {
+    const PanelTuning& tuning = Tuning();
+    return {tuning.cardPadding, tuning.titleHeight, tuning.gap, tuning.barHeight};
+}
+
 // The light plate between a card's title and its bar, where figures and
 // cost lines are written.
 GameObject& BuildPlate(engine::Button& card) {
     const PanelTuning& tuning = Tuning();
     GameObject& plate = UIBuilder::CreateElement(card.gameObject(), "Plate").gameObject();
     plate.GetComponent<RectTransform>()->Stretch({tuning.cardPadding,
-                                                  tuning.cardPadding + tuning.titleHeight + tuning.gap,
+                                                  tuning.cardPadding + tuning.titleHeight + tuning.gap +
+                                                      CardFace::DescriptionRoom(),
                                                   tuning.cardPadding,
                                                   tuning.cardPadding + tuning.barHeight + tuning.gap});
     auto& image = plate.AddComponent<engine::UIImage>();
@@ -439,9 +453,11 @@ void BuildUpgradeFigures(engine::Button& card, TasksUI& panel, bool sword) {
 // `assigned` and `title` name the entry's fields for its member and title.
 template <typename Entry, typename Key, typename Entries>
 void BuildCostCards(GameObject& row, Entries& entries, Key Entry::*assigned, UIText* Entry::*title,
-                    PanelLabels& labels, const std::string& source) {
+                    PanelLabels& labels, const std::string& source, std::string_view kind,
+                    const std::function<std::string(Key)>& picture) {
     for (Key key : AllMembers<Key>()) {
         engine::Button& card = BuildCard(row, std::string(EnumName(key)), Tuning().entryWidth, false);
+        CardFace::Dress(card, picture(key), CardFace::AboutKey(kind, EnumName(key)), false, FaceGeometry());
         auto& entry = card.gameObject().AddComponent<Entry>();
         entry.*assigned = key;
         entry.Bind(card);
@@ -530,6 +546,8 @@ TasksUI& BuildTaskPanel(engine::GameObject& parent) {
         engine::Button& card = BuildCard(*strip.row, std::string(EnumName(task)), tuning.taskWidth,
                                          !expedition && !upgrade);
         Keyed(panel.labels, *card.gameObject().Find("Label")->GetComponent<UIText>(), LabelKey(task));
+        CardFace::Dress(card, At(CardFace::Get().tasks, task), CardFace::AboutKey("Task", EnumName(task)),
+                        !expedition && !upgrade, FaceGeometry());
         if (expedition) BuildExpeditionFigures(card, panel);
         if (upgrade) BuildUpgradeFigures(card, panel, task == Tasks::ImproveTitanSword);
         auto& button = card.gameObject().AddComponent<TaskButton>();
@@ -548,8 +566,9 @@ BuildUI& BuildBuildPanel(engine::GameObject& parent) {
     auto& panel = strip.panel->AddComponent<BuildUI>();
     panel.contentParent = strip.content;
     // The building's name: the tables have no label component for buildings.
-    BuildCostCards(*strip.row, panel.BuildButtons, &BuildButton::assignedBuilding, &BuildButton::buildText,
-                   panel.labels, "BuildButton");
+    BuildCostCards<BuildButton, Building>(*strip.row, panel.BuildButtons, &BuildButton::assignedBuilding,
+                                          &BuildButton::buildText, panel.labels, "BuildButton", "Building",
+                                          [](Building building) { return "buildings/" + std::string(EnumName(building)) + "_built.svg"; });
     return panel;
 }
 
@@ -558,8 +577,22 @@ ItemUI& BuildCraftingPanel(engine::GameObject& parent) {
     auto& panel = strip.panel->AddComponent<ItemUI>();
     panel.content = strip.content;
     // The title carries the name and the count in stock.
-    BuildCostCards(*strip.row, panel.CraftButtons, &ItemButton::assignedItem, &ItemButton::titleText, panel.labels,
-                   "ItemButton");
+    BuildCostCards<ItemButton, Item>(*strip.row, panel.CraftButtons, &ItemButton::assignedItem, &ItemButton::titleText,
+                                     panel.labels, "ItemButton", "Item",
+                                     [](Item item) { return "icons/" + std::string(EnumName(item)) + ".svg"; });
+    // Before the workshop stands nothing can be made: the strip says so
+    // rather than showing an empty plate.
+    UIText& none = UIBuilder::CreateText(*strip.content, "NothingToCraft", "", "body", engine::TextAnchor::MiddleCenter);
+    VillageLabels::Keyed(none, InterfaceElements::CraftingNeedsWorkshop);
+    none.style.wrap = true;
+    none.shrinkToFit = true;
+    none.raycastTarget = false;
+    none.gameObject().GetComponent<RectTransform>()->Stretch(Insets::All(Tuning().strip.padding));
+    panel.nothingToCraft = &none.gameObject();
+    if (auto* fit = strip.content->GetComponent<FitStripToCards>()) {
+        fit->note = &none.gameObject();
+        fit->noteWidth = Tuning().entryWidth * 2.5f;
+    }
     return panel;
 }
 

@@ -16,6 +16,7 @@
 #include "engine/UI/VerticalLayoutGroup.h"
 #include "game/UI/Village/AssignWorkerButton.h"
 #include "game/UI/Village/ItemSlotButton.h"
+#include "game/UI/Village/CardFace.h"
 #include "game/UI/Village/JobsUI.h"
 #include "game/UI/Village/UpgradeItemButton.h"
 #include "game/UI/Village/UpgradeItemUI.h"
@@ -195,7 +196,10 @@ GameObject& BuildOverview(GameObject& panel) {
     const float titleHeight = tuning.titleHeight * 1.6f;
     for (Job job : tuning.overviewJobs) {
         engine::Button& card = Card(*screen.row, std::string(EnumName(job)), tuning.jobWidth, titleHeight);
-        GameObject& plate = Plate(card, tuning.cardPadding + titleHeight + tuning.gap, tuning.cardPadding);
+        CardFace::Dress(card, At(CardFace::Get().jobs, job), CardFace::AboutKey("Job", EnumName(job)), false,
+                        {tuning.cardPadding, titleHeight, tuning.gap, 0.0f});
+        GameObject& plate = Plate(card, tuning.cardPadding + titleHeight + tuning.gap + CardFace::DescriptionRoom(),
+                                  tuning.cardPadding);
         UIText& number =
             Labels::Written(Ink(plate, "Number", tuning.numberSize, TextAnchor::MiddleCenter), "WorkerTypeButton");
         RectOf(number.gameObject()).Stretch();
@@ -380,6 +384,15 @@ GameObject& BuildJobChoice(GameObject& panel) {
         stack.controlChildWidth = stack.controlChildHeight = true;
         stack.childForceExpandWidth = true;
         button.title->gameObject().AddComponent<engine::LayoutElement>().preferredHeight = titleHeight;
+        // The job's emblem in the corner, its line between title and plate.
+        const CardFace::Parts face = CardFace::Dress(card, At(CardFace::Get().jobs, job),
+                                                     CardFace::AboutKey("Job", EnumName(job)), false,
+                                                     {tuning.cardPadding, titleHeight, tuning.gap, 0.0f});
+        if (face.picture != nullptr) face.picture->gameObject().AddComponent<engine::LayoutElement>().ignoreLayout = true;
+        if (face.description != nullptr) {
+            face.description->gameObject().AddComponent<engine::LayoutElement>().preferredHeight =
+                CardFace::DescriptionRoom();
+        }
         GameObject& plate = Plate(card, 0.0f, 0.0f);
         plate.AddComponent<engine::LayoutElement>().flexibleHeight = 1.0f;
         UIText& requirement =

@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "engine/Storage/PreferenceStore.h"
+#include "engine/UI/UIImage.h"
 #include "game/Characters/WorkerManager.h"
+#include "game/Characters/PlayerStateManager.h"
 #include "game/UI/Village/FirstDayHints.h"
+#include "game/UI/Village/LowHealthWarning.h"
 #include "game/UI/Village/MessagesUI.h"
 #include "game/UI/Village/NightWarning.h"
 #include "game/UI/Village/ShowDayClock.h"
@@ -120,6 +123,52 @@ TEST_F(GuidanceTest, FirstDayHintsComeInOrderAndAreSkippedWhenDone) {
     Give(Resource::Wood, 3);
     Watch(4.0f);
     EXPECT_FALSE(WasSaid(MessageNames::HintGatherWood)) << "the wood is already in";
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(LowHealthWarning, LowIsAtOrUnderTheShareAndAlive) {
+    struct Case {
+        int health, most;
+        bool low;
+    };
+    for (const Case& c : std::vector<Case>{{200, 200, false}, {61, 200, false}, {60, 200, true}, {1, 200, true},
+                                           {0, 200, false}, {5, 0, false}}) {
+        EXPECT_EQ(LowHealthWarning::IsLow(c.health, c.most, 0.3f), c.low) << c.health << "/" << c.most;
+    }
+}
+
+// Falling to low health sounds once and pulses the screen red until she is
+// healed; falling there again sounds again.
+TEST_F(GuidanceTest, LowHealthPulsesRedAndSoundsOnceEachTimeItComes) {
+    EnterVillage();
+    auto* warning = screens->gameObject().GetComponent<LowHealthWarning>();
+    ASSERT_NE(warning, nullptr);
+    ASSERT_NE(warning->pulse, nullptr);
+    PlayerStateManager* player = scene().FindObjectsOfType<PlayerStateManager>().front();
+    Frames(2);
+    EXPECT_FALSE(warning->warning());
+    EXPECT_EQ(warning->pulse->color.a, 0.0f);
+    player->TakeDamage(player->GetHealth() - player->GetMaxHealth() / 5);
+    float brightest = 0.0f;
+    for (int i = 0; i < 90; ++i) {
+        Frames(1);
+        brightest = std::max(brightest, warning->pulse->color.a);
+    }
+    EXPECT_TRUE(warning->warning());
+    EXPECT_EQ(warning->cues(), 1);
+    EXPECT_GT(brightest, 0.1f);
+    player->ResetHealth();
+    Frames(2);
+    EXPECT_FALSE(warning->warning());
+    EXPECT_EQ(warning->pulse->color.a, 0.0f);
+    player->TakeDamage(player->GetHealth() - player->GetMaxHealth() / 5);
+    Frames(2);
+    EXPECT_EQ(warning->cues(), 2);
 }
 
 }  // namespace

@@ -33,9 +33,10 @@ TEST_F(WorkersTabTest, OverviewListsOnlyJobsWithWorkersAndKeepsScoutsAwayHunting
     game::WorkerManager::OnWorkerListUpdate.Raise();
     Frames(1);
 
-    EXPECT_EQ(Text("JobTypes/Wanderer"), "Wanderer\n( 2 )");
-    EXPECT_EQ(Text("JobTypes/Farmer"), "Farmer\n( 1 )");
-    EXPECT_EQ(Text("JobTypes/Scout"), "Scout\n( 1 )");
+    // Without language tables a card's line on what the job does shows its key.
+    EXPECT_EQ(Text("JobTypes/Wanderer"), "Wanderer\nAboutJobWanderer\n( 2 )");
+    EXPECT_EQ(Text("JobTypes/Farmer"), "Farmer\nAboutJobFarmer\n( 1 )");
+    EXPECT_EQ(Text("JobTypes/Scout"), "Scout\nAboutJobScout\n( 1 )");
     for (Job empty : {Job::WoodGatherer, Job::Guard, Job::Herdsman}) {
         EXPECT_FALSE(Shown("JobTypes/" + std::string(game::EnumName(empty)))) << game::EnumName(empty);
     }
@@ -182,7 +183,7 @@ TEST_F(WorkersTabTest, GivingAJobTakesItsItemFromTheStoreIntoTheWorkersHand) {
     EXPECT_TRUE(wanderer.HasItemInSlot(Item::WoodenSpear, ItemSlot::RightHand));
     EXPECT_EQ(panel->currentState, States::WorkerTypes);
     EXPECT_FALSE(Shown("JobTypes/Wanderer"));
-    EXPECT_EQ(Text("JobTypes/Guard"), "Guard\n( 1 )");
+    EXPECT_EQ(Text("JobTypes/Guard"), "Guard\nAboutJobGuard\n( 1 )");
 }
 
 TEST_F(WorkersTabTest, GivingAJobThatTakesAResourceTakesOneUnitFromTheStock) {
