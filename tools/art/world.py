@@ -40,6 +40,11 @@ def sky():
     d.defs = ['<linearGradient id="mt" x1="0" y1="0" x2="1" y2="0"><stop offset="0" stop-color="#ffd27a" stop-opacity="0"/><stop offset="1" stop-color="#fff6dc" stop-opacity="1"/></linearGradient>']
     docs.append(d)
     docs.append(Doc('world/Raindrop.svg', [path('M0 -18 L2 0 L-2 0Z', fill='#cfe2f2', op=0.8)], kind='part', meta={'particle': True}))
+    # A streak of rain as it falls, leaning the way the showers slant (8 degrees), fading up its length.
+    d = Doc('world/RainStreak.svg', [path('M5.5 -50 L8.5 -50 L1.8 0 L-1.8 0Z', fill='url(#rs)')], kind='part',
+            meta={'particle': True, 'note': 'pivot at the drop\'s head; half a world unit long'})
+    d.defs = ['<linearGradient id="rs" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#d4e4f4" stop-opacity="0.15"/><stop offset="1" stop-color="#eef4fa" stop-opacity="1"/></linearGradient>']
+    docs.append(d)
     docs.append(Doc('world/Snowflake.svg', [circle(0, 0, 5, fill='#ffffff'), circle(0, 0, 8, fill='#ffffff', op=0.35)], kind='part', meta={'particle': True}))
     docs.append(Doc('world/Ember.svg', [circle(0, 0, 4, fill=FIRE_Y), circle(0, 0, 7, fill=FIRE_O, op=0.4)], kind='part', meta={'particle': True, 'unlit': True}))
     docs.append(Doc('world/Smoke.svg', [circle(0, 0, 20, fill='#9a9098', op=0.5), circle(10, -8, 14, fill='#b0a8ae', op=0.5)], kind='part', meta={'particle': True}))

@@ -3,7 +3,9 @@
 #include "app/Console/CommandArgs.h"
 #include "app/Console/CommandRegistry.h"
 #include "app/Console/ConsoleCommands.h"
+#include "game/Characters/Character.h"
 #include "game/Effects/BridGroup.h"
+#include "game/Effects/EffectsQuality.h"
 #include "game/Effects/MainMenuBirds.h"
 #include "game/Effects/Meteor.h"
 #include "game/Effects/RainFX.h"
@@ -60,6 +62,13 @@ const game::WaterRainEffect* FindWater() {
     return nullptr;
 }
 
+// Actors walking at half speed in the weather.
+int SlowedActors(const engine::Scene& scene) {
+    int slowed = 0;
+    for (const game::Character* body : scene.FindObjectsOfType<game::Character>()) slowed += body->GetWalkSlow() ? 1 : 0;
+    return slowed;
+}
+
 nlohmann::ordered_json WeatherState() {
     const game::RainFX* rain = game::RainFX::GetInstance();
     if (rain == nullptr) {
@@ -80,6 +89,8 @@ nlohmann::ordered_json WeatherState() {
         {"fogThickness", rain->FogThickness()},
         {"distortion", water != nullptr && water->water != nullptr ? water->water->distortion : 0.0f},
         {"nextShowerIn", rain->NextShowerIn()},
+        {"slowedActors", SlowedActors(rain->scene())},
+        {"quality", game::EffectsQuality::low() ? "low" : "high"},
         {"sky", SkyState()},
     };
     return state;
@@ -89,7 +100,8 @@ nlohmann::ordered_json WeatherState() {
 // rain when given, else as chance has it); {"op":"stop"} ends the hold and
 // ramps down, {"op":"stop","at_once":true} ends it in the next frame;
 // {"op":"meteor"} shows the meteor now (for its minute), {"op":"birds"}
-// sends the flock off now.
+// sends the flock off now; {"op":"quality","level":"low"} sets the level
+// of the effects (the game lowers it on its own when frames run slow).
 CommandOutcome Weather(CommandArgs& args, ConsoleSession&) {
     const std::string op = args.String("op");
     const std::optional<bool> snow = args.OptionalBool("snow");
@@ -105,12 +117,17 @@ CommandOutcome Weather(CommandArgs& args, ConsoleSession&) {
         game::Meteor* meteor = FindInActiveScene<game::Meteor>();
         if (meteor == nullptr) return CommandOutcome::Fail("there is no meteor in this scene");
         meteor->ShowAfter(0.0f);
+    } else if (op == "quality") {
+        const std::string level = args.String("level");
+        if (!args.ok()) return CommandOutcome::Fail(args.error());
+        if (level != "low" && level != "high") return CommandOutcome::Fail("field \"level\" must be \"low\" or \"high\"");
+        game::EffectsQuality::SetLevel(level == "low" ? game::EffectsQuality::Level::Low : game::EffectsQuality::Level::High);
     } else if (op == "birds") {
         game::BridGroup* flock = FindInActiveScene<game::BridGroup>();
         if (flock == nullptr) return CommandOutcome::Fail("there is no flock in this scene");
         flock->TakeOffAfter(0.0f);
     } else {
-        return CommandOutcome::Fail("field \"op\" must be \"start\", \"stop\", \"meteor\" or \"birds\"");
+        return CommandOutcome::Fail("field \"op\" must be \"start\", \"stop\", \"meteor\", \"birds\" or \"quality\"");
     }
     return CommandOutcome::Ok({{"stage", StageName(rain->stage())}});
 }

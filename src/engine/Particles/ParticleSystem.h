@@ -62,7 +62,7 @@ public:
     void Update() override;
     void Draw(Renderer& renderer, const CameraMapping& camera) override;
 
-private:
+protected:
     struct Particle {
         Vector2 position;
         Vector2 velocity;
@@ -70,6 +70,10 @@ private:
         float lifetime = 1.0f;
         float size = 0.1f;
     };
+    // For systems that draw their particles their own way.
+    const std::vector<Particle>& particles() const { return mParticles; }
+
+private:
 
     float NextUnit();  // uniform in [0, 1]
     float Between(FloatRange range) { return range.min + (range.max - range.min) * NextUnit(); }

@@ -7,6 +7,7 @@
 #include "engine/Render/CameraMapping.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Transform.h"
+#include "game/Effects/EffectsQuality.h"
 #include "game/Effects/PartListRenderer.h"
 #include "game/Effects/PartPainter.h"
 
@@ -27,6 +28,7 @@ float FogPlane::Thickness() const {
 
 void FogPlane::Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) {
     if (IntoTexture(renderer)) return;  // the mirror shows the water, not the fog over it
+    if (dropsAtLowQuality && EffectsQuality::low()) return;
     const float thickness = Thickness();
     // Baked tints come in sixteenths: below one there is nothing to see.
     if (thickness * alpha < 1.0f / 16.0f) return;

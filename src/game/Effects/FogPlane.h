@@ -19,6 +19,7 @@ public:
     float alpha = 0.8f;   // at its thickest
     float drift = 0.08f;  // world units per second
     float offset = 0.0f;  // of the tiles, so two planes do not line up
+    bool dropsAtLowQuality = false;  // left out by the low level of the effects
 
     // 0 gone .. 1 thickest, from where the parent stands.
     float Thickness() const;

@@ -9,6 +9,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Tween/TweenManager.h"
 #include "game/Audio/DayNightAudio.h"
+#include "game/Effects/EffectsQuality.h"
 
 namespace game {
 namespace {
@@ -70,6 +71,7 @@ engine::Routine RainFX::Cycle() {
         const float gap = mRandom.Range(minGapBetweenRainShowers, maxGapBetweenRainShowers);
         engine::Log::Debug("The next shower comes in ", gap, " s");
         BeginWait(gap);
+        mCut = mStartAsked;  // a shortcut asked before the weather's first frame
         co_await engine::WaitUntil{[this] { return WaitIsOver(); }};
 
         BeginShower();
@@ -101,6 +103,7 @@ engine::Routine RainFX::Cycle() {
 void RainFX::BeginShower() {
     showSnow = mForcedSnow.has_value() ? *mForcedSnow : mRandom.Range(0, 100) >= 50;
     mForcedSnow.reset();
+    mStartAsked = false;
     mHurry = false;
     isRaining = true;
     mFrontRate = mBackRate = mSnowRate = 0.0f;
@@ -109,7 +112,8 @@ void RainFX::BeginShower() {
     if (showSnow) {
         Show(snow, true, 0.0f);
     } else {
-        Show(rainBack, true, 0.0f);
+        // The back layer is what the low level of the effects leaves out.
+        Show(rainBack, !EffectsQuality::low(), 0.0f);
         Show(rainFront, true, 0.0f);
     }
     mPeak = mRandom.Range(minEmissionRateFront, maxEmissionRateFront);
@@ -138,16 +142,17 @@ void RainFX::SetRates(float i, bool goingUp) {
     // A peak of zero never reaches here on the way up; on the way down the
     // level of a zero peak is zero, not a division by it.
     const float level = mPeak > 0.0f ? std::clamp(i / mPeak, 0.0f, 1.0f) : 0.0f;
+    const float share = EffectsQuality::low() ? 0.5f : 1.0f;  // of the particles
     if (showSnow) {
         mSnowRate = i;
-        if (snow != nullptr) snow->emissionRate = i * particlesPerSnowRate;
+        if (snow != nullptr) snow->emissionRate = i * particlesPerSnowRate * share;
         if (mAudio != nullptr) mAudio->SetSnowVolumeNormalized(level);
         return;
     }
     mFrontRate = i;
     if (goingUp ? i < emissionRateBack : i <= emissionRateBack) mBackRate = i;
-    if (rainFront != nullptr) rainFront->emissionRate = mFrontRate * particlesPerFrontRate;
-    if (rainBack != nullptr) rainBack->emissionRate = mBackRate * particlesPerBackRate;
+    if (rainFront != nullptr) rainFront->emissionRate = mFrontRate * particlesPerFrontRate * share;
+    if (rainBack != nullptr) rainBack->emissionRate = mBackRate * particlesPerBackRate * share;
     if (mAudio != nullptr) mAudio->SetRainVolumeNormalized(level);
 }
 
@@ -165,8 +170,10 @@ void RainFX::MoveFog(float toY) {
 }
 
 bool RainFX::StartShowerNow(std::optional<bool> snowInstead) {
-    if (mStage != Stage::Gap) return false;
+    // One asked for already begins with the next frame.
+    if (mStage != Stage::Gap || mStartAsked) return false;
     mForcedSnow = snowInstead;
+    mStartAsked = true;
     mCut = true;
     return true;
 }

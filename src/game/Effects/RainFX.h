@@ -77,7 +77,8 @@ public:
     float FogThickness() const;
 
     // A test shortcut: ends the gap now and starts a shower (of snow when
-    // asked, else as chance has it). False while a shower is under way.
+    // asked, else as chance has it). False while a shower is under way or
+    // one was asked for already.
     bool StartShowerNow(std::optional<bool> snowInstead = std::nullopt);
     // A test shortcut: ends the hold now; atOnce also skips the ramp down.
     // False when no shower is under way.
@@ -103,6 +104,7 @@ private:
     bool mCut = false;            // a shortcut ended the current wait
     bool mHurry = false;          // skip the ramp down
     std::optional<bool> mForcedSnow;
+    bool mStartAsked = false;     // a shortcut's shower begins with the next frame
     std::uint64_t mFogTween = 0;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/Render/Renderer.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "game/Effects/EffectsQuality.h"
 #include "game/Effects/PartPainter.h"
 
 namespace game {
@@ -48,11 +49,15 @@ void WaterMirror::LateUpdate() {
     // the screen's pixels.
     const float viewWidth = static_cast<float>(mLastOutput.width) * 2.0f * main->orthographicSize /
                             static_cast<float>(std::max(1, mLastOutput.height));
-    const int width = std::max(16, static_cast<int>(std::lround(static_cast<float>(mLastOutput.width) * resolution)));
+    // The low level of the effects draws the mirror at half its resolution, half as often.
+    const bool low = EffectsQuality::low();
+    const float share = low ? resolution * 0.5f : resolution;
+    const int every = low ? refreshEvery * 2 : refreshEvery;
+    const int width = std::max(16, static_cast<int>(std::lround(static_cast<float>(mLastOutput.width) * share)));
     const int height = std::max(8, static_cast<int>(std::lround(static_cast<float>(width) * mirrorHeight / viewWidth)));
     picture->SetSize({width, height});
     // The water moves slowly: a new mirror picture every few frames is enough.
-    mirrorCamera->SetEnabled(refreshEvery <= 1 || engine::Time::frameCount() % refreshEvery == 0 || !picture->texture());
+    mirrorCamera->SetEnabled(every <= 1 || engine::Time::frameCount() % every == 0 || !picture->texture());
 }
 
 void WaterMirror::Draw(engine::Renderer& renderer, const engine::CameraMapping& camera) {

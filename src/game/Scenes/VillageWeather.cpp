@@ -8,9 +8,11 @@
 #include "engine/Scene/Scene.h"
 #include "game/Audio/DayNightAudio.h"
 #include "game/Core/JsonReader.h"
+#include "game/Effects/EffectsQuality.h"
 #include "game/Effects/FogPlane.h"
 #include "game/Effects/RainFX.h"
 #include "game/Effects/SkyEmitter.h"
+#include "game/Effects/WeatherParticles.h"
 #include "game/Effects/WaterRainEffect.h"
 #include "game/World/SaveLoadUtility.h"
 
@@ -70,9 +72,9 @@ WeatherTuning ReadTuning() {
     return tuning;
 }
 
-engine::ParticleSystem& Layer(engine::Scene& scene, engine::GameObject& parent, const char* name, std::uint32_t seed) {
+WeatherParticles& Layer(engine::Scene& scene, engine::GameObject& parent, const char* name, std::uint32_t seed) {
     engine::GameObject& object = scene.CreateObject(name, &parent);
-    auto& system = object.AddComponent<engine::ParticleSystem>();
+    auto& system = object.AddComponent<WeatherParticles>();
     system.playOnStart = false;
     system.emissionRate = 0.0f;
     system.seed = seed;
@@ -81,7 +83,7 @@ engine::ParticleSystem& Layer(engine::Scene& scene, engine::GameObject& parent, 
 }
 
 // Long pale streaks slanting a little to the left, before everything.
-void FrontRain(engine::ParticleSystem& rain) {
+void FrontRain(WeatherParticles& rain) {
     rain.sortingLayerName = "Foreground";
     rain.sortingOrder = 50;
     rain.shape = engine::ParticleSystem::Shape::Streak;
@@ -91,13 +93,13 @@ void FrontRain(engine::ParticleSystem& rain) {
     rain.spread = 1.5f;
     rain.startSize = {0.022f, 0.03f};
     rain.streakLength = 0.035f;
-    rain.startColor = {0.82f, 0.89f, 0.97f, 0.55f};
-    rain.endColor = {0.82f, 0.89f, 0.97f, 0.45f};
+    rain.startColor = {0.86f, 0.92f, 0.99f, 0.85f};
+    rain.endColor = {0.86f, 0.92f, 0.99f, 0.75f};
     rain.maxParticles = 700;
 }
 
 // Finer, fainter and slower: the rain far off, behind the buildings and trees.
-void BackRain(engine::ParticleSystem& rain) {
+void BackRain(WeatherParticles& rain) {
     rain.sortingLayerName = "Default";
     rain.sortingOrder = -30;
     rain.shape = engine::ParticleSystem::Shape::Streak;
@@ -107,16 +109,19 @@ void BackRain(engine::ParticleSystem& rain) {
     rain.spread = 1.0f;
     rain.startSize = {0.016f, 0.02f};
     rain.streakLength = 0.03f;
-    rain.startColor = {0.78f, 0.85f, 0.95f, 0.35f};
-    rain.endColor = {0.78f, 0.85f, 0.95f, 0.3f};
+    rain.startColor = {0.8f, 0.87f, 0.96f, 0.55f};
+    rain.endColor = {0.8f, 0.87f, 0.96f, 0.5f};
     rain.maxParticles = 400;
 }
 
 // Flakes drifting down slowly, a little sideways, thinning as they land.
-void Snow(engine::ParticleSystem& snow) {
+void Snow(WeatherParticles& snow) {
     snow.sortingLayerName = "Foreground";
     snow.sortingOrder = 50;
     snow.shape = engine::ParticleSystem::Shape::Disc;
+    snow.art = "world/Snowflake.svg";
+    snow.artSize = 0.11f;  // the flake's solid middle
+    snow.byLength = false;
     snow.lifetime = {10.0f, 12.0f};
     snow.speed = {0.85f, 1.25f};
     snow.direction = 262.0f;
@@ -149,12 +154,15 @@ void AttachVillageWeather(engine::Scene& scene, float groundY, WaterMirror* wate
     rain.particlesPerFrontRate = tuning.frontPerRate;
     rain.particlesPerBackRate = tuning.backPerRate;
     rain.particlesPerSnowRate = tuning.snowPerRate;
-    rain.rainFront = &Layer(scene, object, "RainFront", 11);
-    FrontRain(*rain.rainFront);
-    rain.rainBack = &Layer(scene, object, "RainBack", 12);
-    BackRain(*rain.rainBack);
-    rain.snow = &Layer(scene, object, "Snow", 13);
-    Snow(*rain.snow);
+    WeatherParticles& front = Layer(scene, object, "RainFront", 11);
+    FrontRain(front);
+    rain.rainFront = &front;
+    WeatherParticles& back = Layer(scene, object, "RainBack", 12);
+    BackRain(back);
+    rain.rainBack = &back;
+    WeatherParticles& snow = Layer(scene, object, "Snow", 13);
+    Snow(snow);
+    rain.snow = &snow;
     rain.mAudio = DayNightAudio::GetInstance();
 
     // The fog: a parent the weather raises and lowers, two planes under it.
@@ -164,7 +172,8 @@ void AttachVillageWeather(engine::Scene& scene, float groundY, WaterMirror* wate
     rain.fogThickHeight = groundY + tuning.fog.thickY;
     rain.fogThinHeight = groundY + tuning.fog.thinY;
     rain.fogSeconds = tuning.fog.seconds;
-    auto plane = [&](const char* name, float y, const char* layer, int order, float alpha, float drift, float offset) {
+    auto plane = [&](const char* name, float y, const char* layer, int order, float alpha, float drift, float offset,
+                     bool drops) {
         engine::GameObject& child = scene.CreateObject(name, &fog);
         child.transform().localPosition = {0.0f, y, 0.0f};
         auto& fogPlane = child.AddComponent<FogPlane>();
@@ -175,9 +184,12 @@ void AttachVillageWeather(engine::Scene& scene, float groundY, WaterMirror* wate
         fogPlane.alpha = alpha;
         fogPlane.drift = drift;
         fogPlane.offset = offset;
+        fogPlane.dropsAtLowQuality = drops;
     };
-    plane("FogBack", 0.0f, "Default", -25, tuning.fog.backAlpha, 0.06f, 0.0f);
-    plane("FogFront", -0.7f, "Foreground", 40, tuning.fog.frontAlpha, 0.11f, 7.0f);
+    plane("FogBack", 0.0f, "Default", -25, tuning.fog.backAlpha, 0.06f, 0.0f, false);
+    plane("FogFront", -0.7f, "Foreground", 40, tuning.fog.frontAlpha, 0.11f, 7.0f, true);
+    // Watches the frames and turns the effects down when they run slow.
+    object.AddComponent<EffectsQuality>();
 
     if (water != nullptr) {
         auto& roughen = scene.CreateObject("WaterRainEffect").AddComponent<WaterRainEffect>();

@@ -13,6 +13,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Particles/ParticleSystem.h"
 #include "game/Characters/ActorTestScene.h"
+#include "game/Effects/EffectsQuality.h"
 #include "game/Effects/RainFX.h"
 #include "game/Effects/WaterMirror.h"
 #include "game/Effects/WaterRainEffect.h"
@@ -137,10 +138,18 @@ TEST_F(WeatherTest, TheShortcutsStartAndStopAShower) {
     RainFX& rain = MakeWeather();
     rain.minGapBetweenRainShowers = rain.maxGapBetweenRainShowers = 300.0f;
     rain.minRainDuration = rain.maxRainDuration = 100.0f;
-    Frames(1);
+    // Asked for before the weather's first frame, a shower still comes at once.
+    ASSERT_TRUE(rain.StartShowerNow(false));
+    Frames(2);
+    ASSERT_TRUE(RainFX::GetIsRaining());
+    ASSERT_TRUE(rain.StopShowerNow(true));
+    Frames(2);
+    ASSERT_FALSE(RainFX::GetIsRaining());
+    heard.clear();
     EXPECT_GT(rain.NextShowerIn(), 290.0f);
     EXPECT_FALSE(rain.StopShowerNow(false));
     ASSERT_TRUE(rain.StartShowerNow(true));
+    EXPECT_FALSE(rain.StartShowerNow(false));  // asked for already: the first one's kind holds
     Frames(2);
     EXPECT_TRUE(RainFX::GetIsRaining());
     EXPECT_TRUE(rain.showSnow);
@@ -210,6 +219,41 @@ TEST_F(WeatherActorTest, VillagersSlowDownForTheShowerAndPickUpAfter) {
     EXPECT_FLOAT_EQ(body.walkSpeed, walk);
     EXPECT_FLOAT_EQ(body.runSpeed, run);
     EXPECT_FALSE(latecomer.mCharacter->GetWalkSlow());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Frames over budget for four seconds running turn the effects down, once;
+// a frame within budget starts the count again, and a long stall of the
+// whole program does not count. At the low level a shower leaves its back
+// layer out and emits half the particles.
+TEST_F(WeatherTest, SlowFramesTurnTheEffectsDown) {
+    EffectsQuality::SetLevel(EffectsQuality::Level::High);
+    auto& quality = scene().CreateObject("Quality").AddComponent<EffectsQuality>();
+    const float budget = 1.25f / 30.0f;
+    for (int i = 0; i < 60; ++i) quality.Measure(0.05f, budget);  // three seconds slow
+    quality.Measure(0.02f, budget);
+    EXPECT_FLOAT_EQ(quality.overBudgetFor(), 0.0f);
+    quality.Measure(2.0f, budget);  // a stall
+    for (int i = 0; i < 70; ++i) quality.Measure(0.05f, budget);
+    EXPECT_FALSE(EffectsQuality::low());
+    for (int i = 0; i < 15; ++i) quality.Measure(0.05f, budget);
+    EXPECT_TRUE(EffectsQuality::low());
+
+    RainFX& rain = MakeWeather();
+    rain.particlesPerFrontRate = 10.0f;
+    rain.minEmissionRateFront = rain.maxEmissionRateFront = 4.0f;
+    Frames(1);
+    ASSERT_TRUE(rain.StartShowerNow(false));
+    Frames(60 * 4);
+    EXPECT_TRUE(rain.rainFront->gameObject().activeSelf());
+    EXPECT_FALSE(rain.rainBack->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(rain.rainFront->emissionRate, rain.frontRate() * 10.0f * 0.5f);
+    EffectsQuality::SetLevel(EffectsQuality::Level::High);
 }
 
 }  // namespace
