@@ -36,6 +36,9 @@
 #include "game/Effects/SceneryView.h"
 #include "game/Effects/TreeView.h"
 #include "game/Scenes/VillageShowcase.h"
+#include "game/Effects/EffectsQuality.h"
+#include "game/Effects/RainFX.h"
+#include "engine/Particles/ParticleSystem.h"
 #include "game/Scenes/WorldScene.h"
 #include "game/World/DayNightController.h"
 #include "game/World/SaveLoadUtility.h"
@@ -180,6 +183,60 @@ BENCHMARK(BM_VillageFrameAccelerated)
     ->ArgNames({"w", "h", "night"})
     ->Args({1280, 720, 0})
     ->Args({1280, 720, 1})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The busiest village at night in a full shower of rain (or of snow), at
+// the high level of the effects and at the low one: both rain layers (or
+// the snow) at the particle counts of a shower's peak, the fog risen, the
+// water rough. The shower is brought to its strength in ten steps instead
+// of a hundred (each step standing for ten times the particles), so that
+// the night is not over before the shower is full.
+void BM_VillageShowerFrame(benchmark::State& state) {
+    const engine::PixelSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+    const bool snow = state.range(2) != 0;
+    game::EffectsQuality::SetLevel(state.range(3) != 0 ? game::EffectsQuality::Level::Low : game::EffectsQuality::Level::High);
+    Village village;
+    village.Enter();
+    village.RunTo(game::DayPhase::Night, 1.0f);
+    game::RainFX* rain = game::RainFX::GetInstance();
+    if (rain == nullptr) {
+        state.SkipWithError("the village has no weather");
+        return;
+    }
+    constexpr float kStepsToFull = 10.0f;
+    const float scale = rain->maxEmissionRateFront / kStepsToFull;
+    rain->minEmissionRateFront = rain->maxEmissionRateFront = kStepsToFull;
+    rain->particlesPerFrontRate *= scale;
+    rain->particlesPerSnowRate *= scale;
+    rain->particlesPerBackRate *= rain->emissionRateBack / kStepsToFull;
+    rain->emissionRateBack = kStepsToFull;
+    rain->minRainDuration = rain->maxRainDuration = 1000.0f;
+    rain->fogSeconds = 5.0f;
+    rain->StartShowerNow(snow);
+    auto renderer = engine::Renderer::CreateOffscreen(size);
+    // Into the hold (and snow long enough to fill the view), every picture
+    // rasterized.
+    bench::WarmUp(village.engine(), *renderer, 60 * (snow ? 20 : 13), [&] { village.engine().Frame(kFrame); });
+    bench::TimeDrawing(state, village.engine(), *renderer, [&] { village.engine().Frame(kFrame); });
+    const game::DayNightController* clock = game::DayNightController::GetInstance();
+    state.counters["night"] = clock != nullptr && clock->GetCurrentDayPhase() == game::DayPhase::Night ? 1 : 0;
+    state.counters["raining"] = game::RainFX::GetIsRaining() ? 1 : 0;
+    int particles = 0;
+    for (engine::ParticleSystem* layer : {rain->rainFront, rain->rainBack, rain->snow}) {
+        if (layer != nullptr) particles += layer->particleCount();
+    }
+    state.counters["weatherParticles"] = particles;
+    state.counters["fog"] = rain->FogThickness();
+    game::EffectsQuality::SetLevel(game::EffectsQuality::Level::High);
+}
+BENCHMARK(BM_VillageShowerFrame)
+    ->ArgNames({"w", "h", "snow", "low"})
+    ->Args({1280, 720, 0, 0})
+    ->Args({1280, 720, 1, 0})
+    ->Args({1280, 720, 0, 1})
+    ->Args({1280, 720, 1, 1})
+    ->Args({2400, 1080, 0, 0})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
