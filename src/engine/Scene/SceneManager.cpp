@@ -19,8 +19,17 @@ bool SceneManager::LoadScene(const std::string& name) {
         Log::Error("no scene named '", name, "'");
         return false;
     }
+    AbandonBackgroundLoad(name);
     mPending = name;
     return true;
+}
+
+void SceneManager::AbandonBackgroundLoad(const std::string& overtakenBy) {
+    if (!mAsync) return;
+    Log::Info("the background load of '", mAsync->sceneName, "' is overtaken by a load of '", overtakenBy, "'");
+    mAsync->abandoned = true;
+    mAsync->isDone = true;
+    mAsync.reset();
 }
 
 std::shared_ptr<const SceneLoadOperation> SceneManager::LoadSceneAsync(const std::string& name) {
@@ -31,6 +40,8 @@ std::shared_ptr<const SceneLoadOperation> SceneManager::LoadSceneAsync(const std
         operation->isDone = true;
         return operation;
     }
+    AbandonBackgroundLoad(name);
+    mPending.clear();  // asked for after this frame's load: it wins
     mAsync = operation;
     mAsyncFramesLeft = kAsyncLoadFrames;
     return operation;

@@ -2,6 +2,8 @@
 // Loads scenes by name. A scene is built by the builder registered under its
 // name. LoadScene replaces the active scene at the end of the frame;
 // LoadSceneAsync does it a few frames later and reports progress meanwhile.
+// The last load asked for wins: a background load overtaken by another load
+// ends at once, done and marked abandoned, so that nobody waits on it.
 // Objects marked with DontDestroyOnLoad live in a persistent scene that is
 // never replaced.
 
@@ -21,6 +23,7 @@ struct SceneLoadOperation {
     std::string sceneName;
     float progress = 0.0f;  // 0 .. 1; 1 once the scene is active
     bool isDone = false;
+    bool abandoned = false;  // another load was asked for first; this scene never opens
 };
 
 class SceneManager {
@@ -70,6 +73,7 @@ public:
 
 private:
     void Replace(const std::string& name);
+    void AbandonBackgroundLoad(const std::string& overtakenBy);
 
     std::map<std::string, Builder> mBuilders;
     std::unique_ptr<Scene> mPersistent;

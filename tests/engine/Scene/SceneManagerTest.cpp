@@ -123,6 +123,29 @@ TEST_F(SceneManagerTest, ABackgroundLoadReportsProgressAndCompletesOnALaterFrame
     EXPECT_EQ(mLoads, (std::vector<std::string>{"Second"}));
 }
 
+// The last load asked for wins, and an overtaken background load ends at once
+// (done, abandoned) instead of never: the one waiting on it once waited for ever.
+TEST_F(SceneManagerTest, ALaterLoadOvertakesABackgroundLoad) {
+    std::shared_ptr<const engine::SceneLoadOperation> first = scenes().LoadSceneAsync("Second");
+    Frames(1);
+    std::shared_ptr<const engine::SceneLoadOperation> second = scenes().LoadSceneAsync("First");
+    EXPECT_TRUE(first->isDone);
+    EXPECT_TRUE(first->abandoned);
+    EXPECT_LT(first->progress, 1.0f);
+    for (int frame = 0; frame < 10 && !second->isDone; ++frame) Frames(1);
+    EXPECT_TRUE(second->isDone);
+    EXPECT_FALSE(second->abandoned);
+    EXPECT_EQ(mLoads, (std::vector<std::string>{"First"}));
+
+    // A plain load overtakes one in the background, and stays.
+    std::shared_ptr<const engine::SceneLoadOperation> third = scenes().LoadSceneAsync("Second");
+    scenes().LoadScene("First");
+    EXPECT_TRUE(third->abandoned);
+    Frames(10);
+    EXPECT_EQ(activeName(), "First");
+    EXPECT_EQ(mLoads, (std::vector<std::string>{"First", "First"}));
+}
+
 TEST_F(SceneManagerTest, ObjectsDestroyedWhileASceneIsBuiltNeverRun) {
     scenes().Register("SelfCleaning", [this](engine::Scene& scene) {
         engine::GameObject& doomed = scene.CreateObject("Doomed");
