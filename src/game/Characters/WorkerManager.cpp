@@ -143,7 +143,8 @@ void WorkerManager::Spawn(Hunger status) {
         engine::Log::Error("no villager template: a wanderer cannot come");
         return;
     }
-    engine::GameObject& object = villagerTemplate(scene(), SpawnPosition());
+    const engine::Vector3 from = arrivalPoint != nullptr ? arrivalPoint->transform().position() : SpawnPosition();
+    engine::GameObject& object = villagerTemplate(scene(), from);
     liveActorsList.push_back(&object);
     AIInterface* brain = object.GetComponent<AIInterface>();
     if (brain == nullptr) {

@@ -47,7 +47,9 @@ public:
     SpawnTemplate shipTemplate;
     DayPhase startSpawning = DayPhase::Dawn;  // arrivals and voyage reports begin
     DayPhase stopSpawning = DayPhase::Dusk;   // what has not come by then is dropped
-    engine::GameObject* spawnPoint = nullptr;  // the right edge, where wanderers appear
+    engine::GameObject* spawnPoint = nullptr;  // the right edge of the villagers' walking area
+    // Where wanderers walk in from; the spawn point when absent.
+    engine::GameObject* arrivalPoint = nullptr;
     engine::GameObject* leftEdge = nullptr;
     engine::GameObject* shipSpawnPoint = nullptr;
     engine::GameObject* shipDestinationPoint = nullptr;

@@ -127,6 +127,10 @@ void AttachVillageLife(engine::Scene& scene, const WorldLayout& layout) {
     workers.startSpawning = population.startSpawning;
     workers.stopSpawning = population.stopSpawning;
     workers.spawnPoint = &wandererSpawn;
+    // Wanderers walk in from the Shelter's east end, as strangers do: from
+    // the right edge (58) a newcomer who set out by day greeted the fire only
+    // at dusk or night, past the Cave mouth where the waves come out.
+    workers.arrivalPoint = &strangerSpawn;
     workers.leftEdge = &leftEdge;
     workers.shipSpawnPoint = &shipSpawn;
     workers.shipDestinationPoint = &shipDestination;

@@ -64,6 +64,20 @@ TEST_F(PopulationTest, TheFirstFamilyComesAsSoonAsTheFireIsLit) {
     EXPECT_EQ(Count(Told(), MessageNames::WandererArrived), 0);
 }
 
+// Newcomers walk in from the arrival point when the scene has one (the
+// village's is the Shelter's east end), still bounded by the right edge.
+TEST_F(PopulationTest, WanderersWalkInFromTheArrivalPoint) {
+    engine::GameObject& arrival = scene().CreateObject("Arrival");
+    arrival.transform().SetPosition({12.0f, 0.0f, 0.0f});
+    workers->arrivalPoint = &arrival;
+    PhaseChange(DayPhase::Dawn);
+    buildings->BuildComplete(game::Building::Hearthglow);  // the first family comes at once
+    ASSERT_GE(RunUntil([&] { return !workers->GetLiveActors().empty(); }, 4.1), 0.0);
+    const engine::GameObject& newcomer = *workers->GetLiveActors().front();
+    EXPECT_NEAR(newcomer.transform().position().x, 12.0f, 0.5f);
+    EXPECT_GT(workers->GetRightMostXPoint(), 12.0f);
+}
+
 // Ten live in the village, and ten more for each hut; with fewer than four
 // places left one wanderer comes at a time, otherwise one or two.
 TEST_F(PopulationTest, HousingDecidesWhetherAndHowManyWanderersCome) {
