@@ -236,7 +236,7 @@ nlohmann::ordered_json PlayerState() {
 nlohmann::ordered_json Villager(const game::AI& ai) {
     nlohmann::ordered_json items = nlohmann::ordered_json::object();
     for (game::ItemSlot slot : game::AllMembers<game::ItemSlot>()) {
-        if (ai.HasItemInSlot(slot)) items[Name(slot)] = Name(ai.GetItemInSlot(slot));
+        if (const std::optional<game::Item> held = ai.GetItemInSlot(slot)) items[Name(slot)] = Name(*held);
     }
     return {{"name", ai.mName},
             {"job", Name(ai.myType)},

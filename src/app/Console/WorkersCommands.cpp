@@ -84,7 +84,7 @@ game::AI* FindWorker(CommandArgs& args, std::string& error) {
 nlohmann::ordered_json Equipment(const game::AI& worker) {
     nlohmann::ordered_json items = nlohmann::ordered_json::object();
     for (game::ItemSlot slot : game::AllMembers<game::ItemSlot>()) {
-        if (worker.HasItemInSlot(slot)) items[Name(slot)] = Name(worker.GetItemInSlot(slot));
+        if (const std::optional<game::Item> held = worker.GetItemInSlot(slot)) items[Name(slot)] = Name(*held);
     }
     return items;
 }
@@ -186,16 +186,14 @@ CommandOutcome Unequip(CommandArgs& args, ConsoleSession&) {
     Tab tab;
     SlotArgs read;
     if (!FindTab(tab, error) || !ReadSlot(args, read, error)) return CommandOutcome::Fail(error);
-    if (!read.worker->HasItemInSlot(read.slot)) {
-        return CommandOutcome::Fail("the " + Name(read.slot) + " slot of " + read.worker->mName + " is empty");
-    }
+    const std::optional<game::Item> held = read.worker->GetItemInSlot(read.slot);
+    if (!held) return CommandOutcome::Fail("the " + Name(read.slot) + " slot of " + read.worker->mName + " is empty");
     if (std::string refusal = SlotRefusal(tab, read); !refusal.empty()) return CommandOutcome::Fail(refusal);
-    const game::Item held = read.worker->GetItemInSlot(read.slot);
     tab.panel->ShowWorkerMenu(read.worker);
     tab.panel->ShowUpgrades(read.slot);
     tab.panel->OnUnequipCurrentSlot();
     nlohmann::ordered_json answer = WorkerAnswer(*read.worker);
-    answer["stock"] = tab.items->GetQuantity(held);
+    answer["stock"] = tab.items->GetQuantity(*held);
     return CommandOutcome::Ok(std::move(answer));
 }
 

@@ -91,7 +91,7 @@ std::unique_ptr<IAction> ActionFactory::Create(CharacterState state) {
         case S::SendScouts: return nullptr;
         default: break;
     }
-    // Expeditions: their actions come later.
+    // A state without an action of its own.
     return std::make_unique<ActionPlaceholder>(std::string(At(StateActions, state).actionClass), state);
 }
 

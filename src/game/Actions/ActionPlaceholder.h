@@ -1,8 +1,8 @@
 #pragma once
-// Stands in for an action that the game does not have yet (the fights, the
-// expeditions, the temple): it says so once in the log and ends on the next
-// frame, so that the actor's owner picks its next state as if the action
-// had run. Ending a frame later, not at once, keeps an owner that re-enters
+// Stands in for a state that has no action of its own (every state the
+// game names has one; this answers a value from outside the list): it says
+// so once in the log and ends on the next frame, so that the actor's owner
+// picks its next state as if the action had run. Ending a frame later, not at once, keeps an owner that re-enters
 // the same state (another blow, another heal) from recursing without end.
 
 #include <string>

@@ -32,18 +32,6 @@ DayPhase CurrentPhase() {
     return clock != nullptr ? clock->GetCurrentDayPhase() : DayPhase::Day;
 }
 
-// The day-night clock, whose day length the dusk checks wait on; null without
-// one, after one diagnostic naming who asked (no day length is made up).
-const DayNightController* Clock(const char* asker) {
-    const DayNightController* clock = DayNightController::GetInstance();
-    static bool reported = false;
-    if (clock == nullptr && !reported) {
-        reported = true;
-        engine::Log::Warning(asker, " finds no day-night clock (DayNightController); the check does not run");
-    }
-    return clock;
-}
-
 bool CanWorkNow(Job job, DayPhase phase) {
     const JobManager* jobs = JobManager::GetInstance();
     return jobs == nullptr || jobs->CanWorkNow(job, phase);
@@ -417,7 +405,7 @@ void AI::OnDayPhaseChange(DayPhase newPhase) {
 // the likelier (never when only a little hungry, 1 in 3 when it has not
 // eaten in days, 1 in 2 when starving).
 engine::Routine AI::ThiefCheck() {
-    const DayNightController* clock = Clock("AI::ThiefCheck");
+    const DayNightController* clock = DayNightController::Find("AI::ThiefCheck");
     if (clock == nullptr) co_return;
     co_await engine::WaitForSeconds{clock->dayCycleLength * 0.125f};
     float limit = 0.0f;
@@ -437,7 +425,7 @@ engine::Routine AI::ThiefCheck() {
 // An eighth of a day after dusk a student of the ancient texts either
 // understands them (the wise) or loses its mind over them.
 engine::Routine AI::AlchemistCheck() {
-    const DayNightController* clock = Clock("AI::AlchemistCheck");
+    const DayNightController* clock = DayNightController::Find("AI::AlchemistCheck");
     if (clock == nullptr) co_return;
     co_await engine::WaitForSeconds{clock->dayCycleLength * 0.125f};
     if (!IsAlive()) co_return;
@@ -498,9 +486,8 @@ void AI::TakeOnJob(Job type) {
     const JobManager* jobs = JobManager::GetInstance();
     if (mCharacterItems != nullptr && jobs != nullptr) {
         for (ItemSlot slot : {ItemSlot::Armor, ItemSlot::CarryItem, ItemSlot::LeftHand, ItemSlot::RightHand}) {
-            if (!HasItemInSlot(slot)) continue;
-            const Item held = GetItemInSlot(slot);
-            if (!jobs->CanAcceptItem(type, held, slot)) TransferItemToInventory(held, slot);
+            const std::optional<Item> held = GetItemInSlot(slot);
+            if (held && !jobs->CanAcceptItem(type, *held, slot)) TransferItemToInventory(*held, slot);
         }
     }
     if (mAudio != nullptr) mAudio->PlayChangeJobSound();
@@ -521,8 +508,17 @@ bool AI::HasItemInSlot(ItemSlot slot) const {
     return mCharacterItems != nullptr && !mCharacterItems->isSlotEmpty(slot);
 }
 
-Item AI::GetItemInSlot(ItemSlot slot) const {
-    return mCharacterItems != nullptr ? At(mCharacterItems->slotItems, slot) : Item::Torch;
+std::optional<Item> AI::GetItemInSlot(ItemSlot slot) const {
+    if (mCharacterItems == nullptr) {
+        static bool reported = false;
+        if (!reported) {
+            reported = true;
+            engine::Log::Warning("worker '", mName, "' has no items component (CharacterItems); its slots hold nothing");
+        }
+        return std::nullopt;
+    }
+    if (mCharacterItems->isSlotEmpty(slot)) return std::nullopt;
+    return At(mCharacterItems->slotItems, slot);
 }
 
 bool AI::HasItemInSlot(Item type, ItemSlot slot) const {

@@ -17,6 +17,7 @@
 // CharacterResources, CharacterOutfits, CharacterItems, CharacterAudio), so
 // that Awake finds them.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -96,7 +97,10 @@ public:
     void TakeItem(Item type);
     void TransferItemToInventory(Item type, ItemSlot slot);
     bool HasItemInSlot(ItemSlot slot) const;
-    Item GetItemInSlot(ItemSlot slot) const;
+    // The item the slot holds; nothing for an empty slot. A worker without
+    // its items component (CharacterItems) holds nothing, and the first such
+    // question logs which worker lacks it.
+    std::optional<Item> GetItemInSlot(ItemSlot slot) const;
     bool HasItemInSlot(Item type, ItemSlot slot) const;
     bool CanAttack() const;
     // Finds a patient among the player character and the manager's workers.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "game/Characters/ActorTestScene.h"
@@ -337,6 +338,17 @@ TEST_F(AITest, NewJobReturnsTheItemsItCannotUse) {
     EXPECT_EQ(items->GetQuantity(Item::LeatherBag), 1);
     EXPECT_EQ(items->GetQuantity(Item::Sickle), 0);
     EXPECT_EQ(listUpdates, 1);  // the population heard of the new job
+}
+
+// A slot answers the item it holds, and nothing when empty; a brain without
+// its items component holds nothing (it used to answer a Torch).
+TEST_F(AITest, ASlotAnswersItsItemOrNothing) {
+    AI& worker = Villager({.job = Job::WoodGatherer, .held = {Item::Sickle}});
+    EXPECT_EQ(worker.GetItemInSlot(ItemSlot::RightHand), std::optional<Item>(Item::Sickle));
+    EXPECT_EQ(worker.GetItemInSlot(ItemSlot::CarryItem), std::nullopt);
+    EXPECT_EQ(worker.GetItemInSlot(ItemSlot::Armor), std::nullopt);
+    AI& bare = scene().CreateObject("Bare").AddComponent<AI>(ActionTable{});
+    for (ItemSlot slot : AllMembers<ItemSlot>()) EXPECT_EQ(bare.GetItemInSlot(slot), std::nullopt) << EnumName(slot);
 }
 
 // Guards and warriors fight the night's monsters and the village's thieves;

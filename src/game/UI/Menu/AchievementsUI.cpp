@@ -124,25 +124,11 @@ void AchievementsUI::Show() {
         row.Find("Locked")->SetActive(!unlocked);
         row.GetComponent<engine::UIImage>()->color.a = unlocked ? 1.0f : 0.7f;
     }
-    InputStack* router = InputStack::GetInstance();
-    mReturnTo = router ? router->currentSelected : nullptr;
-    // The screen below stops answering until this one closes.
-    if (mReturnTo != nullptr && mReturnTo->canvas != nullptr && mReturnTo->canvas->interactable) {
-        mCovered = mReturnTo->canvas;
-        mCovered->interactable = false;
-    }
-    screen->SetActive(true);
-    if (router != nullptr) router->Add(screen->GetComponent<ControllerButtonInput>());
+    mOverlay.Open(*screen);
 }
 
 void AchievementsUI::Close() {
-    if (screen != nullptr) screen->SetActive(false);
-    if (mCovered != nullptr) mCovered->interactable = true;
-    mCovered = nullptr;
-    if (InputStack* router = InputStack::GetInstance(); router != nullptr && mReturnTo != nullptr) {
-        router->Add(mReturnTo);
-    }
-    mReturnTo = nullptr;
+    mOverlay.Close(screen);
 }
 
 }  // namespace game

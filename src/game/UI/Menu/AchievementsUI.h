@@ -9,15 +9,13 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
+#include "game/UI/Menu/OverlayScreen.h"
 
 namespace engine {
 class GameObject;
-class UIGroup;
 }  // namespace engine
 
 namespace game {
-
-class ControllerButtonInput;
 
 class AchievementsUI : public engine::Component {
 public:
@@ -30,8 +28,7 @@ public:
 
 private:
     engine::Subscription mRequests;
-    ControllerButtonInput* mReturnTo = nullptr;
-    engine::UIGroup* mCovered = nullptr;
+    OverlayScreen mOverlay;
 };
 
 }  // namespace game

@@ -101,25 +101,11 @@ void LeaderboardUI::Show() {
         MenuText::ShowComposed(*row.Find("When")->GetComponent<engine::UIText>(), i < scores.size() ? When(scores[i]) : "");
         row.GetComponent<engine::UIGroup>()->alpha = i < scores.size() ? 1.0f : 0.45f;
     }
-    InputStack* router = InputStack::GetInstance();
-    mReturnTo = router ? router->currentSelected : nullptr;
-    // The screen below stops answering until this one closes.
-    if (mReturnTo != nullptr && mReturnTo->canvas != nullptr && mReturnTo->canvas->interactable) {
-        mCovered = mReturnTo->canvas;
-        mCovered->interactable = false;
-    }
-    screen->SetActive(true);
-    if (router != nullptr) router->Add(screen->GetComponent<ControllerButtonInput>());
+    mOverlay.Open(*screen);
 }
 
 void LeaderboardUI::Close() {
-    if (screen != nullptr) screen->SetActive(false);
-    if (mCovered != nullptr) mCovered->interactable = true;
-    mCovered = nullptr;
-    if (InputStack* router = InputStack::GetInstance(); router != nullptr && mReturnTo != nullptr) {
-        router->Add(mReturnTo);
-    }
-    mReturnTo = nullptr;
+    mOverlay.Close(screen);
 }
 
 }  // namespace game

@@ -7,15 +7,13 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
+#include "game/UI/Menu/OverlayScreen.h"
 
 namespace engine {
 class GameObject;
-class UIGroup;
 }  // namespace engine
 
 namespace game {
-
-class ControllerButtonInput;
 
 class LeaderboardUI : public engine::Component {
 public:
@@ -28,8 +26,7 @@ public:
 
 private:
     engine::Subscription mRequests;
-    ControllerButtonInput* mReturnTo = nullptr;
-    engine::UIGroup* mCovered = nullptr;
+    OverlayScreen mOverlay;
 };
 
 }  // namespace game

@@ -38,9 +38,9 @@ void WorkerButton::Show(AI* worker, bool isEnabled) {
     for (ItemSlot slot : AllMembers<ItemSlot>()) {
         engine::UIImage* icon = Icon(slot);
         if (icon == nullptr) continue;
-        const bool holds = worker->HasItemInSlot(slot) && items != nullptr;
-        icon->gameObject().SetActive(holds);
-        if (holds) icon->sprite = items->GetIcon(worker->GetItemInSlot(slot));
+        const std::optional<Item> held = items != nullptr ? worker->GetItemInSlot(slot) : std::nullopt;
+        icon->gameObject().SetActive(held.has_value());
+        if (held) icon->sprite = items->GetIcon(*held);
     }
     UpdateNeeds();
 }

@@ -41,7 +41,7 @@ WorkerDataDisplay::SlotView WorkerDataDisplay::DescribeSlot(const AI& worker, It
     // The job's own tool goes with the job.
     if (jobs->GetIsItemRequired(job) == JobRequirement::Item && slot == items->GetSlot(required)) return {required, false};
     if (!jobs->CanAcceptItemInSlot(job, slot)) return {};
-    if (worker.HasItemInSlot(slot)) return {worker.GetItemInSlot(slot), true};
+    if (const std::optional<Item> held = worker.GetItemInSlot(slot)) return {*held, true};
     return {std::nullopt, items->HaveItemsOfType(jobs->GetSlotItemType(job, slot))};
 }
 

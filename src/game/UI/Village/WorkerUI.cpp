@@ -106,7 +106,7 @@ void WorkerUI::OnAssignJob(Job type) {
             // A tool the new job also accepts may still be in that slot: it goes
             // back to the store rather than being lost under the new one.
             const ItemSlot slot = items->GetSlot(item);
-            if (worker->HasItemInSlot(slot)) worker->TransferItemToInventory(worker->GetItemInSlot(slot), slot);
+            if (const std::optional<Item> held = worker->GetItemInSlot(slot)) worker->TransferItemToInventory(*held, slot);
             worker->TakeItem(item);
             break;
         }
@@ -129,7 +129,7 @@ void WorkerUI::OnUpgradeButton(Item type) {
         return;
     }
     const ItemSlot slot = currentSlot;
-    if (worker->HasItemInSlot(slot)) worker->TransferItemToInventory(worker->GetItemInSlot(slot), slot);
+    if (const std::optional<Item> held = worker->GetItemInSlot(slot)) worker->TransferItemToInventory(*held, slot);
     if (items->TryRemoveItem(type, 1)) {
         worker->TakeItem(type);
     } else {
@@ -145,8 +145,8 @@ void WorkerUI::OnUnequipCurrentSlot() {
         engine::Log::Warning("no worker is selected; nothing to take off");
         return;
     }
-    if (worker->HasItemInSlot(currentSlot)) {
-        worker->TransferItemToInventory(worker->GetItemInSlot(currentSlot), currentSlot);
+    if (const std::optional<Item> held = worker->GetItemInSlot(currentSlot)) {
+        worker->TransferItemToInventory(*held, currentSlot);
     }
     worker->OnIdle();
     ShowWorkerMenu(worker);
