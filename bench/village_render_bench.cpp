@@ -126,6 +126,8 @@ void BM_VillageFrame(benchmark::State& state) {
     state.counters["drawCalls"] = frame.drawCalls;
     state.counters["textureSwitches"] = frame.textureSwitches;
     state.counters["engineCopies"] = frame.engineCopies;
+    state.counters["artMB"] = static_cast<double>(renderer->art().bytes()) / (1 << 20);
+    state.counters["artPictures"] = static_cast<double>(renderer->art().size());
 }
 BENCHMARK(BM_VillageFrame)
     ->ArgNames({"w", "h", "night", "busiest"})
@@ -175,6 +177,8 @@ void BM_VillageFrameAccelerated(benchmark::State& state) {
     state.counters["drawCalls"] = frame.drawCalls;
     state.counters["textureSwitches"] = frame.textureSwitches;
     state.counters["atlasPages"] = static_cast<double>(renderer->art().pages());
+    state.counters["artMB"] = static_cast<double>(renderer->art().bytes()) / (1 << 20);
+    state.counters["artPictures"] = static_cast<double>(renderer->art().size());
     renderer.reset();
     window.reset();
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");

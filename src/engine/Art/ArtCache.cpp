@@ -66,7 +66,13 @@ void ArtCache::Clear() {
 std::size_t ArtCache::pages() const { return mPages ? mPages->pages() : 0; }
 
 Texture ArtCache::Make(const Image& image) {
-    if (!mPages) return MakeTexture(mRenderer, image);
+    if (!mPages) {
+        // The software renderer: the engine copies the picture from its
+        // pixels; SDL gets a texture of it only when it draws it.
+        Texture made = Texture::WhenDrawn(mRenderer, std::make_shared<const BlitPicture>(image.pixels, image.width, image.height));
+        Describe(made, image);
+        return made;
+    }
     std::optional<Texture> placed = mPages->Place(image);
     Texture made = placed ? std::move(*placed) : MakeTexture(mRenderer, image);
     if (placed) Describe(made, image);
@@ -219,7 +225,9 @@ void ArtCache::EndFrame() {
 std::size_t ArtCache::BytesOf(const Entry& entry) {
     const Texture& texture = entry.texture;
     const std::size_t pixels = static_cast<std::size_t>(texture.width()) * static_cast<std::size_t>(texture.height());
-    return pixels * 4 * (texture.pixels() != nullptr ? 2 : 1);
+    // One copy of the pixels: the engine's (software renderer, whose SDL
+    // textures are made only for what SDL draws), or the graphics library's.
+    return pixels * 4;
 }
 
 // Drops the pictures used longest ago until the rest fit in the budget;

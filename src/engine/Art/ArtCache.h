@@ -60,7 +60,9 @@ public:
 
     static constexpr long kKeepFrames = 1800;
     static constexpr long kSweepEvery = 30;
-    static constexpr std::size_t kDefaultBudget = std::size_t{160} << 20;
+    // The pictures' pixels held at most: the busiest village's frames draw
+    // as fast with 80 MB as with more.
+    static constexpr std::size_t kDefaultBudget = std::size_t{64} << 20;
 
 private:
     struct Entry {

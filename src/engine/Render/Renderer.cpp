@@ -244,7 +244,11 @@ void Renderer::DrawIntoPicture(const SceneManager& scenes, const Camera& camera)
     inner.lastUsed = mFrames;
     if (!inner.renderer || inner.renderer->outputSize() != size) {
         inner.renderer = CreateNested(size, mWorkers);
-        if (inner.renderer) inner.renderer->mTrackChanges = true;
+        if (inner.renderer) {
+            inner.renderer->mTrackChanges = true;
+            // The mirror's pictures are small: a budget of its own, a fraction of the main one.
+            inner.renderer->mArt->SetBudget(ArtCache::kDefaultBudget / 4);
+        }
     }
     if (!inner.renderer) return;
     Renderer& drawer = *inner.renderer;

@@ -31,12 +31,30 @@ Texture Texture::InPage(NativeTexture* page, int x, int y, int width, int height
     return texture;
 }
 
+Texture Texture::WhenDrawn(const void* renderer, std::shared_ptr<const BlitPicture> pixels) {
+    Texture texture(nullptr, pixels ? pixels->width() : 0, pixels ? pixels->height() : 0);
+    texture.mMaker = pixels ? renderer : nullptr;
+    texture.mPixels = std::move(pixels);
+    return texture;
+}
+
+void Texture::Realize() const {
+    auto* renderer = static_cast<SDL_Renderer*>(const_cast<void*>(mMaker));
+    if (renderer == nullptr || !mPixels) return;
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, mWidth, mHeight);
+    if (texture == nullptr) return;
+    SDL_UpdateTexture(texture, nullptr, mPixels->pixels().data(), mWidth * 4);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    mTexture = reinterpret_cast<NativeTexture*>(texture);
+}
+
 Texture::~Texture() {
     if (mOwned) Destroy(mTexture);
 }
 
 Texture::Texture(Texture&& other) noexcept
     : mTexture(std::exchange(other.mTexture, nullptr)),
+      mMaker(std::exchange(other.mMaker, nullptr)),
       mSerial(std::exchange(other.mSerial, 0)),
       mPageX(other.mPageX),
       mPageY(other.mPageY),
@@ -51,6 +69,7 @@ Texture& Texture::operator=(Texture&& other) noexcept {
     if (this != &other) {
         if (mOwned) Destroy(mTexture);
         mTexture = std::exchange(other.mTexture, nullptr);
+        mMaker = std::exchange(other.mMaker, nullptr);
         mSerial = std::exchange(other.mSerial, 0);
         mPageX = other.mPageX, mPageY = other.mPageY, mOwned = other.mOwned;
         mWidth = other.mWidth;

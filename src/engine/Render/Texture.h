@@ -21,13 +21,23 @@ public:
     // A picture that is a part of a page shared by many (an atlas), its
     // top-left corner at (x, y) of the page; the page is not owned.
     static Texture InPage(NativeTexture* page, int x, int y, int width, int height);
+    // A picture of the software renderer (an SDL_Renderer under another
+    // name) whose native texture is made from its pixels only when the
+    // graphics library is asked to draw it: the engine copies most pictures
+    // itself, and a texture each would double the art's memory.
+    static Texture WhenDrawn(const void* renderer, std::shared_ptr<const BlitPicture> pixels);
     ~Texture();
     Texture(Texture&& other) noexcept;
     Texture& operator=(Texture&& other) noexcept;
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    NativeTexture* native() const { return mTexture; }
+    NativeTexture* native() const {
+        if (mTexture == nullptr && mMaker != nullptr) Realize();
+        return mTexture;
+    }
+    // Whether the native texture exists now (WhenDrawn: once drawn by it).
+    bool realized() const { return mTexture != nullptr; }
     // Where the picture lies in its native texture (0, 0 unless in a page).
     int pageX() const { return mPageX; }
     int pageY() const { return mPageY; }
@@ -40,7 +50,7 @@ public:
     void MarkRedrawn();
     int width() const { return mWidth; }
     int height() const { return mHeight; }
-    bool valid() const { return mTexture != nullptr; }
+    bool valid() const { return mTexture != nullptr || mMaker != nullptr; }
     // The first row from which every row down to the bottom is wholly
     // opaque (height when none is): drawers of wide tiles copy those rows
     // without blending, which costs a fraction of a blended copy.
@@ -61,7 +71,10 @@ public:
     void SetPixels(std::shared_ptr<const BlitPicture> pixels) { mPixels = std::move(pixels); }
 
 private:
-    NativeTexture* mTexture = nullptr;
+    void Realize() const;
+
+    mutable NativeTexture* mTexture = nullptr;
+    const void* mMaker = nullptr;  // the renderer that makes it when drawn (WhenDrawn)
     std::uint64_t mSerial = 0;
     int mPageX = 0, mPageY = 0;
     bool mOwned = true;

@@ -37,7 +37,7 @@ public:
     std::size_t bytes() const { return mPages.size() * kSide * kSide * 4; }
 
     static constexpr int kSide = 2048;
-    static constexpr std::size_t kMostPages = 6;
+    static constexpr std::size_t kMostPages = 4;
 
 private:
     struct Shelf {
