@@ -5,10 +5,10 @@
 # earned "once" are posted once even when the moment comes round again (the
 # third dawn, a village entered again with the gate open, the victory pages
 # asked for twice); the ones earned on every occurrence are posted each time
-# (every worker death, every spider killed, every job change to Alchemist).
+# (every worker death, every spider killed, every job change to Alchemist,
+# Insane or Thief: a student of the old texts at dusk, a starving villager).
 # The villages start on day 4 (entering one is a dawn), past the second.
-# The thief and the insane follow rules of their own and are tabled in the
-# worker population's tests; the dungeon's clearing in services_record.
+# The dungeon's clearing is played in services_record.
 set -euo pipefail
 binary=$1
 work=$(mktemp -d)
@@ -42,11 +42,13 @@ class Game:
         self.process.stdin.close()
         self.process.wait(timeout=30)
 
-def worker(name, job):
-    return {"mName": name, "mJob": job, "mHunger": 0, "mEnergy": 0, "mTrait": 0, "xPos": 0.0, "yPos": 0.0,
+def worker(name, job, trait=0, hunger=0):
+    return {"mName": name, "mJob": job, "mHunger": hunger, "mEnergy": 0, "mTrait": trait, "xPos": 0.0, "yPos": 0.0,
             "hasSlotItems": [False] * 4, "slotItems": [0] * 4, "mHatIndex": 0, "mBodyIndex": 0, "mShoulderIndex": 0}
 
 WOOD_GATHERER, STUDYING_TEXTS = 1, 16
+HONEST, WISE, BRAVE = 0, 1, 2
+NOT_EATEN = 2
 HUT, CAULDRON = 14, 10  # Building.HutByTheWoods, AlchemistsCauldron
 
 def village(**changes):
@@ -113,6 +115,16 @@ def gate_and_back(game):
     game.met(scene="world", max_seconds=5)
     game.send(cmd="frames", n=5)
 
+def past_dusk(game):
+    game.met(phase="Dusk", max_seconds=200)
+    game.send(cmd="advance", seconds=20)  # an eighth of the day after dusk, and a little more
+
+def thieves_of_the_night(state):
+    thieves = state["slot"]["numberOfTheives"]
+    if not thieves:
+        failures.append("the starving: none turned to theft")
+    return {"thiefAppears": thieves}
+
 def victory_twice(game):
     game.send(cmd="load_scene", name="bossFight")
     game.met(scene="bossFight", max_seconds=5)
@@ -132,6 +144,14 @@ ROWS = [
         isBuilt=built(16, CAULDRON),
         workerSaveData=[worker(n, STUDYING_TEXTS) for n in ("Gus", "Hal")] + [worker("Ivo", WOOD_GATHERER)]),
      two_alchemists, {"assignAlchemist": 2}),
+    ("at dusk a student who is not wise loses its mind, a wise one understands", village(
+        isBuilt=built(16, CAULDRON),
+        workerSaveData=[worker("Gus", STUDYING_TEXTS, BRAVE), worker("Hal", STUDYING_TEXTS, WISE)]),
+     past_dusk, {"workerGoesInsane": 1, "assignAlchemist": 1}),
+    ("at dusk the starving who are not honest may turn to theft, each one posted", village(
+        resourceQuantity=[50, 0] + [0] * 10,
+        workerSaveData=[worker(n, WOOD_GATHERER, BRAVE, NOT_EATEN) for n in ("Gus", "Hal", "Ivo", "Jon", "Kit", "Lev", "Mo", "Ned")]),
+     past_dusk, thieves_of_the_night),
     ("an explorer's first voyage comes home", village(dayExplorerReturnsList=[4]), voyage, {"discoverCity": 1}),
     ("the temple gate opens, and the village is entered again", village(
         gameDays=20, isBuilt=built(11, 13, 16, 17), taskButtonAvailable=tasks(0, 8),
@@ -152,7 +172,10 @@ for number, (row, doc, play, expected) in enumerate(ROWS):
     game.send(cmd="continue", slot="SaveSlot1")
     game.send(cmd="frames", n=3)
     play(game)
-    progress = game.send(cmd="state")["achievementProgress"]
+    state = game.send(cmd="state")
+    if callable(expected):
+        expected = expected(state)
+    progress = state["achievementProgress"]
     posted = {id: entry["steps"] for id, entry in progress.items() if entry["steps"]}
     if posted != expected:
         failures.append("%s: posted %s, not %s" % (row, posted, expected))
