@@ -19,14 +19,12 @@
 #include "game/Effects/StarField.h"
 #include "game/Effects/Stars.h"
 #include "game/Effects/TreeView.h"
-#include "game/Effects/UIColorChangeBasedOnTimeOfDay.h"
 #include "game/Effects/ViewTuning.h"
 #include "game/Effects/WaterMirror.h"
 #include "game/Effects/WindmillView.h"
 #include "game/Input/CameraLimits.h"
 #include "game/Scenes/SkyLife.h"
 #include "game/Scenes/VillageWeather.h"
-#include "game/UI/Village/ShowDayAndHealth.h"
 #include "game/Input/DragCamera.h"
 #include "game/Input/InputManager.h"
 #include "game/Input/MoveCamera.h"
@@ -206,14 +204,6 @@ void AttachWorldViews(engine::Scene& scene, const WorldLayout& layout) {
             if (!child->CompareTag("Tree")) continue;
             TreeView::Attach(*child, AreaOf(layout, child->transform().position().x), index++);
         }
-    }
-    // The day and health line stands on the sky: dark by day, light from
-    // dusk to the end of the dawn (the top of the sky is dark until Day).
-    for (ShowDayAndHealth* line : scene.FindObjectsOfType<ShowDayAndHealth>(true)) {
-        auto& tint = line->gameObject().AddComponent<UIColorChangeBasedOnTimeOfDay>();
-        tint.SetEnabled(false);  // enabled again with its setting, to take the phase's colour by it
-        tint.darkFrom = DayPhase::Day;
-        tint.SetEnabled(true);
     }
     engine::GameObject& actors = scene.CreateObject("ActorViews");
     actors.AddComponent<GlowOcclusion>();
