@@ -72,7 +72,7 @@ def job_targets(view):
     targets.append(("CoalMiner", 2))
     targets.append(("IronMiner", 5))
     targets.append(("StudyingTexts", 1 if view.count("Alchemist") == 0 else 0))
-    targets.append(("SteelWorker", 2))
+    targets.append(("SteelWorker", steelworkers_wanted(view)))
     targets.append(("CoalMiner", 3))
     targets.append(("WoodGatherer", 3 if view.resources["Wood"] < 150 else 2))
     targets.append(("IronMiner", 99))
@@ -117,6 +117,14 @@ def promotions(view):
     return out
 
 
+def steelworkers_wanted(view):
+    """Steel is the long goal's last want (cauldron 5, solar forge 10, temple 12): more
+    steel workers once the cauldron stands."""
+    if view.built("AlchemistsCauldron") and not view.built("RestoreTemple"):
+        return 4
+    return 2 if view.built("AlchemistsCauldron") else 1
+
+
 def surplus_jobs(view):
     """Day jobs whose stock has piled up, with how many workers they keep."""
     out = []
@@ -140,7 +148,7 @@ def short_jobs(view):
         out.append("Herdsman")
     if scouts_wanted(view) > scouts(view) and view.items.get("HuntingBow", 0) > 0:
         out.append("Scout")
-    if view.built("Steelworks") and view.count("SteelWorker") < (2 if view.built("AlchemistsCauldron") else 1):
+    if view.built("Steelworks") and view.count("SteelWorker") < steelworkers_wanted(view):
         out.append("SteelWorker")
     if view.built("Tannery") and view.count("Tanner") < 1 and view.resources["Leather"] < 6 and not needs_bow(view):
         out.append("Tanner")
