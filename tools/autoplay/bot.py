@@ -117,8 +117,9 @@ class Bot:
             self.dungeon.step(state)
         elif scene == "bossFight":
             if self.battle.step(state):
-                self.game.outcome = "victory"
-                self.game.reach("victory", self.game.days)
+                if self.game.outcome != "battle lost":
+                    self.game.outcome = "victory"
+                    self.game.reach("victory", self.game.days)
                 return False
         elif scene in ("GodsRiseCutscene", "startCutscene"):
             self.game.reach("titan", self.game.days)

@@ -126,7 +126,10 @@ class BattlePlayer:
         if screen == "defeat" or status == "Defeat":
             self.restarts += 1
             if self.restarts > self.MAX_RESTARTS:
-                raise RuntimeError("the battle was lost %d times" % self.restarts)
+                self.say("the battle was lost %d times; the bot gives up" % self.restarts)
+                self.game.outcome = "battle lost"
+                self.game.battle_restarts = self.restarts
+                return True
             self.console.must(cmd="advance", seconds=1.0)
             self.console.send(cmd="press", path="RestartFight")
             self.console.must(cmd="advance", seconds=1.0)

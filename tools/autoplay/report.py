@@ -65,7 +65,7 @@ def death_causes(games):
 
 def ended_by_loss(game):
     """The day the game was lost (died or stopped), None for a victory or a game still going."""
-    if game["outcome"] in ("died", "error"):
+    if game["outcome"] in ("died", "error", "battle lost"):
         return game["days"]
     return None
 

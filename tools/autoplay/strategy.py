@@ -7,8 +7,7 @@ from rules import HUNGER, JOB_ITEM, JOB_NEEDS
 
 FIRE_X = 0.0
 RETREAT_HEALTH = 100         # below this the player character walks away from a fight
-GUARDS_TO_FIGHT_SPIDER = 3   # fewer guards: the player keeps walking while a spider is about
-PACK_TO_AVOID = 3            # monsters at once that the player alone does not take on
+FIGHTERS_BESIDE = 3          # armed villagers by the player before it fights more than wolves
 RETRIES_PER_DAY = 2          # a day lost more often than this ends the game
 
 FOOD_PER_EATER = 1.0

@@ -138,7 +138,8 @@ class VillagePlayer:
         # Wolves reel under steady blows and are slower to kill the player than to outrun
         # it, so it always fights them; the rest only beside three fighters, and healthy.
         wolves = all(e["type"] == "Wolf" for e in near)
-        winnable = wolves or (player["health"] >= strategy.RETREAT_HEALTH and len(fighters) >= 3)
+        winnable = wolves or (player["health"] >= strategy.RETREAT_HEALTH
+                              and len(fighters) >= strategy.FIGHTERS_BESIDE)
         if near and winnable and view.offered("Attack"):
             self.console.send(cmd="task", task="Attack")
             return True
