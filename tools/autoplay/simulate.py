@@ -23,7 +23,11 @@ from bot import REPO, play_game  # noqa: E402
 
 def _play(job):
     binary, seed, max_days = job
-    return play_game(binary, seed, max_days).as_dict()
+    try:
+        return play_game(binary, seed, max_days).as_dict()
+    except Exception as error:  # one broken game must not stop the other 199
+        return {"seed": seed, "outcome": "error", "days": 0, "milestones": {}, "death": None,
+                "wall_seconds": 0.0, "peak_memory_kb": None, "commands": 0, "notes": ["bot failed: %r" % error]}
 
 
 def main():
