@@ -291,10 +291,11 @@ def long_goal_tasks(view):
     if view.task("ExploreRuins")["available"] and ready_for_dungeon(view):
         tasks.append("ExploreRuins")
     titan = view.state.get("titan") or {}
-    if view.task("ImproveTitanArmor")["available"] and view.resources["SunStone"] >= 10 and view.built("RestoreTemple"):
-        tasks.append("ImproveTitanArmor" if titan.get("armorLevel", 0) <= titan.get("swordLevel", 0)
-                     else "ImproveTitanSword")
-        tasks.append("ImproveTitanSword")
+    if view.task("ImproveTitanSword")["available"] and view.resources["SunStone"] >= 10 and view.built("RestoreTemple"):
+        # The sword first: each sword level cuts the hits the dragon needs far more than
+        # an armour level adds to the hits the titan can take (docs/final-battle.md).
+        sword, armor = titan.get("swordLevel", 0), titan.get("armorLevel", 0)
+        tasks.append("ImproveTitanSword" if sword < 3 or armor >= sword else "ImproveTitanArmor")
     if view.task("ReleaseTheTitan")["available"] and titan_ready(view):
         tasks.append("ReleaseTheTitan")
     return tasks
@@ -330,9 +331,13 @@ def ready_for_dungeon(view):
 
 
 def titan_ready(view):
-    """Raise the titan when no upgrade is affordable: every level bought first makes the
-    battle shorter, but the battle can be won (and restarted) at any level."""
-    return view.resources["SunStone"] < 10
+    """Raise the titan once its sword has a level and no further upgrade is affordable. At
+    level 0 a fight is won about one time in thirty (19 dragon hits before the titan's 4);
+    with one sword level about one in six, with two one in three."""
+    titan = view.state.get("titan") or {}
+    if view.resources["SunStone"] >= 10:
+        return False
+    return titan.get("swordLevel", 0) >= 1 or view.count("Alchemist") == 0 or view.day >= 70
 
 
 def wants_trade(view, city):
