@@ -5,8 +5,10 @@
 // dawn and its save. Each frame is what the console's `frames` runs.
 //
 // The day with visitors is the full village on a day when a stranger walks
-// in, the sheep graze in the pasture and an explorer sails: it should cost
-// about what the same village's quiet day costs.
+// in, the sheep graze in the pasture and an explorer sails; beside it the
+// same village with its Pasture and Shipyard on a day without visitors, so
+// that what the visitors themselves cost shows apart from the work the
+// buildings give (herdsmen without a pasture stand idle).
 
 #include <benchmark/benchmark.h>
 
@@ -31,7 +33,8 @@ constexpr game::Job kJobs[] = {game::Job::WoodGatherer, game::Job::Farmer,    ga
 
 struct Village {
     int workers = 0;
-    bool visitors = false;  // a stranger's day, the pasture's sheep, an explorer with a ship
+    bool built = false;     // the Pasture (its sheep, its herdsmen at work) and the Shipyard stand
+    bool visitors = false;  // and it is a stranger's day, and an explorer has a ship to sail
 };
 
 class HeadlessGame {
@@ -52,11 +55,11 @@ public:
         game::SaveData& slot = *game::SaveLoadUtility::CurrentSaveSlot();
         // The cart stranger comes on day 2; a quiet village starts past it.
         slot.gameDays = village.visitors ? 1 : 3;
-        if (village.visitors) {
+        if (village.built || village.visitors) {
             game::At(slot.isBuilt, game::Building::Pasture) = true;
             game::At(slot.isBuilt, game::Building::Shipyard) = true;
-            game::At(slot.itemQuantity, game::Item::WoodenShip) = 1;
         }
+        if (village.visitors) game::At(slot.itemQuantity, game::Item::WoodenShip) = 1;
         mRuntime->engine().scenes().LoadScene("world");
         for (int i = 0; i < 3; ++i) Step();  // the first dawn
         game::WorkerManager& people = *game::WorkerManager::GetInstance();
@@ -94,14 +97,16 @@ void RunDays(benchmark::State& state, const Village& village) {
         benchmark::Counter(static_cast<double>(state.iterations()) * kFramesPerDay * kFrame, benchmark::Counter::kIsRate);
 }
 
-void BM_EmptyVillageDay(benchmark::State& state) { RunDays(state, {0, false}); }
-void BM_FullVillageDay(benchmark::State& state) { RunDays(state, {40, false}); }
-void BM_FullVillageDayWithVisitors(benchmark::State& state) { RunDays(state, {40, true}); }
+void BM_EmptyVillageDay(benchmark::State& state) { RunDays(state, {0, false, false}); }
+void BM_FullVillageDay(benchmark::State& state) { RunDays(state, {40, false, false}); }
+void BM_FullVillageDayWithPasture(benchmark::State& state) { RunDays(state, {40, true, false}); }
+void BM_FullVillageDayWithVisitors(benchmark::State& state) { RunDays(state, {40, true, true}); }
 
 // Three days each: the visitors' run covers the stranger's day and the
 // explorer's trip out and back.
 BENCHMARK(BM_EmptyVillageDay)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_FullVillageDay)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_FullVillageDayWithPasture)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_FullVillageDayWithVisitors)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace
