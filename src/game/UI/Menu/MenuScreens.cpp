@@ -39,6 +39,7 @@ using engine::Vector2;
 // Canvas units of the 1920 x 1080 reference.
 constexpr float kMargin = 130.0f;
 constexpr Vector2 kMenuButton{560.0f, 112.0f};
+constexpr float kPlatePadding = 22.0f;
 constexpr float kMenuButtonGap = 18.0f;
 constexpr Vector2 kCard{540.0f, 640.0f};
 constexpr float kCardGap = 44.0f;
@@ -94,6 +95,13 @@ FirstScreen BuildFirstScreen(GameObject& safe, MainMenu& menu) {
     tagline.color = theme.color("text");
     MenuWidgets::Place(tagline.gameObject(), {0.0f, 0.0f}, {12.0f, 214.0f}, {1200.0f, 60.0f});
 
+    // The buttons stand on a plate of their own: the scenery behind them (a
+    // hut on a narrow screen, trees on a wide one) must not read as part of them.
+    engine::UIImage& plate = engine::UIBuilder::CreatePanel(root, "ButtonsPlate");
+    plate.raycastTarget = false;
+    MenuWidgets::Place(plate.gameObject(), {0.0f, 0.0f}, {kMargin - kPlatePadding, 400.0f - kPlatePadding},
+                       {kMenuButton.x + 2.0f * kPlatePadding,
+                        3.0f * kMenuButton.y + 2.0f * kMenuButtonGap + 2.0f * kPlatePadding});
     GameObject& buttons = engine::UIBuilder::CreateElement(root, "Buttons").gameObject();
     screen.buttons = &MenuWidgets::Place(buttons, {0.0f, 0.0f}, {kMargin, 400.0f},
                                          {kMenuButton.x, 3.0f * kMenuButton.y + 2.0f * kMenuButtonGap});

@@ -49,6 +49,24 @@ TEST_F(WorkersTabTest, OverviewListsOnlyJobsWithWorkersAndKeepsScoutsAwayHunting
     EXPECT_FALSE(Shown("WorkerList/1"));
 }
 
+// A few job cards sit on a plate as wide as they are, not at the end of one
+// as wide as the screen; more cards widen it.
+TEST_F(WorkersTabTest, TheOverviewsPlateIsAsWideAsItsCards) {
+    Worker(Job::Wanderer, "Ziin");
+    Frames(2);
+    const std::optional<engine::UIControlInfo> card = Control("JobTypes/Wanderer");
+    ASSERT_TRUE(card.has_value());
+    engine::GameObject* plate = card->object->parent();
+    while (plate != nullptr && plate->name() != "Overview") plate = plate->parent();
+    ASSERT_NE(plate, nullptr);
+    const float one = plate->GetComponent<engine::RectTransform>()->rect().w;
+    const float cardWidth = card->object->GetComponent<engine::RectTransform>()->rect().w;
+    EXPECT_LT(one, cardWidth * 2.0f) << "one card, a plate for one card";
+    Worker(Job::Farmer, "Suon");
+    Frames(2);
+    EXPECT_GT(plate->GetComponent<engine::RectTransform>()->rect().w, one + cardWidth * 0.9f);
+}
+
 TEST_F(WorkersTabTest, ListRedrawsWhenTheWorkersChangeWhileShown) {
     Worker(Job::Farmer, "Suon");
     Frames(1);
