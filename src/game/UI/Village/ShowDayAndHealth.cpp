@@ -25,7 +25,7 @@ std::string ShowDayAndHealth::Line(int day, int health, int maxHealth) {
            Filled(InterfaceElements::HealthOf, std::to_string(health) + "/" + std::to_string(maxHealth));
 }
 
-void ShowDayAndHealth::Update() {
+void ShowDayAndHealth::LateUpdate() {
     if (line == nullptr) return;
     if (mPlayer == nullptr) {
         const auto players = scene().FindObjectsOfType<PlayerStateManager>(true);

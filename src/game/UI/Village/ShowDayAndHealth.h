@@ -23,7 +23,8 @@ public:
     // The line for a day and a health figure, in the player's language.
     static std::string Line(int day, int health, int maxHealth);
 
-    void Update() override;
+    // After the frame's blows, so the line shows the health the frame ends with.
+    void LateUpdate() override;
 
 private:
     PlayerStateManager* mPlayer = nullptr;
