@@ -129,6 +129,8 @@ void EnemyAI::OnTriggerEnter2D(engine::TriggerBox2D& other) {
     engine::GameObject& body = other.gameObject();
     if (&body == &gameObject()) return;
     if (body.GetComponent<AI>() == nullptr && body.GetComponent<PlayerStateManager>() == nullptr) return;
+    // The fallen lie where they fell until dawn: a body is no target.
+    if (const AIInterface* brain = body.GetComponent<AIInterface>(); brain == nullptr || !brain->IsAlive()) return;
     const bool known = std::any_of(mTargets.begin(), mTargets.end(),
                                    [&](const TrackedObject& target) { return target.Get() == &body; });
     if (!known) mTargets.emplace_back(&body);
@@ -247,10 +249,15 @@ void EnemyAI::ResetHealth() {
 // ---- Targets, loot, dawn ---------------------------------------------------
 
 bool EnemyAI::CanAttack() {
-    // From last to first, so that the positions still to visit stay put.
+    // From last to first, so that the positions still to visit stay put. The
+    // fallen go too: a dead first target once kept the monster from the
+    // living ones touching it.
     for (auto target = mTargets.size(); target-- > 0;) {
         const engine::GameObject* body = mTargets[target].Get();
-        if (body == nullptr || !body->activeInHierarchy()) mTargets.erase(mTargets.begin() + static_cast<long>(target));
+        const AIInterface* brain = body != nullptr ? body->GetComponent<AIInterface>() : nullptr;
+        if (body == nullptr || !body->activeInHierarchy() || (brain != nullptr && !brain->IsAlive())) {
+            mTargets.erase(mTargets.begin() + static_cast<long>(target));
+        }
     }
     const engine::GameObject* first = FirstTarget();
     if (first == nullptr) return false;

@@ -113,6 +113,33 @@ TEST_F(EnemyWavesTest, WhoeverTouchesAMonsterIsAttackedAtOnce) {
     EXPECT_TRUE(wolf.GetAllTargets().empty());
 }
 
+// A fallen villager lies where it fell until dawn; the monster turns to the
+// living one beside it instead of standing over the body.
+TEST_F(EnemyWavesTest, AMonsterLeavesTheFallenForTheLiving) {
+    player->transform().localPosition = {-15.0f, 0.0f, 0.0f};
+    auto standing = [&](const char* name) -> AI& {
+        WorkerData data;
+        data.mName = name;
+        data.mJob = Job::Wanderer;  // stands where it is
+        data.xPos = 8.0f;
+        workers->SpawnLoadedWorker(data);
+        return *workers->workersList.back();
+    };
+    AI& first = standing("Ash");
+    AI& second = standing("Bryn");
+    EnemyAI& wolf = Monster(EnemyType::Wolf, 8.0f);
+    ASSERT_GE(RunUntil([&] { return wolf.GetAllTargets().size() == 2; }, 2.0), 0.0);
+    AI& struck = wolf.GetAllTargets().front() == &first.gameObject() ? first : second;
+    AI& other = &struck == &first ? second : first;
+    struck.TakeDamage(100000);
+    ASSERT_FALSE(struck.IsAlive());
+    const int before = other.GetHealth();
+    RunFor(4.0);
+    EXPECT_EQ(wolf.GetCurrentState(), CharacterState::Attack);
+    EXPECT_EQ(wolf.GetAllTargets(), std::vector<engine::GameObject*>{&other.gameObject()});
+    EXPECT_LT(other.GetHealth(), before);
+}
+
 // Once badly hurt (below half) a monster with a sweep uses it, once; while it
 // sweeps, blows do it no harm.
 TEST_F(EnemyWavesTest, AHurtMonsterSweepsOnceAndTakesNoHarmWhileSweeping) {
