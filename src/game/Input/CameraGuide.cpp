@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
@@ -30,7 +31,8 @@ bool CameraGuide::Catches(engine::Vector2 point) {
     const CameraGuide* guide = mInstance;
     if (guide == nullptr || !guide->isActiveAndEnabled()) return false;
     if (guide->OnArrow(point, false) || guide->OnArrow(point, true)) return true;
-    return OffscreenMarkers::At(OffscreenMarkers::Current(), point) != nullptr;
+    const std::vector<OffscreenMarkers::Marker> markers = OffscreenMarkers::Current();
+    return OffscreenMarkers::At(markers, point) != nullptr;
 }
 
 bool CameraGuide::OnArrow(engine::Vector2 point, bool right) const {
@@ -45,7 +47,9 @@ bool CameraGuide::OnArrow(engine::Vector2 point, bool right) const {
 void CameraGuide::Update() {
     const engine::Vector2 pointer = engine::Input::mousePosition();
     if (engine::Input::GetMouseButtonDown(0) && !engine::EventSystem::IsPointerOverUIObject(pointer.x, pointer.y)) {
-        if (const OffscreenMarkers::Marker* marker = OffscreenMarkers::At(OffscreenMarkers::Current(), pointer)) {
+        // The markers outlive the lookup: the one found points into them.
+        const std::vector<OffscreenMarkers::Marker> markers = OffscreenMarkers::Current();
+        if (const OffscreenMarkers::Marker* marker = OffscreenMarkers::At(markers, pointer)) {
             GlideTo(marker->worldX);
         } else if (OnArrow(pointer, false)) {
             GlideTo((mTarget ? *mTarget : X()) - PageWidth());

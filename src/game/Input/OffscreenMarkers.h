@@ -41,6 +41,8 @@ public:
                                      const std::vector<Watched>& watched);
     // The marker under a screen point (of the screen's own size), if any.
     static const Marker* At(const std::vector<Marker>& markers, engine::Vector2 point);
+    // The answer points into the markers: a temporary list would leave it dangling.
+    static const Marker* At(std::vector<Marker>&& markers, engine::Vector2 point) = delete;
     // The markers on the screen now, as the player sees them.
     static std::vector<Marker> Current();
 
