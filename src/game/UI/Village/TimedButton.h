@@ -1,0 +1,60 @@
+#pragma once
+// What the task buttons of the village and of the dungeon share (TaskButton,
+// DungeonButton): the toolkit's button each answers for (its clicks press
+// the entry, losing the focus takes the highlight away), and a progress bar
+// that fills while the button's timed task runs. The run is kept as a start
+// and a duration in game time, so a button hidden meanwhile (its panel
+// closed) picks the bar up where the task has got to when it is shown again.
+
+#include "engine/Core/Event.h"
+#include "engine/Scene/Component.h"
+#include "engine/Tween/Tween.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Slider;
+}  // namespace engine
+
+namespace game {
+
+class TimedButton : public engine::Component {
+public:
+    // Scene values.
+    engine::Slider* progressBar = nullptr;
+    engine::Button* myButton = nullptr;  // set by Bind
+    // A focus highlight of its own; may be absent (the toolkit's focus ring
+    // then marks the focused button).
+    engine::GameObject* selection = nullptr;
+
+    // Run-time state: the bar runs, since mStartTime (game time) for mDuration seconds.
+    bool isActivated = false;
+    float mDuration = 0.0f;
+    float mStartTime = 0.0f;
+
+    void Bind(engine::Button& button);
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    // A press of the button.
+    virtual void OnClick() = 0;
+    // The task has started: the bar runs for `duration` seconds (a hidden
+    // button starts it when shown, at the elapsed part).
+    void Activate(float duration);
+    // The task has ended: the bar is hidden and the button is pressable or not.
+    void Deactivate(bool interactive);
+    bool IsInteractable() const;
+
+private:
+    void ShowBar(bool shown);
+    void StopBar();
+    // Shows the bar at `from` and fills it to 1 over `seconds`.
+    void RunBar(float from, float seconds);
+
+    engine::TweenHandle mBarTween;
+    engine::Subscription mClick;
+    engine::Subscription mDeselect;
+};
+
+}  // namespace game
