@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The look tests of the accelerated renderer: the village and the main menu
+# The look tests of the accelerated renderer: the village, the main menu,
+# the dungeon and the final battle
 # drawn by SDL's OpenGL renderer (Mesa's software rasterizer, in a private
 # Xvfb when no display exists) and by the software renderer, compared
 # within a tolerance (tests/game/Effects/AcceleratedLookTest.cpp). Set

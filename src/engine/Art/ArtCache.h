@@ -57,11 +57,13 @@ public:
     // The atlas pages held (accelerated renderers).
     std::size_t pages() const;
     void SetBudget(std::size_t bytes) { mBudget = bytes; }
+    std::size_t budget() const { return mBudget; }
 
     static constexpr long kKeepFrames = 1800;
     static constexpr long kSweepEvery = 30;
-    // The pictures' pixels held at most: the busiest village's frames draw
-    // as fast with 80 MB as with more.
+    // The pictures' pixels held at most for a screen of 1280x720 or less
+    // (the renderer grows it with the screen's area: the pictures of a
+    // frame grow with it).
     static constexpr std::size_t kDefaultBudget = std::size_t{64} << 20;
 
 private:

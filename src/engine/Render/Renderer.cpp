@@ -209,6 +209,11 @@ void Renderer::RenderFrame(const SceneManager& scenes) {
     SelectBackend();
     // The output itself, not a picture drawn for a screenshot.
     const bool recording = mTrackChanges && output == nullptr;
+    if (output == nullptr) {
+        // The art a frame needs grows with the screen's area.
+        const double screens = std::max(1.0, static_cast<double>(mOutput.width) * mOutput.height / (1280.0 * 720.0));
+        mArt->SetBudget(static_cast<std::size_t>(static_cast<double>(ArtCache::kDefaultBudget) * screens));
+    }
     if (recording) BeginRecording();
     if (main != nullptr) {
         DrawWorld(scenes, *main, /*withAmbient=*/true);
@@ -246,13 +251,13 @@ void Renderer::DrawIntoPicture(const SceneManager& scenes, const Camera& camera)
         inner.renderer = CreateNested(size, mWorkers);
         if (inner.renderer) {
             inner.renderer->mTrackChanges = true;
-            // The mirror's pictures are small: a budget of its own, a fraction of the main one.
-            inner.renderer->mArt->SetBudget(ArtCache::kDefaultBudget / 4);
         }
     }
     if (!inner.renderer) return;
     Renderer& drawer = *inner.renderer;
     drawer.CountInto(&mCounting);  // the picture is part of this frame
+    // The mirror's pictures are small: a fraction of the main budget.
+    drawer.mArt->SetBudget(mArt->budget() / 4);
     // A picture shown by another texture than the one last handed over
     // (none yet, made again) is drawn whole.
     const Texture* shown = picture.KeptFor(mSdl->sdl());

@@ -68,8 +68,19 @@ void SpriteRenderer::Draw(Renderer& renderer, const CameraMapping& camera) {
         // happens per frame, which a software renderer pays dearly for.
         const ScreenRect dst{std::round(left), std::round(top), std::max(1.0f, std::round(widthPx)),
                             std::max(1.0f, std::round(heightPx))};
-        const Texture& picture = renderer.art().Get(
-            sprite, {static_cast<int>(dst.w), static_cast<int>(dst.h)}, mirrorX, mirrorY);
+        const PixelSize pixels{static_cast<int>(dst.w), static_cast<int>(dst.h)};
+        // A tint that holds still (a cloud's or a light pool's alpha) is
+        // baked into the picture on the software renderer, where a tinted
+        // copy costs five to ten times a plain one; one that changes (a
+        // pulse, a fade) is applied as the picture is copied.
+        const bool steady = color == mLastColor;
+        mLastColor = color;
+        if (steady && !mirrorY && !(color == Color{}) && !renderer.turnsInGeometry()) {
+            renderer.DrawTextureEx(renderer.art().GetTinted(sprite, pixels, color, mirrorX), dst, 0.0, {}, false, false,
+                                   Color{});
+            return;
+        }
+        const Texture& picture = renderer.art().Get(sprite, pixels, mirrorX, mirrorY);
         renderer.DrawTextureEx(picture, dst, 0.0, {}, false, false, color);
         return;
     }

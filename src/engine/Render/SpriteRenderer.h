@@ -31,6 +31,9 @@ public:
     void SetSprite(const std::string& artPath, float unitsPerWorldUnit = 100.0f);
 
     void Draw(Renderer& renderer, const CameraMapping& camera) override;
+
+private:
+    Color mLastColor{-1.0f, -1.0f, -1.0f, -1.0f};  // the tint of the last draw
 };
 
 }  // namespace engine

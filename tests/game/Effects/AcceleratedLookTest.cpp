@@ -10,6 +10,9 @@
 #include "engine/Render/Camera.h"
 #include "engine/Render/Renderer.h"
 #include "game/Effects/VillageLookSupport.h"
+#include "game/Dungeon/DungeonManager.h"
+#include "game/Scenes/BossFightScene.h"
+#include "game/Scenes/DungeonScene.h"
 #include "game/Scenes/MainMenuScene.h"
 
 // The scenes drawn by an accelerated renderer (SDL's OpenGL: on a machine
@@ -62,7 +65,11 @@ Difference Compare(const engine::Image& a, const engine::Image& b) {
 
 class AcceleratedLook : public VillageLook {
 protected:
-    AcceleratedLook() { mEngine.scenes().Register("MainMenu", BuildMainMenuScene); }
+    AcceleratedLook() {
+        mEngine.scenes().Register("MainMenu", BuildMainMenuScene);
+        mEngine.scenes().Register("dungeon", BuildDungeonScene);
+        mEngine.scenes().Register("bossFight", BuildBossFightScene);
+    }
     ~AcceleratedLook() override {
         mAccelerated.reset();
         mWindow.reset();
@@ -125,6 +132,33 @@ TEST_F(AcceleratedLook, TheMainMenu) {
     mEngine.scenes().LoadSceneNow("MainMenu");
     Frames(30);
     ExpectAlike("menu");
+}
+
+TEST_F(AcceleratedLook, TheDungeon) {
+    if (!OpenAccelerated()) GTEST_SKIP() << "no display with OpenGL (set HEARTHGLOW_GL_LOOK=1 under X)";
+    SaveData& slot = NewGame();
+    for (const auto& [name, job] : {std::pair{"Aru", Job::Warrior}, {"Bex", Job::Warrior}, {"Dov", Job::Warrior},
+                                    {"Cai", Job::Alchemist}}) {
+        WorkerData worker;
+        worker.mName = name;
+        worker.mJob = job;
+        slot.workerSaveData.push_back(worker);
+        (job == Job::Warrior ? slot.dungeonWarriorData : slot.dungeonAlchemistData).push_back(worker);
+    }
+    mEngine.scenes().LoadSceneNow("dungeon");
+    DungeonManager::GetInstance()->authoredSequence = {RoomType::HardEnemy, RoomType::Boss, RoomType::StoneScript};
+    Frames(90);
+    ExpectAlike("dungeon");
+}
+
+TEST_F(AcceleratedLook, TheFinalBattle) {
+    if (!OpenAccelerated()) GTEST_SKIP() << "no display with OpenGL (set HEARTHGLOW_GL_LOOK=1 under X)";
+    SaveData& slot = NewGame();
+    slot.titanSwordUpgradeLevel = 3;
+    slot.titanArmorUpgradeLevel = 3;
+    mEngine.scenes().LoadSceneNow("bossFight");
+    Frames(90);
+    ExpectAlike("battle");
 }
 
 }  // namespace
