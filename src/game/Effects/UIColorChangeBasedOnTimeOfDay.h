@@ -2,8 +2,8 @@
 // Tints the interface graphics under its object by the time of day: dark
 // (an ink colour) while the sky is light, at Dawn and Day; light (a warm
 // pale grey) while it is dark, at Dusk and Night. It is meant for what sits
-// on the sky itself, without a plate of its own. When enabled it takes the current phase's colour in a tenth of a
-// second; at each Dawn and Dusk it turns over half a second. The graphics
+// on the sky itself, without a plate of its own. When enabled it takes the
+// current phase's colour in a tenth of a second; at each Dawn and Dusk it turns over half a second. The graphics
 // are collected again at every change, so lines added later follow too.
 //
 // A sky whose top stays dark through the dawn (the village's) sets darkFrom
