@@ -3,9 +3,7 @@
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
 #include "engine/Scene/GameObject.h"
-#include "engine/Tween/TweenManager.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/Slider.h"
 
 namespace game {
 
@@ -24,22 +22,22 @@ void FinalBattleButton::OnEnable() {
     if (selection != nullptr) selection->SetActive(false);
     Button();
     if (!isActivated) {
-        ShowBar(false);
+        BarRun::Show(progressBar, false);
         return;
     }
     const float elapsed = static_cast<float>(engine::Time::time()) - mStartTime;
     engine::Log::Debug("battle button ", EnumName(assignedTask), ": ", elapsed, " s of its run passed (start ",
                        mStartTime, ", end ", mStartTime + mDuration, ", ", mDuration - elapsed, " s left)");
     if (elapsed < mDuration) {
-        RunBar(elapsed / mDuration, mDuration - elapsed);
+        mBar.Run(progressBar, elapsed / mDuration, mDuration - elapsed, LifetimeToken());
     } else {
-        ShowBar(false);
+        BarRun::Show(progressBar, false);
     }
 }
 
-void FinalBattleButton::OnDisable() { StopBar(); }
+void FinalBattleButton::OnDisable() { mBar.Stop(); }
 
-void FinalBattleButton::OnDestroy() { StopBar(); }
+void FinalBattleButton::OnDestroy() { mBar.Stop(); }
 
 void FinalBattleButton::OnClick() {
     ShowEnabled(false);
@@ -54,12 +52,12 @@ void FinalBattleButton::Activate(float duration) {
     mDuration = duration;
     mStartTime = static_cast<float>(engine::Time::time());
     isActivated = true;
-    RunBar(0.0f, duration);
+    mBar.Run(progressBar, 0.0f, duration, LifetimeToken());
 }
 
 void FinalBattleButton::Deactivate(bool interactive) {
-    StopBar();
-    ShowBar(false);
+    mBar.Stop();
+    BarRun::Show(progressBar, false);
     isActivated = false;
     ShowEnabled(interactive);
 }
@@ -75,32 +73,6 @@ bool FinalBattleButton::GetIsActivated() {
 
 void FinalBattleButton::OnDeselect() {
     if (selection != nullptr) selection->SetActive(false);
-}
-
-void FinalBattleButton::RunBar(float from, float seconds) {
-    StopBar();
-    if (progressBar == nullptr) return;
-    ShowBar(true);
-    progressBar->SetValueWithoutNotify(from);
-    engine::Slider* bar = progressBar;
-    mBarTween = engine::TweenManager::Get()
-                    .Float(from, 1.0f, seconds, [bar](float value) { bar->SetValueWithoutNotify(value); })
-                    .SetEase(engine::Ease::Linear)
-                    .SetOwner(LifetimeToken())
-                    .OnComplete([this] {
-                        mBarTween = {};
-                        ShowBar(false);
-                    })
-                    .handle();
-}
-
-void FinalBattleButton::StopBar() {
-    if (mBarTween.IsValid()) engine::TweenManager::Get().Kill(mBarTween);
-    mBarTween = {};
-}
-
-void FinalBattleButton::ShowBar(bool shown) {
-    if (progressBar != nullptr) progressBar->gameObject().SetActive(shown);
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
-#include "engine/Tween/Tween.h"
+#include "game/UI/Village/BarRun.h"
 #include "game/FinalBattle/FinalBattleController.h"
 
 namespace engine {
@@ -56,11 +56,8 @@ public:
 
 private:
     engine::Button* Button();
-    void RunBar(float from, float seconds);
-    void StopBar();
-    void ShowBar(bool shown);
 
-    engine::TweenHandle mBarTween;
+    BarRun mBar;
     engine::Subscription mClick;
     engine::Subscription mDeselect;
 };

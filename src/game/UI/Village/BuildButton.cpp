@@ -28,17 +28,17 @@ void BuildButton::OnEnable() {
     // The panel is shown again: the bar picks up where the construction has got to.
     const float elapsed = static_cast<float>(engine::Time::time()) - mStartTime;
     if (isActivated && elapsed < mDuration) {
-        RunBar(elapsed / mDuration, mDuration - elapsed, engine::Ease::Linear);
-    } else if (progressBar != nullptr) {
-        progressBar->gameObject().SetActive(false);
+        mBar.Run(progressBar, elapsed / mDuration, mDuration - elapsed, LifetimeToken());
+    } else {
+        BarRun::Show(progressBar, false);
     }
 }
 
 void BuildButton::OnDisable() {
-    if (isActivated) StopBar();
+    if (isActivated) mBar.Stop();
 }
 
-void BuildButton::OnDestroy() { StopBar(); }
+void BuildButton::OnDestroy() { mBar.Stop(); }
 
 void BuildButton::OnClick() {
     if (GameUI* ui = GameUI::GetInstance()) ui->PlayMenuButtonSound();
@@ -61,29 +61,7 @@ void BuildButton::Activate(float duration) {
     mStartTime = static_cast<float>(engine::Time::time());
     mDuration = duration;
     isActivated = true;
-    if (isActiveAndEnabled()) RunBar(0.0f, duration, engine::kDefaultEase);
-}
-
-void BuildButton::StopBar() {
-    if (mBarTween.IsValid()) engine::TweenManager::Get().Kill(mBarTween);
-    mBarTween = {};
-}
-
-void BuildButton::RunBar(float from, float seconds, engine::Ease ease) {
-    StopBar();
-    if (progressBar == nullptr) return;
-    engine::Slider* bar = progressBar;
-    bar->SetValueWithoutNotify(from);
-    bar->gameObject().SetActive(true);
-    mBarTween = engine::TweenManager::Get()
-                    .Float(from, 1.0f, seconds, [bar](float value) { bar->SetValueWithoutNotify(value); })
-                    .SetEase(ease)
-                    .SetOwner(LifetimeToken())
-                    .OnComplete([this] {
-                        mBarTween = {};
-                        progressBar->gameObject().SetActive(false);
-                    })
-                    .handle();
+    if (isActiveAndEnabled()) mBar.Run(progressBar, 0.0f, duration, LifetimeToken(), engine::kDefaultEase);
 }
 
 }  // namespace game

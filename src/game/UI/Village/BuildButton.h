@@ -9,7 +9,7 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
-#include "engine/Tween/Tween.h"
+#include "game/UI/Village/BarRun.h"
 #include "game/Core/Building.h"
 #include "game/Core/Resource.h"
 
@@ -53,10 +53,7 @@ public:
     void Activate(float duration);
 
 private:
-    void StopBar();
-    void RunBar(float from, float seconds, engine::Ease ease);
-
-    engine::TweenHandle mBarTween;
+    BarRun mBar;
     engine::Subscription mClick;
     engine::Subscription mDeselect;
 };

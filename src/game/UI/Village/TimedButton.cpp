@@ -2,9 +2,7 @@
 
 #include "engine/Core/Time.h"
 #include "engine/Scene/GameObject.h"
-#include "engine/Tween/TweenManager.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/Slider.h"
 
 namespace game {
 
@@ -21,59 +19,33 @@ void TimedButton::OnEnable() {
     // Shown again: the bar picks up where the task has got to.
     const float elapsed = static_cast<float>(engine::Time::time()) - mStartTime;
     if (isActivated && elapsed < mDuration) {
-        RunBar(elapsed / mDuration, mDuration - elapsed);
+        mBar.Run(progressBar, elapsed / mDuration, mDuration - elapsed, LifetimeToken());
     } else {
-        ShowBar(false);
+        BarRun::Show(progressBar, false);
     }
 }
 
 void TimedButton::OnDisable() {
-    if (isActivated) StopBar();
+    if (isActivated) mBar.Stop();
 }
 
-void TimedButton::OnDestroy() { StopBar(); }
+void TimedButton::OnDestroy() { mBar.Stop(); }
 
 void TimedButton::Activate(float duration) {
     mStartTime = static_cast<float>(engine::Time::time());
     mDuration = duration;
     isActivated = true;
     // A hidden button runs no bar; showing it starts the bar at the elapsed part.
-    if (isActiveAndEnabled()) RunBar(0.0f, duration);
+    if (isActiveAndEnabled()) mBar.Run(progressBar, 0.0f, duration, LifetimeToken());
 }
 
 void TimedButton::Deactivate(bool interactive) {
-    StopBar();
-    ShowBar(false);
+    mBar.Stop();
+    BarRun::Show(progressBar, false);
     isActivated = false;
     if (myButton != nullptr) myButton->SetInteractable(interactive);
 }
 
 bool TimedButton::IsInteractable() const { return myButton != nullptr && myButton->interactable(); }
-
-void TimedButton::ShowBar(bool shown) {
-    if (progressBar != nullptr) progressBar->gameObject().SetActive(shown);
-}
-
-void TimedButton::StopBar() {
-    if (mBarTween.IsValid()) engine::TweenManager::Get().Kill(mBarTween);
-    mBarTween = {};
-}
-
-void TimedButton::RunBar(float from, float seconds) {
-    StopBar();
-    if (progressBar == nullptr) return;
-    engine::Slider* bar = progressBar;
-    bar->SetValueWithoutNotify(from);
-    ShowBar(true);
-    mBarTween = engine::TweenManager::Get()
-                    .Float(from, 1.0f, seconds, [bar](float value) { bar->SetValueWithoutNotify(value); })
-                    .SetEase(engine::Ease::Linear)
-                    .SetOwner(LifetimeToken())
-                    .OnComplete([this] {
-                        mBarTween = {};
-                        ShowBar(false);
-                    })
-                    .handle();
-}
 
 }  // namespace game

@@ -8,7 +8,7 @@
 
 #include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
-#include "engine/Tween/Tween.h"
+#include "game/UI/Village/BarRun.h"
 
 namespace engine {
 class Button;
@@ -47,12 +47,7 @@ public:
     bool IsInteractable() const;
 
 private:
-    void ShowBar(bool shown);
-    void StopBar();
-    // Shows the bar at `from` and fills it to 1 over `seconds`.
-    void RunBar(float from, float seconds);
-
-    engine::TweenHandle mBarTween;
+    BarRun mBar;
     engine::Subscription mClick;
     engine::Subscription mDeselect;
 };
