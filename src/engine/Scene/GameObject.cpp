@@ -11,11 +11,23 @@ GameObject::GameObject(Scene& scene, std::string name) : mScene(&scene), mName(s
 
 GameObject::~GameObject() { NoteHierarchyChange(); }
 
+void GameObject::NoteTreeChange() {
+    GameObject* root = this;
+    while (root->mParent != nullptr) root = root->mParent;
+    root->mTreeGeneration = ++sHierarchyGeneration;
+}
+
+std::uint64_t GameObject::treeGeneration() const {
+    const GameObject* root = this;
+    while (root->mParent != nullptr) root = root->mParent;
+    return root->mTreeGeneration;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     attached.mGameObject = this;
     mComponents.push_back(std::move(component));
-    NoteHierarchyChange();
+    NoteTreeChange();
     mScene->Register(attached);
     // Added to an object that is being destroyed (from an OnDestroy, say):
     // it goes with the object, so the flush in progress must collect it.
@@ -27,7 +39,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::SetActive(bool active) {
     if (mActiveSelf == active) return;
     mActiveSelf = active;
-    NoteHierarchyChange();
+    NoteTreeChange();
     RefreshHierarchyActive();
 }
 
@@ -35,7 +47,7 @@ void GameObject::RefreshHierarchyActive() {
     const bool active = mActiveSelf && (mParent == nullptr || mParent->mActiveInHierarchy);
     if (active == mActiveInHierarchy) return;
     mActiveInHierarchy = active;
-    NoteHierarchyChange();
+    NoteTreeChange();
     // Index loops: a callback may add components or children.
     for (std::size_t i = 0; i < mComponents.size(); ++i) {
         Component& component = *mComponents[i];
@@ -58,10 +70,11 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPosition) {
         }
     }
     const Vector3 world = mTransform.position();
+    NoteTreeChange();  // the tree it leaves
     if (mParent != nullptr) std::erase(mParent->mChildren, this);
     mParent = parent;
     if (mParent != nullptr) mParent->mChildren.push_back(this);
-    NoteHierarchyChange();
+    NoteTreeChange();  // the tree it joins
     if (keepWorldPosition) mTransform.SetPosition(world);
     if (mParent != nullptr && mParent->mPendingDestroy) Destroy();
     RefreshHierarchyActive();
@@ -81,7 +94,7 @@ GameObject* GameObject::Find(std::string_view path) const {
 void GameObject::Destroy() {
     if (mPendingDestroy) return;
     mPendingDestroy = true;
-    NoteHierarchyChange();
+    NoteTreeChange();
     mScene->NotePendingDestroy();
     for (GameObject* child : mChildren) child->Destroy();
 }

@@ -102,6 +102,11 @@ public:
     // or life changes, so that answers derived from the tree (an element's
     // canvas, a canvas's layout groups) can be kept until it moves.
     static std::uint64_t hierarchyGeneration() { return sHierarchyGeneration; }
+    // The same, for this object's own tree only (the objects under its root):
+    // a change elsewhere in the scene, a villager made or destroyed, leaves
+    // it as it is. Values are never reused, so a cache kept for one tree
+    // never matches another's.
+    std::uint64_t treeGeneration() const;
 
 private:
     friend class Scene;
@@ -118,10 +123,13 @@ private:
     void RefreshHierarchyActive();
     void MoveToScene(Scene& scene);
     static void NoteHierarchyChange() { ++sHierarchyGeneration; }
+    // A change at this object: the scene's count and its tree's.
+    void NoteTreeChange();
 
     static inline std::uint64_t sHierarchyGeneration = 0;
 
     Scene* mScene;
+    std::uint64_t mTreeGeneration = ++sHierarchyGeneration;  // read on roots
     std::string mName;
     std::string mTag = "Untagged";
     bool mActiveSelf = true;

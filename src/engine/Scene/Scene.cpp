@@ -125,6 +125,8 @@ void Scene::FlushDestroyed() {
         GameObject* parent = object->parent();
         if (object->pendingDestroy() && parent != nullptr && !parent->pendingDestroy()) {
             std::erase(parent->mChildren, object.get());
+            // The live tree it leaves: what was kept of it may name the dying.
+            parent->NoteTreeChange();
         }
     }
     std::erase_if(mObjects, [](const auto& object) { return object->pendingDestroy(); });

@@ -57,7 +57,7 @@ void Canvas::SetScreenMetrics(const ScreenMetrics& metrics) { sGiven = metrics; 
 void Canvas::ClearScreenMetrics() { sGiven.reset(); }
 
 const std::vector<LayoutGroup*>& Canvas::layoutGroups() {
-    const std::uint64_t now = GameObject::hierarchyGeneration();
+    const std::uint64_t now = gameObject().treeGeneration();
     if (mLayoutGroupsGeneration == now) return mLayoutGroups;
     mLayoutGroups = gameObject().GetComponentsInChildren<LayoutGroup>();
     // Parents first: a parent sets its children's sizes, which their own

@@ -171,7 +171,7 @@ void LayoutGroup::LayOutChildren() {
         pen += At(placement.size, main) + spacing;
     }
     mLastChildren = Signature();
-    mLastGeneration = GameObject::hierarchyGeneration();
+    mLastGeneration = gameObject().treeGeneration();
     mLastSize = own->size();
 }
 
@@ -191,7 +191,7 @@ void LayoutGroup::NoteChanges() {
         MarkForRebuild();
         return;
     }
-    const std::uint64_t now = GameObject::hierarchyGeneration();
+    const std::uint64_t now = gameObject().treeGeneration();
     if (now == mLastGeneration) return;
     if (Signature() != mLastChildren) {
         MarkForRebuild();

@@ -13,7 +13,7 @@ RectTransform* FindRectTransform(const GameObject& object) {
 }
 
 const RectTransform::TreeFacts& RectTransform::treeFacts() const {
-    const std::uint64_t now = GameObject::hierarchyGeneration();
+    const std::uint64_t now = gameObject().treeGeneration();
     if (mTreeFacts.generation == now) return mTreeFacts;
     TreeFacts facts;
     facts.generation = now;
