@@ -6,6 +6,7 @@
 
 #include "engine/Physics/TriggerBox2D.h"
 #include "engine/Scene/GameObject.h"
+#include "engine/Scene/Scene.h"
 
 namespace engine {
 
@@ -48,11 +49,17 @@ void TriggerSystem::Remove(TriggerBox2D& box) {
         auto other = mBoxes.find(partner);
         if (other == mBoxes.end()) continue;
         TriggerBox2D* otherBox = other->second;
-        // Index loops: a callback may add components.
+        // Index loops: a callback may add components. A scene being torn
+        // down hears no exits: its objects are all going, and a rule reacting
+        // to one would reach others already destroyed.
         GameObject& object = box.gameObject();
-        for (std::size_t i = 0; i < object.components().size(); ++i) object.components()[i]->OnTriggerExit2D(*otherBox);
+        if (!object.scene().tearingDown()) {
+            for (std::size_t i = 0; i < object.components().size(); ++i) object.components()[i]->OnTriggerExit2D(*otherBox);
+        }
         GameObject& otherObject = otherBox->gameObject();
-        for (std::size_t i = 0; i < otherObject.components().size(); ++i) otherObject.components()[i]->OnTriggerExit2D(box);
+        if (!otherObject.scene().tearingDown()) {
+            for (std::size_t i = 0; i < otherObject.components().size(); ++i) otherObject.components()[i]->OnTriggerExit2D(box);
+        }
     }
     mBoxes.erase(id);
 }

@@ -136,10 +136,12 @@ void Scene::DestroyAll() {
     // An OnDestroy may spawn new objects; they go too, so that no component
     // (or routine it started) outlives the scene. A few passes suffice for
     // any sane scene; past that something respawns without end.
+    mTearingDown = true;
     for (int pass = 0; pass < 8 && !mObjects.empty(); ++pass) {
         for (const auto& object : mObjects) object->Destroy();
         FlushDestroyed();
     }
+    mTearingDown = false;
     if (!mObjects.empty()) Log::Error("scene '", mName, "': objects kept being made while it was destroyed");
 }
 

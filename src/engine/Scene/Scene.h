@@ -59,6 +59,9 @@ public:
     void FlushDestroyed();
     // Destroys every object (the scene is being replaced).
     void DestroyAll();
+    // True while DestroyAll runs: the scene's rules must not react to the
+    // departures of objects that are all going.
+    bool tearingDown() const { return mTearingDown; }
 
 private:
     friend class Component;
@@ -90,6 +93,7 @@ private:
     mutable ComponentsByType mByType;
     bool mHasPendingDestroy = false;
     bool mHasVacancies = false;
+    bool mTearingDown = false;
 };
 
 }  // namespace engine

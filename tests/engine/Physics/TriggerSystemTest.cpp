@@ -142,6 +142,20 @@ TEST_F(TriggerTest, DisablingABoxOrItsObjectSendsExitsForItsOverlaps) {
     }
 }
 
+TEST_F(TriggerTest, AScenePulledDownHearsNoExitsFromItsOwnDepartures) {
+    // A rule reacting to an exit while its scene is destroyed would reach
+    // objects already gone: the boxes leave the system quietly.
+    MakeBox("Guard", 0.0f);
+    MakeBox("Leader", 0.5f);
+    Frames(1);
+    ASSERT_EQ(mJournal, (Journal{"Guard enter Leader", "Leader enter Guard"}));
+
+    mJournal.clear();
+    scene().DestroyAll();
+    EXPECT_EQ(mJournal, Journal{});
+    EXPECT_EQ(mEngine.triggers().OverlapCount(), 0u);
+}
+
 TEST_F(TriggerTest, APointQueryAnswersTheBoxesThatContainThePoint) {
     engine::TriggerBox2D& wide = MakeBox("Wide", 0.0f, 4.0f);  // [-2, 2]
     engine::GameObject& parent = scene().CreateObject("Scaled");
