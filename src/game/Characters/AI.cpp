@@ -117,8 +117,9 @@ void AI::ChangeState(CharacterState newState, engine::GameObject* newTarget) {
 
 // ---- Entering the world -------------------------------------------------
 
-void AI::OnSpawn(ICharacterManager* manager, Hunger status, bool /*isInDungeon*/, float leftMaxX, float rightMaxX) {
+void AI::OnSpawn(ICharacterManager* manager, Hunger status, bool isInDungeon, float leftMaxX, float rightMaxX) {
     mName = NameGenerator::CreateNewName();
+    mIsInDungeon = isInDungeon;
     mIsSleepTime = false;
     mIsScared = false;
     myManager = manager;
@@ -141,6 +142,7 @@ void AI::InitFromLoadedData(const WorkerData& data, ICharacterManager* manager, 
                             bool isInDungeon) {
     myManager = manager;
     mName = data.mName;
+    mIsInDungeon = isInDungeon;
     if (mOutfits != nullptr) mOutfits->SetOutfits(data.mHatIndex, data.mBodyIndex, data.mShoulderIndex);
     ResetHealth();
     SetLeftAndRightMaxX(leftMaxX, rightMaxX);
@@ -224,6 +226,12 @@ void AI::ResetHealth() {
 
 void AI::OnIdle() {
     if (!IsAlive()) return;
+    if (mIsInDungeon) {
+        // No night, no job and no work place down there: waking up would only
+        // lead to the village work (a guard's round, the cauldron).
+        ChangeState(CharacterState::Idle, nullptr);
+        return;
+    }
     if (mIsSleepTime) {
         if (myType == Job::Wanderer) return;
         ChangeState(myType == Job::Thief ? CharacterState::Escape : CharacterState::Sleep, target.Get());
@@ -328,6 +336,11 @@ void AI::NextAfterDeath() {
 }
 
 void AI::NextAfterWork() {
+    if (mIsInDungeon) {
+        // A walk, a cheer or a reading done: wait for the leader's next order.
+        ChangeState(CharacterState::Idle, nullptr);
+        return;
+    }
     if (IsCarrying()) {
         ChangeState(myType == Job::Thief ? CharacterState::Escape : CharacterState::DepositResources, target.Get());
         return;
@@ -453,7 +466,9 @@ void AI::OnEnemyListUpdate(const std::vector<engine::GameObject*>* enemies) {
         mIsScared = false;
         if (enemies == nullptr && IsAnyOf(currentState, {S::Attack, S::ScaredRun})) {
             ChangeState(S::Guard, Player());
-        } else if (enemies != nullptr && IsAnyOf(currentState, {S::Guard, S::Attack, S::ScaredRun})) {
+        } else if (enemies != nullptr && (IsAnyOf(currentState, {S::Guard, S::Attack, S::ScaredRun}) ||
+                                          (mIsInDungeon && currentState == S::Idle))) {
+            // In the dungeon a member standing by after its own kill cheers too.
             ChangeState(S::Celebrate, nullptr);
         }
         return;

@@ -118,6 +118,7 @@ public:
     ICharacterManager* GetManager() const { return myManager; }
     bool IsSleepTime() const { return mIsSleepTime; }
     bool IsScared() const { return mIsScared; }
+    bool IsInDungeon() const { return mIsInDungeon; }
     IAction* GetAction(CharacterState state) const { return At(actions, state).get(); }
 
 private:
@@ -141,6 +142,9 @@ private:
     ICharacterManager* myManager = nullptr;
     bool mIsSleepTime = false;
     bool mIsScared = false;
+    // A party member down in the dungeon has no job there: between the
+    // manager's orders it stands by instead of going back to its work.
+    bool mIsInDungeon = false;
     engine::Subscription mDayPhaseSubscription;
     engine::Subscription mEnemiesSubscription;
     engine::Subscription mThievesSubscription;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "engine/Scene/Scene.h"
 #include "game/Characters/Character.h"
 #include "game/Characters/Snake.h"
@@ -289,6 +291,61 @@ TEST_F(DungeonTest, RetryGoesBackToTheStoredVillage) {
     EXPECT_EQ(now.gameDays, 3);
     EXPECT_EQ(now.workersDied, 0) << "the run's losses are forgotten";
     EXPECT_EQ(Names(now.workerSaveData), (std::vector<std::string>{"Aru", "Cai"}));
+}
+
+// Down here the party only walks, fights, flees, heals, reads and stands by:
+// never a village job's work (the guard's round, the alchemist's cauldron)
+// nor the wake-up that leads to it, whether after a kill, a walk or a lull.
+TEST_F(DungeonTest, ThePartyDoesOnlyTheDungeonsTasks) {
+    using S = CharacterState;
+    const std::vector<S> allowed = {S::Idle,  S::GotoPoint, S::Attack, S::TakeDamage, S::ScaredRun,
+                                    S::Celebrate, S::Heal, S::Revive, S::Dead,       S::ReadAncientScript};
+    struct Case {
+        const char* what;
+        std::vector<RoomType> rooms;
+    };
+    const Case cases[] = {{"a fight, then the walk on", {RoomType::EasyEnemy, RoomType::Pile, RoomType::StoneScript}},
+                          {"a quiet room, then the walk on", {RoomType::Pile, RoomType::Treasure, RoomType::StoneScript}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Slot({Worker("Aru", Job::Warrior), Worker("Bex", Job::Warrior), Worker("Cai", Job::Alchemist)});
+        Enter(c.rooms);
+        std::set<std::string> strays;
+        bool cheered = false;
+        auto watch = [&] {
+            for (AI* member : manager->warriorsList) {
+                const S state = member->GetCurrentState();
+                cheered = cheered || state == S::Celebrate;
+                if (std::find(allowed.begin(), allowed.end(), state) == allowed.end()) {
+                    strays.insert(member->mName + " " + std::string(EnumName(state)));
+                }
+            }
+        };
+        ASSERT_TRUE(RunUntil([&] {
+            watch();
+            if (manager->attackingEnemies.empty()) return true;
+            if (hud->IsButtonShown(T::Attack) && At(hud->taskButtons, T::Attack)->IsInteractable()) {
+                hud->OnTaskButtonClicked(T::Attack);
+            }
+            return false;
+        }, 60.0));
+        RunUntil([&] { watch(); return false; }, 4.0);  // the cheer and the lull after it
+        EXPECT_EQ(cheered, c.rooms.front() == RoomType::EasyEnemy) << "the party cheers a won fight";
+        manager->GoToNextRoom();
+        ASSERT_TRUE(RunUntil([&] { watch(); return Arrived(); }, 30.0)) << "the leader reaches the next room";
+        auto walking = [&] {
+            return std::any_of(manager->warriorsList.begin(), manager->warriorsList.end(),
+                               [](AI* m) { return m->GetCurrentState() == S::GotoPoint; });
+        };
+        ASSERT_TRUE(RunUntil([&] { watch(); return !walking(); }, 30.0)) << "the others catch up";
+        RunUntil([&] { watch(); return false; }, 2.0);  // and wait
+        EXPECT_TRUE(strays.empty()) << ::testing::PrintToString(strays);
+        for (AI* member : manager->warriorsList) {
+            if (member->IsAlive()) {
+                EXPECT_EQ(member->GetCurrentState(), S::Idle) << member->mName;
+            }
+        }
+    }
 }
 
 }  // namespace
