@@ -96,7 +96,9 @@ void LeaderboardUI::Show() {
             {0.0f, static_cast<float>(i) * (kRowHeight + kRowGap), width, kRowHeight});
         LayOut(row, rightToLeft);
         row.Find("Rank")->GetComponent<engine::UIText>()->SetText(std::to_string(i + 1) + ".");
-        const std::string value = i < scores.size() ? std::to_string(scores[i].value) : MenuText::Piece(InterfaceElements::XXX);
+        // A negative score keeps its sign in front when the row reads from the right.
+        const std::string value =
+            i < scores.size() ? MenuText::LeftToRight(std::to_string(scores[i].value)) : MenuText::Piece(InterfaceElements::XXX);
         MenuText::ShowComposed(*row.Find("Score")->GetComponent<engine::UIText>(), scoreWord + "  " + value);
         MenuText::ShowComposed(*row.Find("When")->GetComponent<engine::UIText>(), i < scores.size() ? When(scores[i]) : "");
         row.GetComponent<engine::UIGroup>()->alpha = i < scores.size() ? 1.0f : 0.45f;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/Scene/GameObject.h"
+#include "engine/Text/RtlFix.h"
 #include "engine/UI/RectTransform.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/Services/GameCenter.h"
@@ -176,6 +177,22 @@ TEST_F(MenuServicesTest, InPersianTheAchievementsReadFromTheRight) {
     EXPECT_LT(left(0, "Unlocked"), left(0, "Title"));
     const std::string earned = Shown("Rows/Row0/Earned")->text;
     EXPECT_NE(earned.find(game::LocalGamesService::Today()), std::string::npos) << earned;
+    game::LocalizationController::GetInstance()->SetCurrentLanguage(game::Languages::English);
+}
+
+// A lost battle can leave a score below zero; read from the right it must
+// still show its minus in front of the figure, not after it.
+TEST_F(MenuServicesTest, InPersianANegativeScoreKeepsItsSignInFront) {
+    OpenMenu();
+    game::LocalizationController::GetInstance()->SetCurrentLanguage(game::Languages::Persian);
+    GameCenter::GetInstance()->PostScores(-5);
+    Press("SignIn");
+    Frames(1);
+    Press("Leaderboards");
+    // What the text engine draws, left to right, of the row's text.
+    const std::string drawn = engine::RtlFix::Fix(Shown("Rows/Row0/Score")->text);
+    EXPECT_NE(drawn.find("-5"), std::string::npos) << drawn;
+    EXPECT_EQ(drawn.find("5-"), std::string::npos) << drawn;
     game::LocalizationController::GetInstance()->SetCurrentLanguage(game::Languages::English);
 }
 
