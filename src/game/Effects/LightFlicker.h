@@ -1,32 +1,22 @@
 #pragma once
 // Flickers a light's intensity (the strength of a building's pool of light
-// at night): while enabled it animates the value to a random point between
-// its bounds over half a second, waits half a second, and again.
-// The view that draws the light multiplies by the value. Disabling the
-// component stops the flicker where it stands.
+// at night) between its bounds (see RandomFlicker). The view that draws the
+// light multiplies by the value.
 
-#include "engine/Scene/Component.h"
-#include "game/Effects/EffectRandom.h"
+#include "game/Effects/RandomFlicker.h"
 
 namespace game {
 
-class LightFlicker : public engine::Component {
+class LightFlicker : public RandomFlicker {
 public:
     float minIntensity = 0.8f;
     float maxIntensity = 1.0f;
     float intensity = 1.0f;  // the value now
 
-    void Seed(std::uint64_t seed) { mRandom.Seed(seed); }
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    engine::Routine Flicker();
-
-    EffectRandom mRandom;
-    engine::RoutineHandle mRoutine;
-    std::uint64_t mTween = 0;
+protected:
+    float Low() const override { return minIntensity; }
+    float High() const override { return maxIntensity; }
+    float& Value() override { return intensity; }
 };
 
 }  // namespace game

@@ -1,32 +1,21 @@
 #pragma once
-// Flickers a glowing picture's alpha (lit windows, furnace mouths): while
-// enabled it animates the value to a random point between its bounds over
-// half a second, waits half a second, and again.
-// The view that draws the light multiplies by the value. Disabling the
-// component stops the flicker where it stands.
+// Flickers a glowing picture's alpha (lit windows, furnace mouths) between
+// its bounds (see RandomFlicker).
 
-#include "engine/Scene/Component.h"
-#include "game/Effects/EffectRandom.h"
+#include "game/Effects/RandomFlicker.h"
 
 namespace game {
 
-class SpriteFlicker : public engine::Component {
+class SpriteFlicker : public RandomFlicker {
 public:
     float minAlpha = 0.8f;
     float maxAlpha = 1.0f;
     float alpha = 1.0f;  // the value now
 
-    void Seed(std::uint64_t seed) { mRandom.Seed(seed); }
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    engine::Routine Flicker();
-
-    EffectRandom mRandom;
-    engine::RoutineHandle mRoutine;
-    std::uint64_t mTween = 0;
+protected:
+    float Low() const override { return minAlpha; }
+    float High() const override { return maxAlpha; }
+    float& Value() override { return alpha; }
 };
 
 }  // namespace game

@@ -36,7 +36,7 @@ void TimedButton::Activate(float duration) {
     mDuration = duration;
     isActivated = true;
     // A hidden button runs no bar; showing it starts the bar at the elapsed part.
-    if (isActiveAndEnabled()) mBar.Run(progressBar, 0.0f, duration, LifetimeToken());
+    if (isActiveAndEnabled()) mBar.Run(progressBar, 0.0f, duration, LifetimeToken(), startEase);
 }
 
 void TimedButton::Deactivate(bool interactive) {

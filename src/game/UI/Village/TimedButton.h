@@ -1,6 +1,6 @@
 #pragma once
-// What the task buttons of the village and of the dungeon share (TaskButton,
-// DungeonButton): the toolkit's button each answers for (its clicks press
+// What the timed buttons of the village and of the dungeon share (TaskButton,
+// BuildButton, DungeonButton): the toolkit's button each answers for (its clicks press
 // the entry, losing the focus takes the highlight away), and a progress bar
 // that fills while the button's timed task runs. The run is kept as a start
 // and a duration in game time, so a button hidden meanwhile (its panel
@@ -45,6 +45,10 @@ public:
     // The task has ended: the bar is hidden and the button is pressable or not.
     void Deactivate(bool interactive);
     bool IsInteractable() const;
+
+protected:
+    // How the bar fills from an Activate (a bar picked up when shown again fills evenly).
+    engine::Ease startEase = engine::Ease::Linear;
 
 private:
     BarRun mBar;

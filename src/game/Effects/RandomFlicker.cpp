@@ -1,21 +1,21 @@
-#include "game/Effects/SpriteFlicker.h"
+#include "game/Effects/RandomFlicker.h"
 
 #include "engine/Tween/TweenManager.h"
 
 namespace game {
 
-void SpriteFlicker::OnEnable() { mRoutine = StartRoutine(Flicker()); }
+void RandomFlicker::OnEnable() { mRoutine = StartRoutine(Flicker()); }
 
-void SpriteFlicker::OnDisable() {
+void RandomFlicker::OnDisable() {
     StopRoutine(mRoutine);
     engine::TweenManager::Get().Kill({mTween});
 }
 
-engine::Routine SpriteFlicker::Flicker() {
+engine::Routine RandomFlicker::Flicker() {
     for (;;) {
-        const float to = mRandom.Range(minAlpha, maxAlpha);
+        const float to = mRandom.Range(Low(), High());
         mTween = engine::TweenManager::Get()
-                     .Float(alpha, to, 0.5f, [this](float value) { alpha = value; })
+                     .Float(Value(), to, 0.5f, [this](float value) { Value() = value; })
                      .SetOwner(LifetimeToken())
                      .handle()
                      .id;
