@@ -3,9 +3,7 @@
 #include <string>
 
 #include "engine/Scene/GameObject.h"
-#include "engine/Tween/TweenManager.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/Slider.h"
 #include "engine/UI/UIText.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/UI/Village/ComposedText.h"
@@ -16,26 +14,19 @@
 
 namespace game {
 
-// The toolkit's button this entry answers for: its clicks press the entry,
-// and losing the focus takes the highlight away.
 void ItemButton::Bind(engine::Button& button) {
     myButton = &button;
-    mClick = button.onClick.Subscribe([this] { OnClick(); });
-    mDeselect = button.onDeselect.Subscribe([this] {
-        if (selection != nullptr) selection->SetActive(false);
-    });
+    mBinding.Bind(button, [this] { OnClick(); }, selection);
 }
 
 // Opening the tab hides the bar, also while an item is being made: the
 // timer goes on unseen and still finishes the item.
 void ItemButton::OnEnable() {
-    if (progressBar != nullptr) progressBar->gameObject().SetActive(false);
+    BarRun::Show(progressBar, false);
     if (selection != nullptr) selection->SetActive(false);
 }
 
-void ItemButton::OnDestroy() {
-    if (mTimer.IsValid()) engine::TweenManager::Get().Kill(mTimer);
-}
+void ItemButton::OnDestroy() { mBar.Stop(); }
 
 void ItemButton::OnClick() {
     if (GameUI* ui = GameUI::GetInstance()) ui->PlayMenuButtonSound();
@@ -57,30 +48,11 @@ void ItemButton::ShowEnabled(Item itm, bool value, int quantity, int numberOfRes
 void ItemButton::Activate(float duration) {
     isCrafting = true;
     if (myButton != nullptr) myButton->SetInteractable(false);
-    if (mTimer.IsValid()) engine::TweenManager::Get().Kill(mTimer);
-    mProgress = 0.0f;
-    engine::Slider* bar = progressBar;
-    if (bar != nullptr) {
-        bar->SetValueWithoutNotify(0.0f);
-        bar->gameObject().SetActive(true);
-    }
-    // Tied to the entry's life only: hiding the panel does not stop it.
-    mTimer = engine::TweenManager::Get()
-                 .Float(0.0f, 1.0f, duration,
-                        [this, bar](float value) {
-                            mProgress = value;
-                            if (bar != nullptr) bar->SetValueWithoutNotify(value);
-                        })
-                 .SetOwner(LifetimeToken())
-                 .OnComplete([this] { Finish(); })
-                 .handle();
-}
-
-void ItemButton::Finish() {
-    mTimer = {};
-    mProgress = 0.0f;
-    if (progressBar != nullptr) progressBar->gameObject().SetActive(false);
-    if (ItemsManager* items = ItemsManager::GetInstance()) items->CraftingComplete(assignedItem);
+    // Tied to the entry's life only: hiding the panel does not stop it. Its
+    // end is the moment the item is finished.
+    mBar.Run(progressBar, 0.0f, duration, LifetimeToken(), engine::kDefaultEase, [this] {
+        if (ItemsManager* items = ItemsManager::GetInstance()) items->CraftingComplete(assignedItem);
+    });
 }
 
 }  // namespace game

@@ -6,11 +6,11 @@
 // game time whether the panel is shown or not, so an item ordered before the
 // tab was closed is still finished on time.
 
-#include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
-#include "engine/Tween/Tween.h"
 #include "game/Core/Item.h"
 #include "game/Core/Resource.h"
+#include "game/UI/Village/BarRun.h"
+#include "game/UI/Village/ButtonBinding.h"
 
 namespace engine {
 class Button;
@@ -50,15 +50,11 @@ public:
     void Deactivate() { isCrafting = false; }
 
     // How far the item is made, 0..1 (0 when nothing is being made).
-    float Progress() const { return mProgress; }
+    float Progress() const { return mBar.Progress(); }
 
 private:
-    void Finish();
-
-    engine::TweenHandle mTimer;
-    float mProgress = 0.0f;
-    engine::Subscription mClick;
-    engine::Subscription mDeselect;
+    BarRun mBar;
+    ButtonBinding mBinding;
 };
 
 }  // namespace game

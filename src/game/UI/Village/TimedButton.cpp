@@ -8,10 +8,7 @@ namespace game {
 
 void TimedButton::Bind(engine::Button& button) {
     myButton = &button;
-    mClick = button.onClick.Subscribe([this] { OnClick(); });
-    mDeselect = button.onDeselect.Subscribe([this] {
-        if (selection != nullptr) selection->SetActive(false);
-    });
+    mBinding.Bind(button, [this] { OnClick(); }, selection);
 }
 
 void TimedButton::OnEnable() {

@@ -6,9 +6,9 @@
 // and a duration in game time, so a button hidden meanwhile (its panel
 // closed) picks the bar up where the task has got to when it is shown again.
 
-#include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
 #include "game/UI/Village/BarRun.h"
+#include "game/UI/Village/ButtonBinding.h"
 
 namespace engine {
 class Button;
@@ -52,8 +52,7 @@ protected:
 
 private:
     BarRun mBar;
-    engine::Subscription mClick;
-    engine::Subscription mDeselect;
+    ButtonBinding mBinding;
 };
 
 }  // namespace game

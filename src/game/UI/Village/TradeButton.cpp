@@ -1,9 +1,7 @@
 #include "game/UI/Village/TradeButton.h"
 
 #include "engine/Scene/GameObject.h"
-#include "engine/Tween/TweenManager.h"
 #include "engine/UI/Button.h"
-#include "engine/UI/Slider.h"
 #include "engine/UI/UIImage.h"
 #include "engine/UI/UIText.h"
 #include "game/UI/Village/ComposedText.h"
@@ -38,15 +36,10 @@ std::string TradeButton::OfferLine(Resource resource, int quantity) {
 
 void TradeButton::Bind(engine::Button& button) {
     mButton = &button;
-    mClick = button.onClick.Subscribe([this] { OnClick(); });
-    mDeselect = button.onDeselect.Subscribe([this] {
-        if (selection != nullptr) selection->SetActive(false);
-    });
+    mBinding.Bind(button, [this] { OnClick(); }, selection);
 }
 
-void TradeButton::OnDestroy() {
-    if (mTrade.IsValid()) engine::TweenManager::Get().Kill(mTrade);
-}
+void TradeButton::OnDestroy() { mBar.Stop(); }
 
 void TradeButton::ShowEnabled(bool isEnabled, const std::string& name, Resource buy, int buyQuantity, Resource sell,
                               int sellQunatity, int index) {
@@ -54,7 +47,7 @@ void TradeButton::ShowEnabled(bool isEnabled, const std::string& name, Resource 
     // A refresh while the bar runs leaves the press to finish.
     if (!IsTrading()) {
         if (mButton != nullptr) mButton->SetInteractable(isEnabled);
-        if (progressBar != nullptr) progressBar->gameObject().SetActive(false);
+        BarRun::Show(progressBar, false);
     }
     if (nameText != nullptr) ComposedText::Show(*nameText, CityTitle(name));
     if (buyText != nullptr) ComposedText::Show(*buyText, OfferLine(buy, buyQuantity));
@@ -72,31 +65,12 @@ void TradeButton::OnClick() {
     if (IsTrading()) return;
     if (GameUI* ui = GameUI::GetInstance()) ui->PlayMenuButtonSound();
     if (mButton != nullptr) mButton->SetInteractable(false);
-    mProgress = 0.0f;
-    engine::Slider* bar = progressBar;
-    if (bar != nullptr) {
-        bar->SetValueWithoutNotify(0.0f);
-        bar->gameObject().SetActive(true);
-    }
-    mTrade = engine::TweenManager::Get()
-                 .Float(0.0f, 1.0f, kTradeSeconds,
-                        [this, bar](float value) {
-                            mProgress = value;
-                            if (bar != nullptr) bar->SetValueWithoutNotify(value);
-                        })
-                 .SetOwner(LifetimeToken())
-                 .OnComplete([this] { Finish(); })
-                 .handle();
-}
-
-void TradeButton::Finish() {
-    mTrade = {};
-    mProgress = 0.0f;
-    if (progressBar != nullptr) progressBar->gameObject().SetActive(false);
-    if (mButton != nullptr) mButton->SetInteractable(true);
-    // The stock change that follows refreshes the whole list, which may grey
-    // this entry again.
-    if (TradeManager* trade = TradeManager::GetInstance()) trade->MakeTrade(mIndex);
+    mBar.Run(progressBar, 0.0f, kTradeSeconds, LifetimeToken(), engine::kDefaultEase, [this] {
+        if (mButton != nullptr) mButton->SetInteractable(true);
+        // The stock change that follows refreshes the whole list, which may
+        // grey this entry again.
+        if (TradeManager* trade = TradeManager::GetInstance()) trade->MakeTrade(mIndex);
+    });
 }
 
 }  // namespace game

@@ -7,10 +7,10 @@
 
 #include <string>
 
-#include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
-#include "engine/Tween/Tween.h"
 #include "game/Core/Resource.h"
+#include "game/UI/Village/BarRun.h"
+#include "game/UI/Village/ButtonBinding.h"
 
 namespace engine {
 class Button;
@@ -46,20 +46,16 @@ public:
                      int sellQunatity, int index);
     void OnClick();
 
-    bool IsTrading() const { return mTrade.IsValid(); }
+    bool IsTrading() const { return mBar.IsRunning(); }
     // How far the bar has run, 0..1 (0 when no trade is under way).
-    float Progress() const { return mProgress; }
+    float Progress() const { return mBar.Progress(); }
 
     // "<name> x <quantity>", as the lines of the entry read.
     static std::string OfferLine(Resource resource, int quantity);
 
 private:
-    void Finish();
-
-    engine::TweenHandle mTrade;
-    float mProgress = 0.0f;
-    engine::Subscription mClick;
-    engine::Subscription mDeselect;
+    BarRun mBar;
+    ButtonBinding mBinding;
 };
 
 }  // namespace game
