@@ -4,10 +4,8 @@
 #include <cmath>
 
 #include "engine/Core/Time.h"
-#include "engine/Input/Input.h"
 #include "engine/Scene/GameObject.h"
 #include "game/Input/CameraMotion.h"
-#include "game/Input/InputManager.h"
 
 namespace game {
 
@@ -18,46 +16,9 @@ void DragCamera::Start() {
 }
 
 void DragCamera::Update() {
-    TrackTouch();
+    // A drag that slides onto the interface is let go there.
+    if (TrackTouch() == Touch::OverInterface && currentInputState == InputState::IsHeldDown) Release();
     Step(engine::Time::deltaTime());
-}
-
-void DragCamera::TrackTouch() {
-    const bool began = engine::Input::GetMouseButtonDown(0);
-    const bool held = engine::Input::GetMouseButton(0);
-    const bool ended = engine::Input::GetMouseButtonUp(0);
-    if (!began && !held && !ended) return;
-    const engine::Vector2 touch = engine::Input::mousePosition();
-    if (InputManager::PointerOverInterface(touch.x, touch.y)) {
-        if (currentInputState == InputState::IsHeldDown) Release();
-        return;
-    }
-    const float now = static_cast<float>(engine::Time::time());
-    if (began) {
-        currentInputState = InputState::DownThisFrom;
-        startTime = now;
-        startPos = touch;
-        endPos = lastPos = engine::Input::mousePosition();
-        deltaPos = 0.0f;
-        currentState = PageState::Dragging;
-    } else if (held && currentState == PageState::Dragging) {
-        currentInputState = InputState::IsHeldDown;
-        endPos = touch;
-        deltaPos = endPos.x - lastPos.x;
-        lastPos = endPos;
-    }
-    if (ended && currentState == PageState::Dragging) Release();
-}
-
-void DragCamera::Release() {
-    currentInputState = InputState::UpThisFrame;
-    endTime = static_cast<float>(engine::Time::time());
-    deltaTime = endTime - startTime;
-    // A tap whose press and release arrive in one frame took no time: it has
-    // no speed to glide at (dividing would leave the glide waiting forever
-    // for a speed that is not a number to fade to zero).
-    OnRelease(deltaTime > 0.0f ? deltaPos / deltaTime : 0.0f);
-    deltaPos = 0.0f;
 }
 
 void DragCamera::OnRelease(float speed) {

@@ -11,21 +11,17 @@
 // they are refreshed only at rest, every frame and whenever an area is
 // unlocked (while the controller is enabled).
 
-#include "engine/Core/Math.h"
 #include "game/Input/CameraLimits.h"
 #include "game/Input/InputState.h"
-#include "game/Input/CameraControl.h"
+#include "game/Input/TouchCamera.h"
 
 namespace game {
 
-class DragCamera : public CameraControl {
+class DragCamera : public TouchCamera {
 public:
     InputState currentInputState = InputState::UpThisFrame;
     float leftMostX = 0.0f;
     float rightMostX = 0.0f;
-    engine::Vector2 startPos, endPos, lastPos;  // screen pixels
-    float deltaPos = 0.0f;                      // pixels the touch moved in the last frame
-    float deltaTime = 0.0f, startTime = 0.0f, endTime = 0.0f;
     float dragMultiplier = 0.02f;      // world units per pixel; also the follow factor
     float resetSnapMultiplier = 0.01f; // follow factor of the spring back
     float friction = 0.1f;             // the glide speed is multiplied by it every frame
@@ -38,12 +34,10 @@ public:
     void Update() override;
 
     void ShowValidButtons() override;
-    // The end of a touch, with its release speed in pixels per second.
-    void OnRelease(float speed);
+    void OnRelease(float speed) override;
 
 private:
-    void TrackTouch();
-    void Release();
+    void OnTouchPhase(InputState phase) override { currentInputState = phase; }
     void Step(float dt);
 };
 

@@ -3,11 +3,8 @@
 #include <cmath>
 
 #include "engine/Core/Log.h"
-#include "engine/Core/Time.h"
-#include "engine/Input/Input.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Tween/TweenManager.h"
-#include "game/Input/InputManager.h"
 #include "game/World/GameAreas.h"
 
 namespace game {
@@ -44,36 +41,9 @@ bool SwipeToMoveCamera::Neighbour(int step, float& x, SpatialIndices& index) con
 }
 
 void SwipeToMoveCamera::Update() {
-    if (!TrackTouch()) return;
+    // A touch over the interface ends this frame's work: no release is made.
+    if (TrackTouch() == Touch::OverInterface) return;
     if (currentState == PageState::Dragging) Drag();
-}
-
-bool SwipeToMoveCamera::TrackTouch() {
-    const bool began = engine::Input::GetMouseButtonDown(0);
-    const bool held = engine::Input::GetMouseButton(0);
-    const bool ended = engine::Input::GetMouseButtonUp(0);
-    if (!began && !held && !ended) return true;
-    const engine::Vector2 touch = engine::Input::mousePosition();
-    if (InputManager::PointerOverInterface(touch.x, touch.y)) return false;
-    const float now = static_cast<float>(engine::Time::time());
-    if (began) {
-        startTime = now;
-        startPos = touch;
-        endPos = lastPos = engine::Input::mousePosition();
-        deltaPos = 0.0f;
-        currentState = PageState::Dragging;
-    } else if (held && currentState == PageState::Dragging) {
-        endPos = touch;
-        deltaPos = endPos.x - lastPos.x;
-        lastPos = endPos;
-    }
-    if (ended && currentState == PageState::Dragging) {
-        endTime = now;
-        deltaTime = endTime - startTime;
-        OnRelease(deltaTime > 0.0f ? deltaPos / deltaTime : 0.0f);  // a tap within one frame has no speed
-        deltaPos = 0.0f;
-    }
-    return true;
 }
 
 void SwipeToMoveCamera::Drag() {

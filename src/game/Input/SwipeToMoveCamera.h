@@ -6,22 +6,18 @@
 // the camera goes back to the area it rests on. The move is a tween of the
 // camera's x; a new drag stops a move under way.
 
-#include "engine/Core/Math.h"
 #include "engine/Tween/Tween.h"
-#include "game/Input/CameraControl.h"
 #include "game/Core/SpatialIndices.h"
+#include "game/Input/TouchCamera.h"
 
 namespace game {
 
-class SwipeToMoveCamera : public CameraControl {
+class SwipeToMoveCamera : public TouchCamera {
 public:
     // A release faster than this many pixels per second is a flick.
     static constexpr float kFlickSpeed = 300.0f;
 
     SpatialIndices currentIndex = SpatialIndices::Center;
-    engine::Vector2 startPos, endPos, lastPos;
-    float deltaPos = 0.0f;
-    float deltaTime = 0.0f, startTime = 0.0f, endTime = 0.0f;
     engine::TweenHandle moveSequence;
     float moveSpeed = 300.0f;
     float dragMultiplier = 0.022f;
@@ -29,11 +25,10 @@ public:
     void Update() override;
 
     void ShowValidButtons() override;
-    void OnRelease(float speed);
+    void OnRelease(float speed) override;
     void MoveTo(SpatialIndices spatialIndex, float speed);
 
 private:
-    bool TrackTouch();  // false: the touch lies on the interface
     void Drag();
     // The area at currentIndex + step, when one exists and is unlocked.
     bool Neighbour(int step, float& x, SpatialIndices& index) const;
