@@ -6,7 +6,8 @@
 
 // The renderer in the snapshot: which backend draws, why it was chosen,
 // and what the last frame drawn cost it (draw calls into the graphics
-// library, texture switches between them, the engine's own copies). Null
+// library, texture switches between them, the engine's own copies, light
+// maps laid over the world). Null
 // before a renderer exists (a headless run makes one at its first
 // screenshot).
 
@@ -21,7 +22,8 @@ void RegisterRenderCommands(CommandRegistry& registry) {
                 {"reason", renderer->choiceReason()},
                 {"drawCalls", frame.drawCalls},
                 {"textureSwitches", frame.textureSwitches},
-                {"engineCopies", frame.engineCopies}};
+                {"engineCopies", frame.engineCopies},
+                {"lightMaps", frame.lightMaps}};
     });
 }
 

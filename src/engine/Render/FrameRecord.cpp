@@ -149,6 +149,10 @@ void FrameRecord::SetClip(const PixelRect* clip) {
 
 void FrameRecord::Multiply(Color light) { Add(Kind::Multiply, nullptr).color = light; }
 
+void FrameRecord::BeginLit(Color light) { Add(Kind::BeginLit, nullptr).color = light; }
+
+void FrameRecord::EndUnlit() { Add(Kind::EndUnlit, nullptr); }
+
 bool FrameRecord::Same(const Command& a, const FrameRecord& other, const Command& b) const {
     if (a.kind != b.kind || a.serial != b.serial || a.blend != b.blend || a.flipX != b.flipX || a.flipY != b.flipY ||
         a.additive != b.additive || a.hasSource != b.hasSource || !(a.color == b.color) || !(a.rect == b.rect) ||
@@ -169,7 +173,9 @@ PixelRect FrameRecord::Reach(const Command& command) const {
     switch (command.kind) {
         case Kind::Clear:
         case Kind::NoClip:
-        case Kind::Multiply: return whole;
+        case Kind::Multiply:
+        case Kind::BeginLit:
+        case Kind::EndUnlit: return whole;
         case Kind::Clip: return Intersection(command.pixels, whole);
         case Kind::Fill:
         case Kind::Draw: return Intersection(Around(r.x, r.y, r.x + r.w, r.y + r.h), whole);
@@ -245,7 +251,9 @@ std::vector<PixelRect> FrameRecord::Changes(const FrameRecord& before, const Fra
     auto reach = [&](const FrameRecord& record, const Command& command, const PixelRect& clip) {
         switch (command.kind) {
             case Kind::Clear:
-            case Kind::Multiply: return false;
+            case Kind::Multiply:
+            case Kind::BeginLit:
+            case Kind::EndUnlit: return false;
             case Kind::Clip:
             case Kind::NoClip: return true;
             case Kind::Geometry:
@@ -341,6 +349,8 @@ void FrameRecord::Replay(RenderBackend& into, const PixelRect* area) const {
             case Kind::Clip: clip(&c.pixels); break;
             case Kind::NoClip: clip(nullptr); break;
             case Kind::Multiply: into.Multiply(c.color); break;
+            case Kind::BeginLit: into.BeginLit(c.color); break;
+            case Kind::EndUnlit: into.EndUnlit(); break;
         }
     }
     into.SetClip(nullptr);

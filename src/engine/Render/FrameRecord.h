@@ -49,10 +49,12 @@ public:
     void DrawGeometry(const std::vector<Vertex>& vertices, const Texture* texture) override;
     void SetClip(const PixelRect* clip) override;
     void Multiply(Color light) override;
+    void BeginLit(Color light) override;
+    void EndUnlit() override;
     void Flush() override {}
 
 private:
-    enum class Kind : std::uint8_t { Clear, Fill, Copy, Draw, DrawEx, Geometry, Clip, NoClip, Multiply };
+    enum class Kind : std::uint8_t { Clear, Fill, Copy, Draw, DrawEx, Geometry, Clip, NoClip, Multiply, BeginLit, EndUnlit };
     struct Command {
         Kind kind = Kind::Clear;
         bool blend = false, flipX = false, flipY = false, additive = false, hasSource = false;

@@ -51,6 +51,13 @@ public:
     virtual void SetClip(const PixelRect* clip) = 0;
     // Multiplies the colour of everything drawn so far by light.
     virtual void Multiply(Color light) = 0;
+    // The world's ambient light comes in three steps: BeginLit(light)
+    // before the lit pictures, Multiply(light) after them, EndUnlit() after
+    // the unlit ones drawn over them. A backend that multiplies its picture
+    // does it all in Multiply; one that darkens in its vertices as it draws
+    // and gathers the unlit into a light map uses the other two.
+    virtual void BeginLit(Color /*light*/) {}
+    virtual void EndUnlit() {}
     // Draws what the backend holds back: before the picture is read or
     // drawn into by other means.
     virtual void Flush() = 0;

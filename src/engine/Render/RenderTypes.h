@@ -66,11 +66,13 @@ struct Vertex {
 
 // What one frame cost the backends: calls into the graphics library's
 // renderer (each a draw call on an accelerated one), changes of the texture
-// drawn from between them, and copies the engine made itself.
+// drawn from between them, copies the engine made itself, and light maps
+// laid over the world.
 struct RenderStats {
     int drawCalls = 0;
     int textureSwitches = 0;
     int engineCopies = 0;
+    int lightMaps = 0;
 };
 
 // A colour of 0..1 channels in bytes, rounded to the nearest.

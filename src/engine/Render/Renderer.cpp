@@ -285,6 +285,9 @@ void Renderer::DrawWorld(const SceneManager& scenes, const Camera& camera, bool 
     mDrawingCamera = &camera;
     mClips.clear();
     mBackend->SetClip(nullptr);
+    const Color ambient = RenderSettings::ambientLight();
+    const bool lit = withAmbient && !IsWhite(ambient);
+    if (lit) mBackend->BeginLit(ambient);
     mBackend->Clear(camera.backgroundColor);
     const CameraMapping mapping = camera.MappingFor(mOutput);
 
@@ -305,14 +308,14 @@ void Renderer::DrawWorld(const SceneManager& scenes, const Camera& camera, bool 
     for (const Entry& entry : entries) {
         if (!entry.renderable->unlit) entry.renderable->Draw(*this, mapping);
     }
-    const Color ambient = RenderSettings::ambientLight();
-    if (withAmbient && !IsWhite(ambient)) {
+    if (lit) {
         mBackend->Flush();
         mBackend->Multiply(ambient);
     }
     for (const Entry& entry : entries) {
         if (entry.renderable->unlit) entry.renderable->Draw(*this, mapping);
     }
+    if (lit) mBackend->EndUnlit();
     mDrawingCamera = nullptr;
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/Platform/Window.h"
 #include "engine/Render/Camera.h"
+#include "engine/Render/RenderSettings.h"
 #include "engine/Render/Renderer.h"
 #include "game/Effects/VillageLookSupport.h"
 #include "game/Dungeon/DungeonManager.h"
@@ -99,12 +100,17 @@ protected:
         ASSERT_TRUE(software->image);
         std::optional<engine::Image> accelerated = mAccelerated->RenderToImage(mEngine.scenes(), {1280, 720});
         ASSERT_TRUE(accelerated);
+        // A world in less than daylight is lit through the light map.
+        const engine::Color ambient = engine::RenderSettings::ambientLight();
+        const bool dimmed = ambient.r < 1.0f || ambient.g < 1.0f || ambient.b < 1.0f;
+        EXPECT_EQ(mAccelerated->lastFrameStats().lightMaps, dimmed ? 1 : 0);
         Keep(*software, name + "-software");
         Keep(Picture{accelerated}, name + "-opengl");
         const Difference d = Compare(*software->image, *accelerated);
         EXPECT_LE(d.farOff, kMostFarOff);
         EXPECT_LE(d.mean, kMostMean);
-        std::printf("%s: %.4f of the pixels far off, mean difference %.2f\n", name.c_str(), d.farOff, d.mean);
+        std::printf("%s: %.4f of the pixels far off, mean difference %.2f, %d light map(s), %d draw calls\n", name.c_str(),
+                    d.farOff, d.mean, mAccelerated->lastFrameStats().lightMaps, mAccelerated->lastFrameStats().drawCalls);
         // Both drew something: not a blank or one-coloured picture.
         EXPECT_GT(Compare(*accelerated, engine::Image{1280, 720, std::vector<std::uint32_t>(1280 * 720, 0xFF000000u)}).mean,
                   10.0);

@@ -19,6 +19,14 @@ SDL_Color Bytes(Color c) {
 
 AcceleratedRenderBackend::AcceleratedRenderBackend(SdlRenderBackend& sdl) : mSdl(sdl) {}
 
+AcceleratedRenderBackend::~AcceleratedRenderBackend() {
+    if (mLightMap != nullptr) SDL_DestroyTexture(mLightMap);
+}
+
+SDL_Color AcceleratedRenderBackend::Lit(Color c) const {
+    return Bytes({c.r * mLight.r, c.g * mLight.g, c.b * mLight.b, c.a});
+}
+
 void AcceleratedRenderBackend::Count(bool switched) {
     if (mStats == nullptr) return;
     ++mStats->drawCalls;
@@ -82,9 +90,10 @@ void AcceleratedRenderBackend::Quad(const Texture& texture, const ScreenRect& fr
     const double turn = angle * 3.14159265358979323846 / 180.0;
     const float c = static_cast<float>(std::cos(turn)), s = static_cast<float>(std::sin(turn));
     const float px = dst.x + pivot.x, py = dst.y + pivot.y;
+    const SDL_Color colour = Lit(tint);
     auto corner = [&](float x, float y, float u, float v) {
         const float dx = x - px, dy = y - py;
-        return SDL_Vertex{{px + dx * c - dy * s, py + dx * s + dy * c}, Bytes(tint), {u, v}};
+        return SDL_Vertex{{px + dx * c - dy * s, py + dx * s + dy * c}, colour, {u, v}};
     };
     const SDL_Vertex tl = corner(dst.x, dst.y, u0, v0), tr = corner(dst.x + dst.w, dst.y, u1, v0);
     const SDL_Vertex bl = corner(dst.x, dst.y + dst.h, u0, v1), br = corner(dst.x + dst.w, dst.y + dst.h, u1, v1);
@@ -93,12 +102,12 @@ void AcceleratedRenderBackend::Quad(const Texture& texture, const ScreenRect& fr
 
 void AcceleratedRenderBackend::Clear(Color color) {
     Flush();
-    mSdl.Clear(color);
+    mSdl.Clear({color.r * mLight.r, color.g * mLight.g, color.b * mLight.b, color.a});
 }
 
 void AcceleratedRenderBackend::FillRect(const ScreenRect& rect, Color color) {
     Use(nullptr, SDL_BLENDMODE_BLEND);
-    const SDL_Color c = Bytes(color);
+    const SDL_Color c = Lit(color);
     const SDL_Vertex tl{{rect.x, rect.y}, c, {0, 0}}, tr{{rect.x + rect.w, rect.y}, c, {0, 0}};
     const SDL_Vertex bl{{rect.x, rect.y + rect.h}, c, {0, 0}}, br{{rect.x + rect.w, rect.y + rect.h}, c, {0, 0}};
     mVertices.insert(mVertices.end(), {tl, tr, br, tl, br, bl});
@@ -142,21 +151,85 @@ void AcceleratedRenderBackend::DrawGeometry(const std::vector<Vertex>& vertices,
             offsetV = static_cast<float>(texture->pageY()) / static_cast<float>(pageH);
         }
     }
+    const bool lit = !(mLight == Color{});
+    auto light = [](Uint8 channel, float by) { return static_cast<Uint8>(static_cast<float>(channel) * by + 0.5f); };
     for (const Vertex& v : vertices) {
+        const SDL_Color colour = lit ? SDL_Color{light(v.color.r, mLight.r), light(v.color.g, mLight.g),
+                                                 light(v.color.b, mLight.b), v.color.a}
+                                     : SDL_Color{v.color.r, v.color.g, v.color.b, v.color.a};
         mVertices.push_back({{v.position.x, v.position.y},
-                             {v.color.r, v.color.g, v.color.b, v.color.a},
+                             colour,
                              {offsetU + std::clamp(v.uv.x, 0.0f, 1.0f) * scaleU, offsetV + std::clamp(v.uv.y, 0.0f, 1.0f) * scaleV}});
     }
 }
 
 void AcceleratedRenderBackend::SetClip(const PixelRect* clip) {
     Flush();
-    mSdl.SetClip(clip);
+    mClipped = clip != nullptr;
+    if (clip != nullptr) mClip = *clip;
+    ApplyClip();
+}
+
+void AcceleratedRenderBackend::ApplyClip() { mSdl.SetClip(mClipped ? &mClip : nullptr); }
+
+void AcceleratedRenderBackend::BeginLit(Color light) {
+    Flush();
+    mLight = {light.r, light.g, light.b, 1.0f};
+}
+
+bool AcceleratedRenderBackend::OpenLightMap() {
+    SDL_Renderer* renderer = mSdl.sdl();
+    const PixelSize size = mSdl.OutputSize();
+    int w = 0, h = 0;
+    if (mLightMap != nullptr) SDL_QueryTexture(mLightMap, nullptr, nullptr, &w, &h);
+    if (mLightMap == nullptr || w != size.width || h != size.height) {
+        if (mLightMap != nullptr) SDL_DestroyTexture(mLightMap);
+        mLightMap = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
+        if (mLightMap == nullptr) return false;
+        // Drawn over the world as it holds it: its colours are the light
+        // already weighed by how much it covers.
+        SDL_SetTextureBlendMode(mLightMap, SDL_ComposeCustomBlendMode(
+                                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                               SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD));
+    }
+    mUnderLightMap = mSdl.target();
+    if (!mSdl.SetTarget(mLightMap)) return false;
+    // Nothing of the world covered, no light yet. Blending into it keeps
+    // its colours weighed by their cover (one picture over another), an
+    // added light adds to them and covers nothing, an opaque copy replaces.
+    mSdl.Clear({0.0f, 0.0f, 0.0f, 0.0f});
+    return true;
 }
 
 void AcceleratedRenderBackend::Multiply(Color light) {
     Flush();
-    mSdl.Multiply(light);
+    mLight = {};
+    mInLightMap = OpenLightMap();
+    if (!mInLightMap) {
+        mSdl.SetTarget(mUnderLightMap);
+        mSdl.Multiply(light);
+    }
+    ApplyClip();
+}
+
+void AcceleratedRenderBackend::EndUnlit() {
+    Flush();
+    mLight = {};
+    if (!mInLightMap) return;
+    mInLightMap = false;
+    mSdl.SetTarget(mUnderLightMap);
+    ApplyClip();
+    int w = 0, h = 0;
+    SDL_QueryTexture(mLightMap, nullptr, nullptr, &w, &h);
+    const SDL_Color white{255, 255, 255, 255};
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const SDL_Vertex tl{{0, 0}, white, {0, 0}}, tr{{fw, 0}, white, {1, 0}};
+    const SDL_Vertex bl{{0, fh}, white, {0, 1}}, br{{fw, fh}, white, {1, 1}};
+    const SDL_Vertex quad[6] = {tl, tr, br, tl, br, bl};
+    SDL_RenderGeometry(mSdl.sdl(), mLightMap, quad, 6, nullptr, 0);
+    Count(mLightMap != mLastDrawn);
+    mLastDrawn = mLightMap;
+    if (mStats != nullptr) ++mStats->lightMaps;
 }
 
 }  // namespace engine

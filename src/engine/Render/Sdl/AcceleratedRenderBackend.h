@@ -5,8 +5,16 @@
 // of consecutive copies from the same texture with the same blending are
 // handed to SDL together in one SDL_RenderGeometry call. With the art on a
 // few shared pages (AtlasPages), the figures, buildings and trees of a frame
-// take a handful of calls. Clears, clips and the ambient light land what is
-// gathered first and go to SDL as they are.
+// take a handful of calls. Clears and clips land what is gathered first and
+// go to SDL as they are.
+//
+// The ambient light costs no pass of its own: the lit pictures are darkened
+// by their vertices' colour as they are drawn (no darkened copies of art),
+// and the unlit ones drawn over them (glows, light pools, lit windows) are
+// gathered in a light map, a render target of the output's size that holds
+// their light and how much of the world each pixel lets through, laid over
+// the world in one call. The picture is the one of darkening everything and
+// drawing the unlit over it, within the rounding of the light map's bytes.
 
 #include <SDL.h>
 
@@ -21,6 +29,9 @@ class SdlRenderBackend;
 class AcceleratedRenderBackend final : public RenderBackend {
 public:
     explicit AcceleratedRenderBackend(SdlRenderBackend& sdl);
+    ~AcceleratedRenderBackend() override;
+    AcceleratedRenderBackend(const AcceleratedRenderBackend&) = delete;
+    AcceleratedRenderBackend& operator=(const AcceleratedRenderBackend&) = delete;
     // Counts the calls into SDL and texture switches into stats (nullptr: none).
     void CountInto(RenderStats* stats) { mStats = stats; }
 
@@ -33,9 +44,17 @@ public:
                        Color tint, bool additive) override;
     void DrawGeometry(const std::vector<Vertex>& vertices, const Texture* texture) override;
     void SetClip(const PixelRect* clip) override;
+    // Until Multiply, colours are multiplied by light.
+    void BeginLit(Color light) override;
+    // What follows goes into the light map (drawn over the world as
+    // Multiply would have darkened it, when no light map can be made).
     void Multiply(Color light) override;
+    // The light map over the world.
+    void EndUnlit() override;
     // Hands what is gathered to SDL.
     void Flush() override;
+    // The light map's texture while one is kept (tests), else nullptr.
+    SDL_Texture* lightMap() const { return mLightMap; }
 
 private:
     // The batch that takes the next triangles: the one gathering when it
@@ -46,6 +65,12 @@ private:
     void Quad(const Texture& texture, const ScreenRect& src, const ScreenRect& dst, double angle, Vector2 pivot,
               bool flipX, bool flipY, Color tint);
     void Count(bool switched);
+    // A colour as the vertices carry it: lit, in bytes.
+    SDL_Color Lit(Color color) const;
+    // The light map of the output's size, cleared, drawn into; false when
+    // none can be made.
+    bool OpenLightMap();
+    void ApplyClip();
 
     SdlRenderBackend& mSdl;
     SDL_Texture* mTexture = nullptr;
@@ -53,6 +78,12 @@ private:
     std::vector<SDL_Vertex> mVertices;
     SDL_Texture* mLastDrawn = nullptr;
     RenderStats* mStats = nullptr;
+    Color mLight;                          // of the lit pictures being drawn
+    SDL_Texture* mLightMap = nullptr;
+    SDL_Texture* mUnderLightMap = nullptr;  // the target the light map goes over
+    bool mInLightMap = false;
+    bool mClipped = false;                 // the clip asked for last
+    PixelRect mClip;
 };
 
 }  // namespace engine
