@@ -108,7 +108,10 @@ void TasksUI::OnEnable() {
         OnDayPhaseChange(phase);
     }));
     mSubscriptions.push_back(WorkerManager::OnWorkerListUpdate.Subscribe([this] { UpdateWorkers(); }));
-    mSubscriptions.push_back(GameAreas::OnAreaUnlock.Subscribe([this] { UpdateOpenAreaButtons(); }));
+    mSubscriptions.push_back(GameAreas::OnAreaUnlock.Subscribe([this] {
+        UpdateOpenAreaButtons();
+        OnUpdateResources();  // the titan's upgrades wait for the temple
+    }));
     mSubscriptions.push_back(ResourceManager::OnUpdateResource.Subscribe([this] { OnUpdateResources(); }));
     StartRoutine(RefreshSoon(*this));
 }
@@ -322,8 +325,12 @@ void TasksUI::RefreshUpgrade(Tasks upgrade, CharacterState action, engine::UITex
     if (!IsTaskAvailable(upgrade)) return;
     const int stones = Stock(Resource::SunStone);
     const bool affordable = stones >= kSunStonesPerUpgrade;
+    // The titan kneels behind the temple gate: the player cannot reach it
+    // while the gate is shut, whatever the stock.
+    const GameAreas* areas = GameAreas::GetInstance();
+    const bool reachable = areas == nullptr || areas->GetIsUnlocked(GameArea::Temple);
     // The upgrade under way keeps its button greyed until the player is idle.
-    if (PlayerAction() != action) SetInteractable(upgrade, affordable);
+    if (PlayerAction() != action) SetInteractable(upgrade, affordable && reachable);
     SetColor(caption, affordable);
     SetColor(quantity, affordable);
     SetText(level, ": " + std::to_string(savedLevel));

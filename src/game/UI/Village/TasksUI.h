@@ -12,7 +12,9 @@
 //
 // Three buttons carry live figures: the expedition (warriors and alchemists
 // at home) and the two titan upgrades (level and sun stones). A figure that
-// falls short is drawn in the shortfall red.
+// falls short is drawn in the shortfall red. The upgrades are offered once
+// the solar forge stands, but the titan is behind the temple gate, so they
+// can be pressed only once the temple area is won.
 //
 // Hiding the panel hides only its content: the component keeps listening to
 // the clock, the workers, the areas and the stock while its tab is closed.

@@ -140,6 +140,7 @@ TEST_F(TasksUITest, NewsOfTheRuinsAtNightOpensTheExpeditionAtTheNextDusk) {
 }
 
 TEST_F(TasksUITest, TheTenthSunStoneEnablesBothUpgradesButNotTheOneUnderWay) {
+    areas->UnlockArea(GameArea::Temple);  // the titan is within reach
     Stock(Resource::SunStone, 9);
     slot->titanSwordUpgradeLevel = 2;
     tasks->MakeTaskAvailable(Tasks::ImproveTitanArmor, false);
@@ -163,6 +164,24 @@ TEST_F(TasksUITest, TheTenthSunStoneEnablesBothUpgradesButNotTheOneUnderWay) {
     EXPECT_EQ(Text(tasks->TitanSwordLevel), "3");
     player->ChangeState(CharacterState::Idle, nullptr);
     EXPECT_TRUE(Button(Tasks::ImproveTitanSword).IsInteractable());
+}
+
+// The solar forge offers the upgrades before the temple gate is open, but
+// the titan kneels behind the gate: a player sent there would walk through it.
+TEST_F(TasksUITest, TheTitanUpgradesWaitForTheTempleGateToOpen) {
+    Stock(Resource::SunStone, 20);
+    tasks->MakeTaskAvailable(Tasks::ImproveTitanArmor, false);
+    tasks->MakeTaskAvailable(Tasks::ImproveTitanSword, false);
+    for (Tasks upgrade : {Tasks::ImproveTitanArmor, Tasks::ImproveTitanSword}) {
+        EXPECT_TRUE(Shown(Button(upgrade))) << EnumName(upgrade);
+        EXPECT_FALSE(tasks->IsTaskPressable(upgrade)) << EnumName(upgrade);
+    }
+    EXPECT_EQ(tasks->SwordSunStoneQuantity->color, tasks->sufficientColor);  // the stock is not what is missing
+
+    areas->UnlockArea(GameArea::Temple);
+    for (Tasks upgrade : {Tasks::ImproveTitanArmor, Tasks::ImproveTitanSword}) {
+        EXPECT_TRUE(tasks->IsTaskPressable(upgrade)) << EnumName(upgrade);
+    }
 }
 
 TEST_F(TasksUITest, AnExclusiveTasksBarResumesWhereTheTaskIsAfterATabSwitch) {
