@@ -14,6 +14,8 @@ namespace {
 
 constexpr float kTile = 16.0f;
 constexpr float kFar = std::numeric_limits<float>::infinity();
+// Steps of the soils' fade at a seam: fine enough that no band shows.
+constexpr int kSeamBands = 12;
 
 std::string LayerArt(GameArea area, const char* layer) {
     return "areas/" + std::string(EnumName(area)) + "_" + layer + ".svg";
@@ -141,6 +143,21 @@ void Backdrop::Draw(engine::Renderer& renderer, const engine::CameraMapping& cam
         const float left = i == 0 ? -kFar : stretches[i].left;
         const float right = i + 1 == stretches.size() ? kFar : stretches[i].right;
         DrawLayer(renderer, camera, LayerArt(stretches[i].area, "ground"), 1.0f, 0.0f, left, right, 1.0f, bottom);
+    }
+    // Each soil over its neighbour beside a seam, from half strength at the
+    // seam down to nothing, in narrow bands.
+    for (std::size_t i = 0; groundSeam > 0.0f && i + 1 < stretches.size(); ++i) {
+        const float seam = stretches[i].right;
+        if (seam + groundSeam < view.left || seam - groundSeam > view.right) continue;
+        const std::string leftSoil = LayerArt(stretches[i].area, "ground");
+        const std::string rightSoil = LayerArt(stretches[i + 1].area, "ground");
+        for (int band = 0; band < kSeamBands; ++band) {
+            const float inner = groundSeam * static_cast<float>(band) / kSeamBands;
+            const float outer = groundSeam * static_cast<float>(band + 1) / kSeamBands;
+            const float alpha = 0.5f * (1.0f - (static_cast<float>(band) + 0.5f) / kSeamBands);
+            DrawLayer(renderer, camera, leftSoil, 1.0f, 0.0f, seam + inner, seam + outer, alpha, bottom);
+            DrawLayer(renderer, camera, rightSoil, 1.0f, 0.0f, seam - outer, seam - inner, alpha, bottom);
+        }
     }
 }
 

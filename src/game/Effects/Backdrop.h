@@ -1,8 +1,10 @@
 #pragma once
 // The land behind the village: for each area its far hills, its mid-ground
 // woods and its ground strip, tiles 16 world units wide laid edge to edge.
-// The ground scrolls with the camera and stops exactly at its area's ends
-// (the scenery standing on each seam hides it); the far and mid layers
+// The ground scrolls with the camera and stops at its area's ends, where
+// each area's soil reaches a little over the seam and fades out, so that a
+// seam no scenery covers (the temple gate stands on the path, not in the
+// soil) shows no straight cut; the far and mid layers
 // scroll slower (parallax) and, since they cannot end at a seam, the
 // area's layers give way to the next area's over a short stretch of the
 // camera's travel.
@@ -35,6 +37,7 @@ public:
     float farBase = 0.2f, midBase = -0.3f;
     float farParallax = 0.2f, midParallax = 0.5f;
     float crossfade = 6.0f;
+    float groundSeam = 1.5f;  // world units each soil reaches over a seam, fading out
 
     Backdrop();
     void SetStretches(std::vector<Stretch> list);

@@ -57,6 +57,7 @@ ViewTuning ViewTuning::Read(const nlohmann::json& document, const std::string& p
         backdrop.Float("farParallax", b.farParallax);
         backdrop.Float("midParallax", b.midParallax);
         backdrop.Float("crossfade", b.crossfade);
+        backdrop.Float("groundSeam", b.groundSeam);
     });
     reader.PerMemberRecords<Building, BuildingTuning>("buildings", tuning.buildings, [](JsonReader& entry) {
         BuildingTuning building;

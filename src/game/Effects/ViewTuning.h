@@ -52,6 +52,7 @@ struct BackdropTuning {
     float farParallax = 0.2f;
     float midParallax = 0.5f;
     float crossfade = 6.0f;        // world units over which one area's backdrop gives way to the next
+    float groundSeam = 1.5f;       // world units each area's soil fades over the seam into the next
 };
 
 struct BuildingTuning {

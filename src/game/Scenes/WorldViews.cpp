@@ -172,6 +172,7 @@ void BuildLand(engine::Scene& scene, const WorldLayout& layout, const ViewTuning
     backdrop.farParallax = tuning.backdrop.farParallax;
     backdrop.midParallax = tuning.backdrop.midParallax;
     backdrop.crossfade = tuning.backdrop.crossfade;
+    backdrop.groundSeam = tuning.backdrop.groundSeam;
     std::vector<Backdrop::Stretch> stretches;
     for (GameArea area : AllMembers<GameArea>()) {
         stretches.push_back({area, At(layout.areas, area).left, At(layout.areas, area).right});
