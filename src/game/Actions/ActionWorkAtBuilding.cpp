@@ -15,7 +15,8 @@ void ActionWorkAtBuilding::OnStart(engine::GameObject* /*target*/, Character& ch
     mCharacter = &character;
     if (!MayStart(character)) return;
     mBuilding = ActionSteps::FindBuilding(mWorkplace, character);
-    if (mBuilding == nullptr) return;
+    const bool errand = FindErrand(character);
+    if (mBuilding == nullptr || !errand) return;
     const engine::Vector3 goal = ActionSteps::GroundPoint(character, *mBuilding);
     StartRun(character, Work(character, items, resources, audio, caller, goal));
 }
@@ -43,6 +44,11 @@ bool ActionWorkAtBuilding::TakeOneOfEach(Resource first, Resource second, engine
     stock->RemoveResource(first, 1, where);
     stock->RemoveResource(second, 1, where);
     return true;
+}
+
+int ActionWorkAtBuilding::InStock(Resource resource) {
+    const ResourceManager* stock = ResourceManager::GetInstance();
+    return stock != nullptr ? stock->GetResourceQuantity(resource) : 0;
 }
 
 }  // namespace game

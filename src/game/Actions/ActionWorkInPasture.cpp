@@ -10,21 +10,13 @@
 #include "game/World/ResourceManager.h"
 
 namespace game {
-namespace {
-
-int FoodInStock() {
-    const ResourceManager* stock = ResourceManager::GetInstance();
-    return stock != nullptr ? stock->GetResourceQuantity(Resource::Food) : 0;
-}
-
-}  // namespace
 
 engine::Routine ActionWorkInPasture::Work(Character& character, CharacterItems& items, CharacterResources& resources,
                                           CharacterAudio& audio, AIInterface& caller, engine::Vector3 goal) {
     ActionSteps::BeginWalkAlways(character, audio, goal);
     while (ActionSteps::WalkStep(character, goal, kReach)) co_await engine::NextFrame{};
     const int quantity = GoInside(character, audio, items);
-    while (FoodInStock() < quantity) co_await engine::NextFrame{};
+    while (InStock(Resource::Food) < quantity) co_await engine::NextFrame{};
     if (ResourceManager* stock = ResourceManager::GetInstance()) {
         stock->RemoveResource(Resource::Food, quantity, character.transform().position());
     }

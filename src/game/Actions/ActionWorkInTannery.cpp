@@ -12,45 +12,32 @@
 #include "game/World/ResourceManager.h"
 
 namespace game {
-namespace {
 
-int SkinInStock() {
-    const ResourceManager* stock = ResourceManager::GetInstance();
-    return stock != nullptr ? stock->GetResourceQuantity(Resource::Skin) : 0;
-}
-
-}  // namespace
-
-void ActionWorkInTannery::OnStart(engine::GameObject* /*target*/, Character& character, CharacterItems& items,
-                                  CharacterResources& resources, CharacterAudio& audio, AIInterface& caller) {
-    mCharacter = &character;
-    const BuildingClick* tannery = ActionSteps::FindBuilding(Building::Tannery, character);
+bool ActionWorkInTannery::FindErrand(Character& character) {
     const BuildingClick* shelter = ActionSteps::NearestShelter(character);
-    if (tannery == nullptr || shelter == nullptr) return;
-    StartRun(character, Work(character, items, resources, audio, caller, ActionSteps::GroundPoint(character, *shelter),
-                             ActionSteps::GroundPoint(character, *tannery)));
+    if (shelter == nullptr) return false;
+    mShelter = ActionSteps::GroundPoint(character, *shelter);
+    return true;
 }
 
 engine::Routine ActionWorkInTannery::Work(Character& character, CharacterItems& items, CharacterResources& resources,
-                                          CharacterAudio& audio, AIInterface& caller, engine::Vector3 shelter,
-                                          engine::Vector3 tannery) {
+                                          CharacterAudio& audio, AIInterface& caller, engine::Vector3 goal) {
     const int capacity = items.GetCarryCapacity();
+    const engine::Vector3 shelter = mShelter;
     ActionSteps::BeginWalk(character, audio, shelter, kAnimationDistance);
     while (ActionSteps::WalkStep(character, shelter, kReach)) co_await engine::NextFrame{};
-    audio.StopWalkSound();
-    character.SetAnimation("Idle");
-    while (SkinInStock() == 0) co_await engine::WaitForSeconds{kPoll};
+    Arrived(character, audio);
+    while (InStock(Resource::Skin) == 0) co_await engine::WaitForSeconds{kPoll};
 
-    int units = std::min(capacity, SkinInStock());
+    int units = std::min(capacity, InStock(Resource::Skin));
     if (ResourceManager* stock = ResourceManager::GetInstance()) {
         units = stock->RemoveResource(Resource::Skin, units, character.transform().position());
     }
     resources.AddResouceToInventory(Resource::Skin, units);
 
-    ActionSteps::BeginWalk(character, audio, tannery, kAnimationDistance);
-    while (ActionSteps::WalkStep(character, tannery, kReach)) co_await engine::NextFrame{};
-    audio.StopWalkSound();
-    character.SetAnimation("Idle");
+    ActionSteps::BeginWalk(character, audio, goal, kAnimationDistance);
+    while (ActionSteps::WalkStep(character, goal, kReach)) co_await engine::NextFrame{};
+    Arrived(character, audio);
     character.Hide();
     caller.ProcessStarted(CharacterState::WorkInTannery, kUnit * static_cast<float>(units));
     for (int unit = 0; unit < units; ++unit) {
@@ -59,11 +46,6 @@ engine::Routine ActionWorkInTannery::Work(Character& character, CharacterItems& 
     }
     character.Show();
     caller.OnStateExit();
-}
-
-void ActionWorkInTannery::OnExit() {
-    StopRun();
-    if (mCharacter != nullptr) mCharacter->Show();
 }
 
 }  // namespace game

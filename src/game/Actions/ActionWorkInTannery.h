@@ -5,26 +5,24 @@
 // Leather replaces the carried Skins, so it ends carrying one Leather per
 // Skin it took.
 
-#include "engine/Core/Math.h"
-#include "game/Actions/ActionBase.h"
+#include "game/Actions/ActionWorkAtBuilding.h"
 
 namespace game {
 
-class ActionWorkInTannery : public ActionBase {
+class ActionWorkInTannery : public ActionWorkAtBuilding {
 public:
     static constexpr float kAnimationDistance = 0.5f;
-    static constexpr float kReach = 0.1f;
     static constexpr float kPoll = 2.0f;
     static constexpr float kUnit = 15.0f;
 
-    void OnStart(engine::GameObject* target, Character& character, CharacterItems& items,
-                 CharacterResources& resources, CharacterAudio& audio, AIInterface& caller) override;
-    void OnExit() override;
+    ActionWorkInTannery() : ActionWorkAtBuilding(Building::Tannery) {}
 
 private:
+    bool FindErrand(Character& character) override;
     engine::Routine Work(Character& character, CharacterItems& items, CharacterResources& resources,
-                         CharacterAudio& audio, AIInterface& caller, engine::Vector3 shelter,
-                         engine::Vector3 tannery);
+                         CharacterAudio& audio, AIInterface& caller, engine::Vector3 goal) override;
+
+    engine::Vector3 mShelter;  // the ground point of the shelter the Skins are fetched from
 };
 
 }  // namespace game

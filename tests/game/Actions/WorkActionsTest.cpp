@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -113,6 +114,40 @@ TEST_F(WorkshopTest, TanneryPollsForSkinsAndTansNoMoreThanTheStockHolds) {
     ASSERT_GE(RunUntil([&] { return tanner.GetCurrentState() == CharacterState::DepositResources; }, 16.0), 0.0);
     EXPECT_EQ(tanner.mCharacterResources->GetResourceType(), Resource::Leather);
     EXPECT_EQ(tanner.mCharacterResources->GetResourceQuantity(), 1);
+}
+
+// The tanner's trip needs the shelter its Skins come from and the Tannery:
+// without either it starts nothing, and each place missing is told.
+TEST_F(WorkshopTest, ATannerMissingItsShelterOrItsTanneryStaysAndTellsEachMissingPlace) {
+    BuildingClick* tannery = nullptr;
+    for (BuildingClick* building : scene().FindObjectsOfType<BuildingClick>()) {
+        if (building->assignedBuilding == Building::Tannery) tannery = building;
+    }
+    ASSERT_NE(tannery, nullptr);
+    const struct {
+        const char* name;
+        bool shelter, tannery;
+    } cases[] = {{"no shelter", false, true}, {"no tannery", true, false}, {"neither", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        stock->shelterPos = c.shelter ? shelter : nullptr;
+        tannery->assignedBuilding = c.tannery ? Building::Tannery : Building::Pasture;
+        SetStock(Resource::Skin, 3);
+        engine::Log::Drain();
+        AI& tanner = Villager({.job = Job::Tanner, .x = -8.0f});
+        const std::vector<std::string> told = engine::Log::Drain();
+        const auto said = [&](const char* text) {
+            return std::any_of(told.begin(), told.end(),
+                               [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        };
+        EXPECT_EQ(said("finds no shelter"), !c.shelter);
+        EXPECT_EQ(said("cannot go to the Tannery"), !c.tannery);
+        RunFor(3.0);
+        EXPECT_EQ(manager.Started(CharacterState::WorkInTannery), 0);
+        EXPECT_FLOAT_EQ(X(tanner), -8.0f);
+        EXPECT_EQ(Stock(Resource::Skin), 3);
+        tanner.gameObject().SetActive(false);
+    }
 }
 
 TEST_F(WorkshopTest, SmelterGoesOnWithCoalAloneAndWaitsInsideWithNeither) {
