@@ -7,6 +7,7 @@
 #include "engine/Core/Assets.h"
 #include "engine/Core/Log.h"
 #include "engine/Core/Random.h"
+#include "engine/Render/ScreenCapture.h"
 #include "engine/Services/Analytics.h"
 #include "engine/Storage/SafeFile.h"
 #include "game/Scenes/SceneCatalog.h"
@@ -19,6 +20,7 @@ GameRuntime::GameRuntime(RuntimeOptions options) : mOptions(std::move(options)) 
         if (!engine::CreatePrivateDirectories(mOptions.dataDir, error)) engine::Log::Error(error);
         engine::Log::SetFile(mOptions.dataDir / "hearthglow.log");
         engine::Analytics::SetFile(mOptions.dataDir / "analytics.jsonl");
+        engine::ScreenCapture::SetFolder(mOptions.dataDir);
         mPrefs = std::make_unique<engine::PreferenceStore>(mOptions.dataDir / "preferences.json");
         engine::Log::Info("content from '", engine::Assets::Root().string(), "'");
     } else {
@@ -45,11 +47,24 @@ GameRuntime::~GameRuntime() {
     mPlatform.reset();
     engine::Log::SetFile({});
     engine::Analytics::SetFile({});
+    engine::ScreenCapture::SetFolder({});
+    engine::ScreenCapture::Reset();
 }
 
 void GameRuntime::Step(float frameTime) {
     mPlatform->PumpEvents();
     mEngine->Frame(frameTime);
+    // A screenshot asked for during the frame shows the whole frame, at the
+    // size of the output (the window's, or headless the off-screen picture's).
+    if (engine::ScreenCapture::pending()) {
+        if (engine::Renderer* renderer = mPlatform->renderer()) {
+            engine::PixelSize size = renderer->outputSize();
+            if (size.width <= 0 || size.height <= 0) size = {1280, 720};
+            (void)engine::ScreenCapture::TakePending(*renderer, mEngine->scenes(), size);
+        } else {
+            engine::ScreenCapture::Reset();
+        }
+    }
     mPlatform->EndFrame(frameTime);
     if (mOptions.realtime) {
         // The sound plays at the clock's pace; the frames wait for it.

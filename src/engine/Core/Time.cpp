@@ -17,6 +17,7 @@ void Time::Reset() {
     sTime = 0.0;
     sUnscaledTime = 0.0;
     sTimeScale = 1.0f;
+    ++sTimeScaleSets;
     sFrameCount = 0;
     sTargetFrameRate = 60;
 }

@@ -17,7 +17,13 @@ public:
     static double time() { return sTime; }
     static double unscaledTime() { return sUnscaledTime; }
     static float timeScale() { return sTimeScale; }
-    static void SetTimeScale(float scale) { sTimeScale = scale < 0.0f ? 0.0f : scale; }
+    static void SetTimeScale(float scale) {
+        sTimeScale = scale < 0.0f ? 0.0f : scale;
+        ++sTimeScaleSets;
+    }
+    // How many times the scale has been set since start: one who set it can
+    // tell whether anyone has set it since (and so owns the clock now).
+    static std::uint64_t timeScaleSets() { return sTimeScaleSets; }
     // Frames begun since the engine started; the first frame is 1.
     static std::int64_t frameCount() { return sFrameCount; }
     static int targetFrameRate() { return sTargetFrameRate; }
@@ -33,6 +39,7 @@ private:
     static inline double sTime = 0.0;
     static inline double sUnscaledTime = 0.0;
     static inline float sTimeScale = 1.0f;
+    static inline std::uint64_t sTimeScaleSets = 0;
     static inline std::int64_t sFrameCount = 0;
     static inline int sTargetFrameRate = 60;
 };

@@ -8,6 +8,9 @@ ButtonMap ButtonMap::Default() {
         {"Return", "Submit"},  {"Keypad Enter", "Submit"}, {"Space", "Submit"},  {"Escape", "Cancel"},
         {"Backspace", "Cancel"}, {"F", "Action"},          {"E", "Action"},      {"P", "Options"},     {"Delete", "Options"},
         {"Q", "LeftTab"},      {"PageUp", "LeftTab"},      {"Tab", "RightTab"},  {"PageDown", "RightTab"},
+        // The picture keys: keyboard only, away from the play keys.
+        {"F12", "Screenshot"}, {"PrintScreen", "Screenshot"}, {"F9", "FreezeTime"}, {"Pause", "FreezeTime"},
+        {"F7", "PreviousLanguage"}, {"F8", "NextLanguage"},
     };
     map.padButtons = {
         {SDL_CONTROLLER_BUTTON_A, "Submit"},          {SDL_CONTROLLER_BUTTON_B, "Cancel"},

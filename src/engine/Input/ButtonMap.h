@@ -12,6 +12,8 @@
 //   LeftTab   Q, PageUp                     | left shoulder
 //   RightTab  Tab, PageDown                 | right shoulder
 //   MoveCamera  A = -1, D = +1                | left stick x
+//   Screenshot F12, Print Screen; FreezeTime F9, Pause;
+//   PreviousLanguage F7; NextLanguage F8      | (keyboard only)
 //   Up, Down, Left, Right (interface focus)   | d-pad (the arrow keys arrive as keys)
 //
 // The arrows and the d-pad are the focus's alone, so that one press never
@@ -39,7 +41,8 @@ struct ButtonMap {
     std::optional<std::string> ButtonForPad(SDL_GameControllerButton button) const;
 };
 
-// The virtual buttons, in their usual order.
+// The virtual buttons, in their usual order (the picture keys' buttons are
+// the keyboard's alone and not among them).
 inline constexpr const char* kVirtualButtons[] = {"Submit", "Options", "Action", "Cancel", "LeftTab", "RightTab"};
 
 }  // namespace engine

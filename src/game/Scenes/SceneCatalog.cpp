@@ -5,6 +5,7 @@
 #include "engine/Scene/SceneManager.h"
 #include "game/Audio/SoundController.h"
 #include "game/Audio/WorldMusic.h"
+#include "game/Effects/ScreenshotUtility.h"
 #include "game/Input/InputStack.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/Scenes/BossFightScene.h"
@@ -26,6 +27,7 @@ void BuildBootScene(engine::Scene& scene) {
     VideoController::Spawn(scene);         // persistent: the frame rate and display choices, applied at once
     WorldMusic::Spawn(scene);              // persistent: the soundtrack plays from here on
     SoundController::Spawn(scene);         // persistent: the sound and music switches
+    ScreenshotUtility::Spawn(scene);       // persistent: the screenshot, freeze and language keys
     scene.CreateObject("StartGame").AddComponent<StartGame>();
 }
 

@@ -229,26 +229,31 @@ void BuildVideo(GameObject& canvas, const SettingsScreens::Host& host, SettingsS
 
 void BuildControls(GameObject& canvas, const SettingsScreens::Host& host, SettingsScreens::Built& built) {
     const engine::Theme& theme = engine::Theme::Get();
-    const MenuWidgets::Dialog dialog = MenuWidgets::MakeDialog(canvas, "Controls", {1180.0f, 860.0f});
+    constexpr std::size_t kBindings = 8;
+    constexpr float kBindingStep = 62.0f;
+    const MenuWidgets::Dialog dialog = MenuWidgets::MakeDialog(canvas, "Controls", {1180.0f, 940.0f});
     dialog.root->SetActive(false);
     Title(*dialog.panel, InterfaceElements::CONTROLLER);
     GameObject& controls = engine::UIBuilder::CreateElement(*dialog.panel, "Controls").gameObject();
-    MenuWidgets::Place(controls, {0.5f, 0.0f}, {0.0f, 130.0f}, {1000.0f, 6.0f * 66.0f});
+    MenuWidgets::Place(controls, {0.5f, 0.0f}, {0.0f, 130.0f}, {1000.0f, static_cast<float>(kBindings) * kBindingStep});
     struct Binding {
         InterfaceElements action;
         const char* keys;
     };
     // Key caps and pad buttons are the same in every language.
-    const std::array<Binding, 6> bindings{{{InterfaceElements::SELECT, "Enter  \u00b7  A"},
-                                           {InterfaceElements::BACK_or_Cancel, "Esc  \u00b7  B"},
-                                           {InterfaceElements::CHANGE_SELECTION, "\u2190 \u2191 \u2192 \u2193  \u00b7  \u271a"},
-                                           {InterfaceElements::LEFT_TAB, "Q  \u00b7  LB"},
-                                           {InterfaceElements::RIGHT_TAB, "Tab  \u00b7  RB"},
-                                           {InterfaceElements::MOVE_CAMERA, "A  D  \u00b7  LS"}}};
+    // The picture keys are the keyboard's alone (ScreenshotUtility).
+    const std::array<Binding, kBindings> bindings{{{InterfaceElements::SELECT, "Enter  \u00b7  A"},
+                                                   {InterfaceElements::BACK_or_Cancel, "Esc  \u00b7  B"},
+                                                   {InterfaceElements::CHANGE_SELECTION, "\u2190 \u2191 \u2192 \u2193  \u00b7  \u271a"},
+                                                   {InterfaceElements::LEFT_TAB, "Q  \u00b7  LB"},
+                                                   {InterfaceElements::RIGHT_TAB, "Tab  \u00b7  RB"},
+                                                   {InterfaceElements::MOVE_CAMERA, "A  D  \u00b7  LS"},
+                                                   {InterfaceElements::SCREENSHOT, "F12"},
+                                                   {InterfaceElements::FREEZE_TIME, "F9"}}};
     for (std::size_t i = 0; i < bindings.size(); ++i) {
         GameObject& row = engine::UIBuilder::CreatePanel(controls, std::string(EnumName(bindings[i].action)), "row").gameObject();
         row.GetComponent<engine::UIImage>()->raycastTarget = false;
-        MenuWidgets::Place(row, {0.0f, 0.0f}, {0.0f, static_cast<float>(i) * 66.0f}, {1000.0f, 58.0f});
+        MenuWidgets::Place(row, {0.0f, 0.0f}, {0.0f, static_cast<float>(i) * kBindingStep}, {1000.0f, 56.0f});
         // Both span the row, so that each can take either end of it (Persian reads from the right).
         engine::UIText& action = MenuWidgets::Label(row, "Action", bindings[i].action, "body", engine::TextAnchor::MiddleLeft);
         action.gameObject().GetComponent<engine::RectTransform>()->Stretch({28.0f, 0.0f, 28.0f, 0.0f});
@@ -269,7 +274,7 @@ void BuildControls(GameObject& canvas, const SettingsScreens::Host& host, Settin
         keysAlignment.customAllignmentForOtherLanguages = engine::TextAnchor::MiddleRight;
         keysAlignment.AlignSentence();
     }
-    engine::Button& pad = WrittenButton(*dialog.panel, "Gamepad", {0.0f, 560.0f}, kRow);
+    engine::Button& pad = WrittenButton(*dialog.panel, "Gamepad", {0.0f, 150.0f + static_cast<float>(kBindings) * kBindingStep}, kRow);
     auto& choice = dialog.root->AddComponent<ToggleGamepadOnOff>();
     choice.gamepad = &LabelOf(pad);
     choice.buttonClick = SettingsConfig::Get().buttonClick;

@@ -123,8 +123,9 @@ TEST_F(LanguageSelectTest, AChoiceRefreshesLabelsFontsTitleMovedTextsAndAlignmen
     }
     const auto labels = mEngine.scenes().active()->FindObjectsOfType<game::InterfaceTextLocalization>(true).size();
     ASSERT_GT(labels, 10u);
+    // The alignments: two on each of the controls screen's eight rows.
     const std::vector<std::string> expected{std::to_string(labels) + " InterfaceTextLocalization", "1 ChangeFont",
-                                            "1 ChangeTitleLanguage", "0 EnableDataByLanguage", "12 ChangeAlignment"};
+                                            "1 ChangeTitleLanguage", "0 EnableDataByLanguage", "16 ChangeAlignment"};
     EXPECT_EQ(refreshed, expected);
     EXPECT_EQ(Shown("Language/Panel/Back")->text, Interface(InterfaceElements::BACK));
 
