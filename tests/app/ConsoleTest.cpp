@@ -123,6 +123,23 @@ TEST_F(ConsoleTest, AGameAskedForOnTheFirstLineOpensAndStays) {
     }
 }
 
+// Once a scene-opening command answers, the scene has started as a player
+// first sees it: its panels are set up and answer the very next line.
+TEST_F(ConsoleTest, TheVillageAnswersTheLineRightAfterItOpens) {
+    const char* openers[] = {R"({"cmd":"new_game","slot":"SaveSlot1"})", R"({"cmd":"continue","slot":"SaveSlot1"})",
+                             R"({"cmd":"load_scene","name":"world"})"};
+    ASSERT_EQ(Send(openers[0])["ok"], true);
+    Send(R"({"cmd":"frames","n":5})");  // the first dawn stores the slot to continue
+    for (const char* opener : openers) {
+        ASSERT_EQ(Send(opener)["ok"], true) << opener;
+        const nlohmann::json task = Send(R"({"cmd":"task","task":"GatherWood"})");
+        EXPECT_EQ(task["ok"], true) << opener << " then " << task.dump();
+        ASSERT_EQ(Send(opener)["ok"], true) << opener;
+        const nlohmann::json press = Send(R"({"cmd":"press","path":"Tasks/GatherWood"})");
+        EXPECT_EQ(press["ok"], true) << opener << " then " << press.dump();
+    }
+}
+
 // The console presses a task only when the panel offers it to a player.
 TEST_F(ConsoleTest, ATaskThePanelDoesNotOfferIsRefused) {
     ASSERT_EQ(Send(R"({"cmd":"new_game","slot":"SaveSlot1"})")["ok"], true);

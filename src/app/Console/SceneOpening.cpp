@@ -33,6 +33,10 @@ std::string OpenScene(ConsoleSession& session, const std::string& name) {
     session.RunFrame();
     const std::string showing = ActiveName(session);
     if (showing != name) return "\"" + name + "\" did not open; \"" + showing + "\" is showing";
+    // The load replaces the scene at the end of that frame; its components
+    // start on the next one, the first a player sees. Without it the panels
+    // were not set up yet, and the line after the answer found no buttons.
+    session.RunFrame();
     return {};
 }
 

@@ -6,8 +6,10 @@
 // game's start-up has handed over: the boot scene switches to the menu on its
 // first frame, and a load queued before that switch would be overridden by it
 // and silently lost. A command that opens a scene first lets the start-up
-// finish (within a bound), then loads, runs the frame that performs the load,
-// and reports failure when the scene asked for is not the one showing.
+// finish (within a bound), then loads, runs the frame that performs the load
+// and the scene's first frame (its components start, as before a player
+// sees it), and reports failure when the scene asked for is not the one
+// showing.
 
 namespace app {
 
@@ -20,8 +22,9 @@ inline constexpr int kStartUpFrameLimit = 600;
 // string once start-up is over, else why the command cannot go on.
 std::string WaitForStartUp(ConsoleSession& session);
 
-// WaitForStartUp, then loads `name` and runs the frame that opens it. Answers
-// an empty string when `name` is the active scene afterwards, else the reason.
+// WaitForStartUp, then loads `name` and runs the frame that opens it and the
+// scene's first frame. Answers an empty string when `name` is the active
+// scene after the load, else the reason.
 std::string OpenScene(ConsoleSession& session, const std::string& name);
 
 }  // namespace app
