@@ -14,37 +14,17 @@ binary=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-python3 - "$binary" "$work" <<'PY'
-import json, os, subprocess, sys
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
+import os, sys
+from harness import Game, check, finish, stored_village, stored_worker
 
 binary, work = sys.argv[1], sys.argv[2]
-failures = []
 
-class Game:
-    def __init__(self, folder):
-        self.process = subprocess.Popen([binary, "--headless", "--console", "--seed", "4", "--data-dir", folder],
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                        text=True, bufsize=1)
-        self.row = ""
-
-    def send(self, **command):
-        self.process.stdin.write(json.dumps(command) + "\n")
-        answer = json.loads(self.process.stdout.readline())
-        if not answer.get("ok"):
-            failures.append("%s: %s failed: %s" % (self.row, command, answer))
-        return answer
-
-    def met(self, **command):
-        if not self.send(cmd="until", **command).get("met"):
-            failures.append("%s: %s never came" % (self.row, command))
-
-    def close(self):
-        self.process.stdin.close()
-        self.process.wait(timeout=30)
+def met(game, **condition):
+    check(game.send(cmd="until", **condition).get("met"), "%s: %s never came" % (game.label, condition))
 
 def worker(name, job, trait=0, hunger=0):
-    return {"mName": name, "mJob": job, "mHunger": hunger, "mEnergy": 0, "mTrait": trait, "xPos": 0.0, "yPos": 0.0,
-            "hasSlotItems": [False] * 4, "slotItems": [0] * 4, "mHatIndex": 0, "mBodyIndex": 0, "mShoulderIndex": 0}
+    return stored_worker(name, job, trait=trait, hunger=hunger)
 
 WOOD_GATHERER, STUDYING_TEXTS = 1, 16
 HONEST, WISE, BRAVE = 0, 1, 2
@@ -53,18 +33,7 @@ HUT, CAULDRON = 14, 10  # Building.HutByTheWoods, AlchemistsCauldron
 
 def village(**changes):
     # Entering the village is a dawn: the day counter moves on at once.
-    doc = {"gameDays": 3, "isHardCore": False, "lastPlayed": "2000/01/01 00:00:00",
-           "isBuilt": [False] * 16 + [True, False], "resourceQuantity": [50, 50] + [0] * 10,
-           "hasResourceBeenDiscovered": [True, True] + [False] * 10, "itemQuantity": [0] * 14,
-           "hasItemBeenDiscovered": [False] * 14, "taskButtonAvailable": [True] + [False] * 12,
-           "isUIOptionUnlocked": [True, False, False, True, False], "dayExplorerReturnsList": [],
-           "workerSaveData": [worker(n, WOOD_GATHERER) for n in ("Gus", "Hal", "Ivo")], "dungeonWarriorData": [],
-           "dungeonAlchemistData": [], "capturedAreas": [True, False, False, False], "discoveredCities": [],
-           "titanSwordUpgradeLevel": 0, "titanArmorUpgradeLevel": 0, "workersDied": 0, "numberOfTheives": 0,
-           "strangersHelped": 0, "numberOfInsaneWorkers": 0, "wolvesKilled": 0, "chupacabraKilled": 0,
-           "tribalsKilled": 0, "spidersKilled": 0, "dungonesCleared": 0}
-    doc.update(changes)
-    return doc
+    return stored_village(**{"workerSaveData": [worker(n, WOOD_GATHERER) for n in ("Gus", "Hal", "Ivo")], **changes})
 
 def built(*indices):
     flags = [False] * 18
@@ -80,8 +49,8 @@ def tasks(*indices):
 
 # ---- What each row plays -------------------------------------------------------------
 def dawns(game):
-    game.met(day=2, max_seconds=300)
-    game.met(day=3, max_seconds=300)
+    met(game, day=2, max_seconds=300)
+    met(game, day=3, max_seconds=300)
 
 def three_deaths(game):
     for name in ("Gus", "Hal", "Ivo"):
@@ -89,7 +58,7 @@ def three_deaths(game):
     game.send(cmd="advance", seconds=2)
 
 def spiders(game):
-    game.met(phase="Dusk", max_seconds=200)
+    met(game, phase="Dusk", max_seconds=200)
     for _ in range(120):
         enemies = game.send(cmd="state")["enemies"]
         if sum(1 for e in enemies if e["type"] == "Spider") >= 2:
@@ -106,28 +75,27 @@ def two_alchemists(game):
         game.send(cmd="frames", n=3)
 
 def voyage(game):
-    game.met(message="ExplorerDiscoveredTradeRoute", max_seconds=60)
+    met(game, message="ExplorerDiscoveredTradeRoute", max_seconds=60)
 
 def gate_and_back(game):
     game.send(cmd="press", path="Tasks/OpenTempleGate")
-    game.met(message="TempleAreaUnlocked", max_seconds=60)
+    met(game, message="TempleAreaUnlocked", max_seconds=60)
     game.send(cmd="load_scene", name="world")
-    game.met(scene="world", max_seconds=5)
+    met(game, scene="world", max_seconds=5)
     game.send(cmd="frames", n=5)
 
 def past_dusk(game):
-    game.met(phase="Dusk", max_seconds=200)
+    met(game, phase="Dusk", max_seconds=200)
     game.send(cmd="advance", seconds=20)  # an eighth of the day after dusk, and a little more
 
 def thieves_of_the_night(state):
     thieves = state["slot"]["numberOfTheives"]
-    if not thieves:
-        failures.append("the starving: none turned to theft")
+    check(thieves, "the starving: none turned to theft")
     return {"thiefAppears": thieves}
 
 def victory_twice(game):
     game.send(cmd="load_scene", name="bossFight")
-    game.met(scene="bossFight", max_seconds=5)
+    met(game, scene="bossFight", max_seconds=5)
     game.send(cmd="frames", n=3)
     for _ in range(2):
         game.send(cmd="victory")
@@ -163,26 +131,18 @@ ROWS = [
 ]
 
 for number, (row, doc, play, expected) in enumerate(ROWS):
-    game = Game(os.path.join(work, str(number)))
-    game.row = row
-    game.met(scene="MainMenu", max_seconds=5)
-    game.send(cmd="set_pref", key="SaveSlot1", string=json.dumps(doc))
-    game.send(cmd="load_scene", name="MainMenu")
-    game.send(cmd="frames", n=3)
-    game.send(cmd="continue", slot="SaveSlot1")
-    game.send(cmd="frames", n=3)
+    game = Game(binary, os.path.join(work, str(number)), seed=4, strict=True)
+    game.label = row
+    met(game, scene="MainMenu", max_seconds=5)
+    game.enter(doc)
     play(game)
     state = game.send(cmd="state")
     if callable(expected):
         expected = expected(state)
     progress = state["achievementProgress"]
     posted = {id: entry["steps"] for id, entry in progress.items() if entry["steps"]}
-    if posted != expected:
-        failures.append("%s: posted %s, not %s" % (row, posted, expected))
-    game.close()
+    check(posted == expected, "%s: posted %s, not %s" % (row, posted, expected))
+    check(game.close() == 0, "%s: the game ends cleanly" % row)
 
-if failures:
-    print("\n".join(failures))
-    sys.exit(1)
-print("achievement table: %d rows, all as expected" % len(ROWS))
+finish("achievement table (%d rows)" % len(ROWS))
 PY

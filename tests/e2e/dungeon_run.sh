@@ -14,7 +14,7 @@ trap 'rm -rf "$work"' EXIT
 
 PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
 import json, sys
-from harness import Game, check, failures, finish
+from harness import Game, check, failures, finish, stored_village, stored_worker
 
 binary, work = sys.argv[1], sys.argv[2]
 
@@ -22,11 +22,7 @@ def dungeon(game):
     return game.state()["dungeon"]
 
 def worker(name, job, items, look):
-    has, slots = [False] * 4, [0] * 4
-    for slot, item in items.items():
-        has[slot], slots[slot] = True, item
-    return {"mName": name, "mJob": job, "mHunger": 0, "mEnergy": 0, "mTrait": 0, "xPos": 0.0, "yPos": 0.0,
-            "hasSlotItems": has, "slotItems": slots, "mHatIndex": look, "mBodyIndex": look, "mShoulderIndex": look}
+    return stored_worker(name, job, items, look=look)
 
 WARRIOR, ALCHEMIST, FARMER = 7, 14, 1
 # Aru: steel sword, shield, steel armour; Bex: a spear and no armour.
@@ -36,21 +32,8 @@ PARTY = [worker("Aru", WARRIOR, {0: 5, 1: 8, 3: 10}, 0), worker("Bex", WARRIOR, 
 def village(game):
     tasks = [True] + [False] * 12
     tasks[7] = True  # ExploreRuins
-    doc = {"gameDays": 3, "isHardCore": False, "lastPlayed": "2000/01/01 00:00:00",
-           "isBuilt": [False] * 16 + [True, False], "resourceQuantity": [50, 50] + [0] * 10,
-           "hasResourceBeenDiscovered": [True, True] + [False] * 10, "itemQuantity": [0] * 14,
-           "hasItemBeenDiscovered": [False] * 14, "taskButtonAvailable": tasks,
-           "isUIOptionUnlocked": [True, False, False, True, False], "dayExplorerReturnsList": [],
-           "workerSaveData": PARTY, "dungeonWarriorData": [], "dungeonAlchemistData": [],
-           "capturedAreas": [True, False, False, False], "discoveredCities": [], "titanSwordUpgradeLevel": 0,
-           "titanArmorUpgradeLevel": 0, "workersDied": 0, "numberOfTheives": 0, "strangersHelped": 0,
-           "numberOfInsaneWorkers": 0, "wolvesKilled": 0, "chupacabraKilled": 0, "tribalsKilled": 0,
-           "spidersKilled": 0, "dungonesCleared": 0}
     check(game.send(cmd="until", scene="MainMenu", max_seconds=5)["met"], "the game reaches the main menu")
-    game.send(cmd="set_pref", key="SaveSlot1", string=json.dumps(doc))
-    game.send(cmd="load_scene", name="MainMenu")
-    game.send(cmd="frames", n=3)
-    check(game.send(cmd="continue", slot="SaveSlot1")["ok"], "the village opens")
+    check(game.enter(stored_village(taskButtonAvailable=tasks, workerSaveData=PARTY))["ok"], "the village opens")
     check(game.send(cmd="until", phase="Dusk", max_seconds=200)["met"], "dusk comes")
     # The stored news of the ruins waits through the day; at dusk, with warriors
     # at home, the task is pressable as a player would press it.

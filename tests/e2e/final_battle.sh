@@ -13,7 +13,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" "${BATTLE_SHOTS:-}" <<'PY'
-import json, os, shutil, sys
+import json, os, sys
 import harness
 from harness import check, finish
 binary, work, shots = sys.argv[1], sys.argv[2], sys.argv[3]
@@ -29,12 +29,9 @@ class Game(harness.Game):
                 return True
             self(cmd="frames", n=1)
         return test(self.battle())
-    def shoot(self, name):
-        if shots:
-            for w, h in ((1280, 720), (2400, 1080)):
-                # The game writes inside its data folder; the picture is moved out after.
-                picture = "%s-%dx%d.png" % (name, w, h)
-                shutil.move(self(cmd="screenshot", path=picture, width=w, height=h)["path"], os.path.join(shots, picture))
+    def shoot_both(self, name):
+        for w, h in ((1280, 720), (2400, 1080)):
+            self.shoot("%s-%dx%d" % (name, w, h), shots, w, h)
 
 def prepared(name, sword, armour, hardcore=False):
     """A data dir whose SaveSlot1 holds a stored game at these titan levels."""
@@ -73,7 +70,7 @@ def to_quick_time(g, move="HighAttack"):
             return -1
         if exchange == 0:
             g(cmd="frames", n=36)
-            g.shoot("exchange")
+            g.shoot_both("exchange")
         g.until(lambda b: b["status"] != "DoingTask", 2)
         status = g.battle()["status"]
         if status == "QuickTimeEvent":
@@ -103,7 +100,7 @@ check(after["status"] == "QuickTimeEvent" and after["dragonHealth"] == before["d
       and after["sounds"] == before["sounds"], "the refused move changes nothing")
 check(g.until(lambda b: b["quickTimeLeft"] > 0, 1.2), "the quick-time window opens")
 g(cmd="frames", n=40)
-g.shoot("quicktime")
+g.shoot_both("quicktime")
 shown = controls(g)
 check("QuickTime" in shown and shown["QuickTime"]["interactable"], "the quick-time sequence shows the button, pressable")
 press = g(cmd="press", path="QuickTime")
@@ -118,7 +115,7 @@ for stab in range(1, 10):
     check(answer["ok"], "stab %d is pressed: %s" % (stab, answer))
     if stab == 5:
         g(cmd="frames", n=10)
-        g.shoot("finisher")
+        g.shoot_both("finisher")
     g(cmd="advance", seconds=0.55)
 b = g.battle()
 check(b["dragonFinalHealth"] < 0.1 and b["status"] == "ButtonMash", "nine stabs bring the dragon under 0.1: %s" % b)
@@ -126,7 +123,7 @@ g(cmd="advance", seconds=3.1)
 b = g.battle()
 check(b["screen"] == "victory", "the victory screen follows three seconds after the last stab: %s" % b["screen"])
 check(g(cmd="state")["time"]["scale"] == 0.0, "the victory screen stops the clock")
-g.shoot("victory")
+g.shoot_both("victory")
 music = g(cmd="state")["music"]
 check(music is not None and music["transition"] == 237.0, "the dragon's death leaves the soundtrack at 237: %s" % music)
 sounds = b["sounds"]
@@ -135,7 +132,7 @@ for path in ("event:/Battle/DragonChargesLaser", "event:/Battle/TitanLandsOnDrag
     check(path in sounds, "the fight played %s" % path)
 check(g(cmd="press", path="ShowScores")["ok"], "the victory page turns to the score sheet")
 g(cmd="frames", n=2)
-g.shoot("scores")
+g.shoot_both("scores")
 texts = " ".join(c["text"] for c in g(cmd="ui")["controls"] if c["visible"])
 check("X(+50)" in texts and "(+1000)" in texts, "the score sheet lists the counts with their factors")
 check(g(cmd="press", path="MainMenu")["ok"], "the score sheet leads to the main menu")
@@ -151,7 +148,7 @@ check(g.until(lambda b: b["status"] == "Defeat", 5.5), "a window without a press
 g(cmd="advance", seconds=1.1)
 b = g.battle()
 check(b["screen"] == "defeat", "the defeat screen follows: %s" % b["screen"])
-g.shoot("defeat")
+g.shoot_both("defeat")
 shown = controls(g)
 check({"RestartFight", "ReloadDay", "MainMenu"} <= set(shown), "a normal defeat offers restart, reload and the main menu")
 check(g(cmd="press", path="RestartFight")["ok"], "restart is pressed")

@@ -14,16 +14,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" "${LONG_GOAL_SHOTS:-}" <<'PY'
-import json, os, shutil, sys
+import json, sys
 from harness import Game, check, finish
 binary, work, shots = sys.argv[1], sys.argv[2], sys.argv[3]
 
 game = Game(binary, work, seed=5, strict=True)
 g = game.send
-def shoot(name):
-    if shots:
-        # The game writes inside its data folder; the picture is moved out after.
-        shutil.move(g(cmd="screenshot", path="%s.png" % name)["path"], os.path.join(shots, "%s.png" % name))
 def state():
     return g(cmd="state")
 def stored():
@@ -56,7 +52,7 @@ g(cmd="frames", n=3)
 s = state()
 check(s["temple"] == {"gateOpen": False, "opening": False, "areaCaptured": False}, "the gate starts shut: %s" % s["temple"])
 check(s["titan"] == {"swordLevel": 0, "armorLevel": 0, "raised": False}, "the titan starts unarmed: %s" % s["titan"])
-shoot("gate-shut")
+game.shoot("gate-shut", shots)
 
 # The gate.
 g(cmd="press", path="Tasks/OpenTempleGate")
@@ -66,7 +62,7 @@ s = state()
 check(s["temple"]["gateOpen"] and s["temple"]["areaCaptured"], "the gate is open and the area won: %s" % s["temple"])
 check(not s["tasks"]["OpenTempleGate"]["available"], "the open-gate task goes once the temple is won")
 check("openTempleGate" in s["achievements"], "opening the gate earns its achievement")
-shoot("gate-open")
+game.shoot("gate-open", shots)
 g(cmd="load_scene", name="world")
 g(cmd="until", phase="Dawn", max_seconds=5)
 g(cmd="frames", n=2)
@@ -82,7 +78,7 @@ for task in ("ImproveTitanSword", "ImproveTitanSword", "ImproveTitanArmor", "Imp
 check(s["titan"] == {"swordLevel": 2, "armorLevel": 2, "raised": False}, "two upgrades each: %s" % s["titan"])
 check(s["resources"]["SunStone"] == 0, "the four upgrades cost the 40 sun stones: %s" % s["resources"]["SunStone"])
 check(s["slot"]["titanSwordUpgradeLevel"] == 2 and s["slot"]["titanArmorUpgradeLevel"] == 2, "the slot holds the levels")
-shoot("titan-armed")
+game.shoot("titan-armed", shots)
 
 # The rising.
 g(cmd="press", path="Tasks/ReleaseTheTitan")
@@ -90,7 +86,7 @@ rising = g(cmd="until", scene="GodsRiseCutscene", max_seconds=30)
 check(rising["met"], "raising the titan plays its rising")
 check(state()["titan"]["raised"], "the titan is raised")
 g(cmd="advance", seconds=4)
-shoot("rising")
+game.shoot("rising", shots)
 g(cmd="pointer", action="down", x=640, y=300)
 g(cmd="frames", n=1)
 g(cmd="pointer", action="up", x=640, y=300)
@@ -119,7 +115,7 @@ check(texts.get("ScoreT") == str(expected), "the score stands beside SCORE: %s" 
 check({"winFinalBattle", "winWithoutHuts"} <= set(s["achievements"]) and "winHardcore" not in s["achievements"],
       "a normal victory without huts earns two of the three: %s" % s["achievements"])
 check(expected in s["leaderboard"], "the score is on the leaderboard: %s" % s["leaderboard"])
-shoot("scores")
+game.shoot("scores", shots)
 g(cmd="press", path="MainMenu")
 g(cmd="frames", n=3)
 s = state()

@@ -15,58 +15,25 @@ binary=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-python3 - "$binary" "$work" "${SERVICES_SHOTS:-}" <<'PY'
-import datetime, json, os, shutil, subprocess, sys
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" "${SERVICES_SHOTS:-}" <<'PY'
+import datetime, sys
+from harness import Game, check, failures, finish, stored_village, stored_worker
 
 binary, work, shots = sys.argv[1], sys.argv[2], sys.argv[3]
-failures = []
 today = datetime.date.today().isoformat()
 
-def check(condition, what):
-    if not condition:
-        failures.append(what)
+def start():
+    return Game(binary, work, seed=3, strict=True)
 
-class Game:
-    def __init__(self):
-        self.process = subprocess.Popen([binary, "--headless", "--console", "--seed", "3", "--data-dir", work],
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                        text=True, bufsize=1)
+def ui(game):
+    return {c["path"]: c for c in game.send(cmd="ui")["controls"]}
 
-    def send(self, **command):
-        self.process.stdin.write(json.dumps(command) + "\n")
-        answer = json.loads(self.process.stdout.readline())
-        if not answer.get("ok"):
-            failures.append("%s failed: %s" % (command, answer))
-        return answer
-
-    def state(self):
-        return self.send(cmd="state")
-
-    def controls(self):
-        return {c["path"]: c for c in self.send(cmd="ui")["controls"]}
-
-    def selected(self):
-        return [path.split("/")[-1] for path, c in self.controls().items() if c.get("selected")]
-
-    def shoot(self, name):
-        if shots:
-            shutil.move(self.send(cmd="screenshot", path=name + ".png")["path"], os.path.join(shots, name + ".png"))
-
-    def close(self):
-        self.process.stdin.close()
-        self.process.wait(timeout=30)
-        return self.process.returncode
-
-def worker(name, job, items):
-    has, slots = [False] * 4, [0] * 4
-    for slot, item in items.items():
-        has[slot], slots[slot] = True, item
-    return {"mName": name, "mJob": job, "mHunger": 0, "mEnergy": 0, "mTrait": 0, "xPos": 0.0, "yPos": 0.0,
-            "hasSlotItems": has, "slotItems": slots, "mHatIndex": 0, "mBodyIndex": 0, "mShoulderIndex": 0}
+def selected(game):
+    return [path.split("/")[-1] for path, c in ui(game).items() if c.get("selected")]
 
 WARRIOR, ALCHEMIST, FARMER = 7, 14, 1
-PEOPLE = [worker("Aru", WARRIOR, {0: 5, 1: 8, 3: 10}), worker("Bex", WARRIOR, {0: 5, 1: 8, 3: 10}),
-          worker("Cai", ALCHEMIST, {}), worker("Gus", FARMER, {}), worker("Hal", FARMER, {})]
+PEOPLE = [stored_worker("Aru", WARRIOR, {0: 5, 1: 8, 3: 10}), stored_worker("Bex", WARRIOR, {0: 5, 1: 8, 3: 10}),
+          stored_worker("Cai", ALCHEMIST), stored_worker("Gus", FARMER), stored_worker("Hal", FARMER)]
 # What the play earns, and how often each is posted (set once the run is played).
 EARNED, POSTS = [], {}
 
@@ -126,26 +93,12 @@ def rows_shown(controls, screen):
     return rows
 
 # ---- The village ------------------------------------------------------------------
-game = Game()
+game = start()
 check(game.send(cmd="until", scene="MainMenu", max_seconds=5)["met"], "the game reaches the main menu")
 game.send(cmd="press", path="Services/SignIn")
 tasks = [True] + [False] * 12
 tasks[7] = True  # ExploreRuins
-doc = {"gameDays": 1, "isHardCore": False, "lastPlayed": "2000/01/01 00:00:00",
-       "isBuilt": [False] * 16 + [True, False], "resourceQuantity": [50, 50] + [0] * 10,
-       "hasResourceBeenDiscovered": [True, True] + [False] * 10, "itemQuantity": [0] * 14,
-       "hasItemBeenDiscovered": [False] * 14, "taskButtonAvailable": tasks,
-       "isUIOptionUnlocked": [True, False, False, True, False], "dayExplorerReturnsList": [2],
-       "workerSaveData": PEOPLE, "dungeonWarriorData": [], "dungeonAlchemistData": [],
-       "capturedAreas": [True, False, False, False], "discoveredCities": [], "titanSwordUpgradeLevel": 0,
-       "titanArmorUpgradeLevel": 0, "workersDied": 0, "numberOfTheives": 0, "strangersHelped": 0,
-       "numberOfInsaneWorkers": 0, "wolvesKilled": 0, "chupacabraKilled": 0, "tribalsKilled": 0,
-       "spidersKilled": 0, "dungonesCleared": 0}
-game.send(cmd="set_pref", key="SaveSlot1", string=json.dumps(doc))
-game.send(cmd="load_scene", name="MainMenu")
-game.send(cmd="frames", n=3)
-game.send(cmd="continue", slot="SaveSlot1")
-game.send(cmd="frames", n=3)
+game.enter(stored_village(gameDays=1, taskButtonAvailable=tasks, dayExplorerReturnsList=[2], workerSaveData=PEOPLE))
 for name in ("Gus", "Hal"):
     check(not game.send(cmd="damage", worker=name, damage=1000)["alive"], name + " dies")
 game.send(cmd="advance", seconds=2)
@@ -177,63 +130,60 @@ game.send(cmd="load_scene", name="MainMenu")
 game.send(cmd="until", scene="MainMenu", max_seconds=5)
 game.send(cmd="advance", seconds=1.5)
 for _ in range(8):  # the keyboard's arrows walk the first screen down to the achievements
-    if game.selected() == ["Achievements"]:
+    if selected(game) == ["Achievements"]:
         break
     game.send(cmd="key", key="Down", action="tap")
     game.send(cmd="frames", n=2)
-check(game.selected() == ["Achievements"], "the arrows reach the achievements button: %s" % game.selected())
+check(selected(game) == ["Achievements"], "the arrows reach the achievements button: %s" % selected(game))
 game.send(cmd="key", key="Return", action="tap")
 game.send(cmd="advance", seconds=0.8)
-rows = rows_shown(game.controls(), "AchievementsScreen")
+rows = rows_shown(ui(game), "AchievementsScreen")
 check(len(rows) == 12 and all(row.get("Title", {}).get("text") for row in rows.values()),
       "the screen lists the twelve with their titles")
 dated = [catalogue[i] for i, row in sorted(rows.items()) if today in row.get("Earned", {}).get("text", "")]
 check(dated == EARNED, "exactly the earned ones show the day they were earned: %s" % dated)
-game.shoot("achievements")
+game.shoot("achievements", shots)
 game.send(cmd="key", key="Escape", action="tap")
 game.send(cmd="advance", seconds=0.8)
-check(not rows_shown(game.controls(), "AchievementsScreen"), "Escape closes the achievements")
-check(game.selected() == ["Start"], "the focus is back on the first screen: %s" % game.selected())
+check(not rows_shown(ui(game), "AchievementsScreen"), "Escape closes the achievements")
+check(selected(game) == ["Start"], "the focus is back on the first screen: %s" % selected(game))
 
 game.send(cmd="gamepad", connected=True)
 game.send(cmd="advance", seconds=1.5)
 for _ in range(8):  # the d-pad walks down to the achievements and on to the leaderboard
-    if game.selected() == ["Leaderboards"]:
+    if selected(game) == ["Leaderboards"]:
         break
-    game.send(cmd="key", key="Right" if game.selected() == ["Achievements"] else "Down", action="tap")
+    game.send(cmd="key", key="Right" if selected(game) == ["Achievements"] else "Down", action="tap")
     game.send(cmd="frames", n=2)
-check(game.selected() == ["Leaderboards"], "the leaderboard button is reached: %s" % game.selected())
+check(selected(game) == ["Leaderboards"], "the leaderboard button is reached: %s" % selected(game))
 game.send(cmd="button", name="Submit", action="tap")
 game.send(cmd="advance", seconds=0.8)
-board = rows_shown(game.controls(), "LeaderboardScreen")
+board = rows_shown(ui(game), "LeaderboardScreen")
 first = board.get(0, {})
 check("Slot 1" in first.get("When", {}).get("text", "") and today in first.get("When", {}).get("text", ""),
       "the best score shows its slot and date: %s" % first.get("When"))
-game.shoot("leaderboard")
+game.shoot("leaderboard", shots)
 game.send(cmd="button", name="Cancel", action="tap")
 game.send(cmd="advance", seconds=0.8)
-check(not rows_shown(game.controls(), "LeaderboardScreen"), "B closes the leaderboard")
+check(not rows_shown(ui(game), "LeaderboardScreen"), "B closes the leaderboard")
 record = game.state()["dayRecord"]
 check(record is not None and record["cloudLoaded"], "the day record was read from the cloud: %s" % record)
 check(game.close() == 0, "the first run ends cleanly")
 
 # ---- The next run ----------------------------------------------------------------------
-game = Game()
+game = start()
 check(game.send(cmd="until", scene="MainMenu", max_seconds=5)["met"], "the game starts again")
 game.send(cmd="frames", n=3)
-controls = game.controls()
+controls = ui(game)
 check(any(p.endswith("Services/Achievements") for p in controls) and not any(p.endswith("Services/SignIn") for p in controls),
       "the signed-in buttons show without pressing anything")
 check_service(game.state(), "after a restart")
 game.send(cmd="press", path="Services/Achievements")
 game.send(cmd="frames", n=2)
-rows = rows_shown(game.controls(), "AchievementsScreen")
+rows = rows_shown(ui(game), "AchievementsScreen")
 check([catalogue[i] for i, row in sorted(rows.items()) if today in row.get("Earned", {}).get("text", "")] == EARNED,
       "the screen shows the same ones earned")
 check(game.close() == 0, "the second run ends cleanly")
 
-if failures:
-    print("\n".join(failures))
-    sys.exit(1)
-print("services record: all checks passed")
+finish("services record")
 PY

@@ -11,29 +11,11 @@ binary=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-python3 - "$binary" "$work" <<'PY'
-import json, subprocess, sys
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
+import sys
+from harness import Game, check, finish
 
 binary, work = sys.argv[1], sys.argv[2]
-failures = []
-
-def check(condition, what):
-    if not condition:
-        failures.append(what)
-
-class Game:
-    def __init__(self, data_dir, seed):
-        self.process = subprocess.Popen([binary, "--headless", "--console", "--seed", str(seed), "--data-dir", data_dir],
-                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                        text=True, bufsize=1)
-
-    def send(self, **command):
-        self.process.stdin.write(json.dumps(command) + "\n")
-        return json.loads(self.process.stdout.readline())
-
-    def close(self):
-        self.process.stdin.close()
-        self.process.wait(timeout=30)
 
 ORDER = ["gap", "rampUp", "hold", "rampDown"]
 
@@ -68,7 +50,7 @@ def showers(samples):
     return stages, runs
 
 # --- Six days of a game left to its own weather -----------------------------
-game = Game(work + "/days", 5)
+game = Game(binary, work + "/days", seed=5)
 check(game.send(cmd="new_game", slot="SaveSlot1")["ok"], "a new game starts")
 samples = watch(game, 6 * 120)
 stages, runs = showers(samples)
@@ -87,10 +69,10 @@ for run in runs:
     check(max(s["distortion"] for s in run) > 0.1, "the water roughens in the %s" % kind)
 after = [s for s in samples if not s["raining"]][-1]
 check(after["slowed"] == 0 and after["rain"] == 0 and after["snowLevel"] == 0, "all settles after the shower: %s" % after)
-game.close()
+check(game.close() == 0, "the first game ends cleanly")
 
 # --- A shower of each kind by the shortcut ------------------------------------
-game = Game(work + "/shortcut", 9)
+game = Game(binary, work + "/shortcut", seed=9)
 check(game.send(cmd="new_game", slot="SaveSlot1")["ok"], "a second game starts")
 for snow in (True, False):
     kind = "snow" if snow else "rain"
@@ -104,10 +86,8 @@ for snow in (True, False):
     check(not end[-1]["raining"] and end[-1]["slowed"] == 0, "the %s is over and the player walks freely" % kind)
 check(not game.send(cmd="weather", op="stop")["ok"], "stop is refused without a shower")
 check(not game.send(cmd="weather", op="drizzle")["ok"], "an unknown op is refused")
-game.close()
+check(game.close() == 0, "the second game ends cleanly")
 
-if failures:
-    print("\n".join(failures))
-    sys.exit(1)
-print("weather: %d samples over six days, showers %s" % (len(samples), [("snow" if r[0]["snow"] else "rain", len(r)) for r in runs]))
+print("%d samples over six days, showers %s" % (len(samples), [("snow" if r[0]["snow"] else "rain", len(r)) for r in runs]))
+finish("weather")
 PY

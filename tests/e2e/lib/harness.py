@@ -12,9 +12,13 @@ collects before it reports.
     finish("village life")
 
 A game that ends or answers something other than one JSON line fails the
-script at once, naming the command it was sent.
+script at once, naming the command it was sent. A script that brings a
+stored village writes its save document with `stored_village` and
+`stored_worker` and enters it with `Game.enter`.
 """
 import json
+import os
+import shutil
 import subprocess
 import sys
 
@@ -36,10 +40,42 @@ def finish(name):
     sys.exit(1 if failures else 0)
 
 
+def stored_worker(name, job, items=None, trait=0, hunger=0, look=0):
+    """A worker as the save document holds it. Job, trait and hunger are the
+    enumerations' numbers; `items` maps an item slot's number to an item's
+    ({0: 5} is a steel sword in the right hand); `look` is the hat, body and
+    shoulder index alike."""
+    has, slots = [False] * 4, [0] * 4
+    for slot, item in (items or {}).items():
+        has[slot], slots[slot] = True, item
+    return {"mName": name, "mJob": job, "mHunger": hunger, "mEnergy": 0, "mTrait": trait, "xPos": 0.0, "yPos": 0.0,
+            "hasSlotItems": has, "slotItems": slots, "mHatIndex": look, "mBodyIndex": look, "mShoulderIndex": look}
+
+
+def stored_village(**changes):
+    """The save document of a small village on day 3 (entering it is a dawn,
+    so it plays day 4): the shelter stands, 50 wood and 50 food, the Tasks and
+    Workers tabs open, gathering wood the only task, nobody living there.
+    Each of `changes` replaces a whole field."""
+    doc = {"gameDays": 3, "isHardCore": False, "lastPlayed": "2000/01/01 00:00:00",
+           "isBuilt": [False] * 16 + [True, False], "resourceQuantity": [50, 50] + [0] * 10,
+           "hasResourceBeenDiscovered": [True, True] + [False] * 10, "itemQuantity": [0] * 14,
+           "hasItemBeenDiscovered": [False] * 14, "taskButtonAvailable": [True] + [False] * 12,
+           "isUIOptionUnlocked": [True, False, False, True, False], "dayExplorerReturnsList": [],
+           "workerSaveData": [], "dungeonWarriorData": [], "dungeonAlchemistData": [],
+           "capturedAreas": [True, False, False, False], "discoveredCities": [], "titanSwordUpgradeLevel": 0,
+           "titanArmorUpgradeLevel": 0, "workersDied": 0, "numberOfTheives": 0, "strangersHelped": 0,
+           "numberOfInsaneWorkers": 0, "wolvesKilled": 0, "chupacabraKilled": 0, "tribalsKilled": 0,
+           "spidersKilled": 0, "dungonesCleared": 0}
+    doc.update(changes)
+    return doc
+
+
 class Game:
     """One run of the binary with its console. With strict, an answer that is
-    not "ok" is recorded as a failure; every answer line is kept in order in
-    `transcript`, to compare two runs byte for byte."""
+    not "ok" is recorded as a failure (led by `label`, where a script plays
+    several cases); every answer line is kept in order in `transcript`, to
+    compare two runs byte for byte."""
 
     def __init__(self, binary, data_dir, seed=None, strict=False):
         command = [binary, "--headless", "--console"]
@@ -49,6 +85,7 @@ class Game:
         self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                         stderr=subprocess.DEVNULL, text=True, bufsize=1)
         self.strict = strict
+        self.label = ""
         self.transcript = []
 
     def send(self, **command):
@@ -64,7 +101,7 @@ class Game:
         self.transcript.append(line)
         answer = json.loads(line)
         if self.strict and not answer.get("ok"):
-            failures.append("command failed: %s -> %s" % (command, answer))
+            failures.append("%scommand failed: %s -> %s" % (self.label + ": " if self.label else "", command, answer))
         return answer
 
     __call__ = send
@@ -81,6 +118,26 @@ class Game:
             self.send(cmd="set_pref", key="FirstDayHints", int=0)
         check(self.send(cmd="new_game", slot=slot, hardcore=hardcore)["ok"], "a new game starts in " + slot)
         check(self.send(cmd="until", phase="Dawn", max_seconds=5)["met"], "the village opens at dawn")
+
+    def enter(self, doc, slot="SaveSlot1"):
+        """From the main menu, into the village of save document `doc`: it is
+        stored in `slot`, the menu is loaded again to read it, and the slot is
+        continued. Answers the continue command's answer."""
+        self.send(cmd="set_pref", key=slot, string=json.dumps(doc))
+        self.send(cmd="load_scene", name="MainMenu")
+        self.send(cmd="frames", n=3)
+        answer = self.send(cmd="continue", slot=slot)
+        self.send(cmd="frames", n=3)
+        return answer
+
+    def shoot(self, name, folder, width=None, height=None):
+        """With a folder, photographs the frame into it as <name>.png (the game
+        writes inside its data folder; the picture is moved out after)."""
+        if not folder:
+            return
+        size = {"width": width, "height": height} if width else {}
+        written = self.send(cmd="screenshot", path=name + ".png", **size)["path"]
+        shutil.move(written, os.path.join(folder, name + ".png"))
 
     def close(self):
         """Ends the console; answers the binary's exit status."""
