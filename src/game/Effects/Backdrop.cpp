@@ -17,6 +17,11 @@ constexpr float kFar = std::numeric_limits<float>::infinity();
 // Steps of the soils' fade at a seam: fine enough that no band shows.
 constexpr int kSeamBands = 12;
 
+// A tile's picture is as wide as the widest step between two tiles' rounded
+// left edges, and each tile is cut at the next one's edge: a picture of the
+// rounded width fell a pixel short of every other step and left a seam.
+int TileWidth(float pixelsPerUnit) { return std::max(1, static_cast<int>(std::ceil(kTile * pixelsPerUnit))); }
+
 std::string LayerArt(GameArea area, const char* layer) {
     return "areas/" + std::string(EnumName(area)) + "_" + layer + ".svg";
 }
@@ -57,7 +62,7 @@ float Backdrop::DrawLayer(engine::Renderer& renderer, const engine::CameraMappin
                           float parallax, float base, float clipLeft, float clipRight, float alpha, float coverRow) {
     const ArtInfo& info = ArtManifest::Get().Info(art);
     const float ppu = camera.pixelsPerUnit();
-    const int width = std::max(1, static_cast<int>(std::lround(kTile * ppu)));
+    const int width = TileWidth(ppu);
     const int height = std::max(1, static_cast<int>(std::lround(info.size.y * ppu)));
     const engine::WorldRect view = camera.visibleWorld();
     const float centre = (view.left + view.right) * 0.5f;
@@ -77,7 +82,9 @@ float Backdrop::DrawLayer(engine::Renderer& renderer, const engine::CameraMappin
         const float tileX = shift + tile * kTile;
         if (tileX >= right) break;
         const float x0 = std::round(camera.WorldToScreen({tileX, 0.0f}).x);
-        const float from = std::max(x0, screenLeft), to = std::min(x0 + static_cast<float>(width), screenRight);
+        const float next = std::round(camera.WorldToScreen({tileX + kTile, 0.0f}).x);
+        const float from = std::max(x0, screenLeft);
+        const float to = std::min({next, x0 + static_cast<float>(width), screenRight});
         if (to <= from) continue;
         // Transparent rows blend; opaque ones are plain copies.
         const int split = std::clamp(texture.opaqueFrom(), 0, visibleRows);
@@ -106,7 +113,7 @@ void Backdrop::Draw(engine::Renderer& renderer, const engine::CameraMapping& cam
         const std::string art = LayerArt(area, layer);
         const ArtInfo& info = ArtManifest::Get().Info(art);
         const float ppu = camera.pixelsPerUnit();
-        const int width = std::max(1, static_cast<int>(std::lround(kTile * ppu)));
+        const int width = TileWidth(ppu);
         const int height = std::max(1, static_cast<int>(std::lround(info.size.y * ppu)));
         const engine::Texture& texture = renderer.art().Get(art, {width, height});
         const float top = std::round(camera.WorldToScreen({0.0f, base + info.size.y * (1.0f - info.pivot.y)}).y);

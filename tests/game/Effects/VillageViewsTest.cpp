@@ -232,5 +232,46 @@ TEST(BackdropTest, EachAreasBackdropGivesWayToTheNextOverTheCrossfade) {
     }
 }
 
+// The land's tiles meet edge to edge wherever the camera stands: a tile
+// placed at a rounded pixel and one pixel narrower than the step to the next
+// left a one-pixel seam, a light or orange line through the woods or the
+// soil from top to bottom, where the layer behind (or the camera's colour)
+// showed through. Only the land is drawn here, and no column may stand out
+// from both its neighbours (which agree with each other) over a tall run.
+TEST_F(VillageLook, TheLandsTilesLeaveNoSeamAtAnyCameraPosition) {
+    Enter({.villagers = 0, .monsters = 0});
+    RunTo(DayPhase::Day, 1.0f);
+    for (engine::Renderable* drawn : scene().FindObjectsOfType<engine::Renderable>()) {
+        if (dynamic_cast<Backdrop*>(drawn) == nullptr) drawn->SetEnabled(false);
+    }
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_NE(camera, nullptr);
+    camera->backgroundColor = {1.0f, 0.0f, 1.0f, 1.0f};
+    const auto apart = [](Uint32 a, Uint32 b) {
+        return std::abs(Red(a) - Red(b)) + std::abs(Green(a) - Green(b)) + std::abs(Blue(a) - Blue(b));
+    };
+    const engine::Vector3 home = camera->transform().localPosition;
+    int seams = 0;
+    for (float x = -20.0f; x <= 20.0f; x += 1.37f) {
+        camera->transform().localPosition = {x, home.y, home.z};
+        const auto picture = Draw({1280, 720});
+        for (int column = 1; column + 1 < picture->width(); ++column) {
+            int rows = 0;
+            for (int row = 0; row < picture->height(); ++row) {
+                const Uint32 left = picture->At(column - 1, row), here = picture->At(column, row),
+                             right = picture->At(column + 1, row);
+                if (apart(here, left) > 40 && apart(here, right) > 40 && apart(left, right) < 20) ++rows;
+            }
+            if (rows >= 40) {
+                ADD_FAILURE() << "a seam " << rows << " rows tall at column " << column << " with the camera at x "
+                              << x;
+                Keep(*picture, "land-seam");
+                ++seams;
+            }
+        }
+    }
+    EXPECT_EQ(seams, 0);
+}
+
 }  // namespace
 }  // namespace game
