@@ -72,6 +72,7 @@ const SaveData* SaveLoadUtility::GetSaveSlot(SaveSlots slot) const {
 }
 
 void SaveLoadUtility::LoadAllSlots() {
+    mNewGame.reset();
     for (SaveSlots slot : AllMembers<SaveSlots>()) LoadSlot(slot);
 }
 
@@ -113,6 +114,7 @@ bool SaveLoadUtility::CreateNewSave(bool ArgIsHardCore, SaveSlots newSlot) {
     currentSlot = newSlot;
     At(mSaveData, newSlot) = SaveData::NewSlot(ArgIsHardCore, LocalTimeNow());
     At(mRecovered, newSlot) = false;
+    mNewGame = newSlot;
     return true;
 }
 

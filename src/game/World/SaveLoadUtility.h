@@ -56,6 +56,10 @@ public:
     // Makes newSlot current with a new game; nothing is stored until the first
     // dawn. Refused (false) for a damaged slot, which only DeleteSave clears.
     bool CreateNewSave(bool ArgIsHardCore, SaveSlots newSlot);
+    // The current game was started new in this run (CreateNewSave) and not
+    // read back from the store since (LoadAllSlots, as the menu and a
+    // continue do): its retries are still the new game, a continued one not.
+    bool IsNewGame() const { return mNewGame == currentSlot; }
     void SaveCurrentSlot();
     void DeleteSave(SaveSlots slot);
     void ResetSaveIfHardcore();
@@ -88,6 +92,7 @@ private:
     PerMember<SaveSlots, std::optional<SaveData>> mSaveData;
     PerMember<SaveSlots, bool> mDamaged{};
     PerMember<SaveSlots, bool> mRecovered{};
+    std::optional<SaveSlots> mNewGame;
 };
 
 }  // namespace game

@@ -102,9 +102,14 @@ bool FirstDayHints::Due(Step step) const {
 
 void FirstDayHints::Update() {
     mPlayed += engine::Time::deltaTime();
-    const SaveData* slot = SaveLoadUtility::CurrentSaveSlot();
+    SaveLoadUtility* saves = SaveLoadUtility::GetInstance();
     MessagesUI* messages = MessagesUI::GetInstance();
-    if (slot == nullptr || messages == nullptr || slot->gameDays > 1 || !Enabled()) return;
+    // A new game's steps run over its first days (three wood take longer
+    // than the first day); a game continued from the store is told nothing.
+    if (saves == nullptr || saves->GetCurrentSaveSlot() == nullptr || !saves->IsNewGame() || messages == nullptr ||
+        !Enabled()) {
+        return;
+    }
     // One hint at a time: the next waits until the line is free again.
     if (messages->isMessageShowing) return;
     for (std::size_t i = 0; i < mShown.size(); ++i) {

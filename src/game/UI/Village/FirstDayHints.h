@@ -4,7 +4,8 @@
 // job, stay by the fire when the monsters come at dusk. Each hint is shown
 // once, when its step is the next one, and skipped for a player who has
 // already done it (the wood is in, the fire lit, the wanderer working). The
-// hints run on a game's first day only and are switched off in the options
+// hints run on a new game only, over as many days as its steps take (a
+// continued game shows none), and are switched off in the options
 // (preference "FirstDayHints", on when never set).
 
 #include <array>

@@ -125,6 +125,29 @@ TEST_F(GuidanceTest, FirstDayHintsComeInOrderAndAreSkippedWhenDone) {
     EXPECT_FALSE(WasSaid(MessageNames::HintGatherWood)) << "the wood is already in";
 }
 
+// The steps take longer than the first day (three wood, and the wanderer
+// comes only to a lit fire), so a new game goes on telling them after its
+// first dawn; a game continued from the store (the menu and a continue read
+// the slots back) tells none, though it is still on its first day.
+TEST_F(GuidanceTest, HintsFollowANewGamePastItsFirstDayButNotAContinuedOne) {
+    EnterVillage();
+    Watch(4.0f);
+    ASSERT_TRUE(WasSaid(MessageNames::HintGatherWood));
+    MessagesUI::GetInstance()->messageQueue.clear();
+    SaveLoadUtility::CurrentSaveSlot()->gameDays = 2;
+    Give(Resource::Wood, 3);
+    Watch(12.0f);
+    EXPECT_TRUE(WasSaid(MessageNames::HintLightHearthglow)) << "the second day of a new game";
+
+    saves().LoadAllSlots();
+    ASSERT_NE(SaveLoadUtility::CurrentSaveSlot(), nullptr) << "the first dawn stored the slot";
+    ASSERT_LE(SaveLoadUtility::CurrentSaveSlot()->gameDays, 1);
+    LoadVillage();
+    mSaid.clear();
+    Watch(4.0f);
+    EXPECT_FALSE(WasSaid(MessageNames::HintGatherWood)) << "a continued first day";
+}
+
 }  // namespace
 }  // namespace game
 
