@@ -17,6 +17,7 @@
 #include "engine/Core/Event.h"
 #include "engine/Core/Math.h"
 #include "engine/Scene/Component.h"
+#include "game/Characters/BodyTuning.h"
 #include "game/Core/Traits.h"
 
 namespace engine {
@@ -28,19 +29,9 @@ class TriggerBox2D;
 
 namespace game {
 
-class Character : public engine::Component {
+class Character : public engine::Component, public BodyTuning {
 public:
-    // Scene values, with the defaults of a new component.
-    float walkSpeed = 1.0f;
-    float runSpeed = 2.0f;
-    int mMaxHealth = 100;
-    int armor = 3;
-    int minBaseDamage = 10;
-    int maxBaseDamage = 15;
-    float attackDuration = 0.25f;
-    float attackRecovery = 0.45f;
-    float damangeRecovery = 0.3f;
-    bool canFlip = true;
+    // Scene values (the tuning values are the BodyTuning fields).
     engine::Slider* healthBar = nullptr;   // value 0..1; its object is shown and hidden
     engine::GameObject* mRoot = nullptr;   // the visual root: flipped and hidden
     engine::Animator* mAnimator = nullptr;      // found beside it when not set

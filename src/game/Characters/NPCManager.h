@@ -75,10 +75,6 @@ public:
     void OnActorDeath(engine::GameObject* dead) override;
     engine::GameObject* GetPlayerPosition() override;
     void ShowMessage(MessageNames type) override;
-    void CanAttack() override {}
-    void CannotAttack() override {}
-    void ResetActions() override {}
-    void TaskStarted(CharacterState /*action*/, float /*time*/, AI* /*ai*/) override {}
     void TaskFinished(CharacterState action, AI* ai) override;
     const std::vector<AI*>& GetAllWorkers() const override { return mNoWorkers; }
 

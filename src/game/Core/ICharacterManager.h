@@ -28,12 +28,14 @@ public:
     // The player character's object (guards follow it, the panicked run to it).
     virtual engine::GameObject* GetPlayerPosition() = 0;
     virtual void ShowMessage(MessageNames type) = 0;
-    virtual void CanAttack() = 0;
-    virtual void CannotAttack() = 0;
-    virtual void ResetActions() = 0;
+    // What the task buttons hear of the actors (whether the player may
+    // attack, the tasks' timers); a manager without buttons lets them pass.
+    virtual void CanAttack() {}
+    virtual void CannotAttack() {}
+    virtual void ResetActions() {}
     // ai is null when the actor is not a villager.
-    virtual void TaskStarted(CharacterState action, float time, AI* ai) = 0;
-    virtual void TaskFinished(CharacterState action, AI* ai) = 0;
+    virtual void TaskStarted(CharacterState /*action*/, float /*time*/, AI* /*ai*/) {}
+    virtual void TaskFinished(CharacterState /*action*/, AI* /*ai*/) {}
     // The manager's workers; an empty list when it has none.
     virtual const std::vector<AI*>& GetAllWorkers() const = 0;
 };

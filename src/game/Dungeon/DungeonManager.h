@@ -82,8 +82,6 @@ public:
     void OnActorDeath(engine::GameObject* dead) override;
     engine::GameObject* GetPlayerPosition() override;
     void ShowMessage(MessageNames) override {}
-    void CanAttack() override {}
-    void CannotAttack() override {}
     void ResetActions() override;
     void TaskStarted(CharacterState action, float time, AI* ai) override;
     void TaskFinished(CharacterState state, AI* ai) override;

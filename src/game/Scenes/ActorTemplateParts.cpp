@@ -45,19 +45,6 @@ void ReadSounds(JsonReader& reader, ActorSounds& sounds) {
     reader.String("jobChange", sounds.jobChange);
 }
 
-void ApplyBody(const BodyTuning& from, Character& to) {
-    to.walkSpeed = from.walkSpeed;
-    to.runSpeed = from.runSpeed;
-    to.mMaxHealth = from.mMaxHealth;
-    to.armor = from.armor;
-    to.minBaseDamage = from.minBaseDamage;
-    to.maxBaseDamage = from.maxBaseDamage;
-    to.attackDuration = from.attackDuration;
-    to.attackRecovery = from.attackRecovery;
-    to.damangeRecovery = from.damangeRecovery;
-    to.canFlip = from.canFlip;
-}
-
 }  // namespace
 
 void ActorTemplateParts::Read(JsonReader& reader, ActorSettings& settings) {
@@ -96,7 +83,7 @@ Character& ActorTemplateParts::BuildBody(engine::Scene& scene, const ActorSettin
     box.meets = 0;
     actor.AddComponent<engine::Animator>();
     Character& character = actor.AddComponent<Character>();
-    ApplyBody(settings.body, character);
+    static_cast<BodyTuning&>(character) = settings.body;
     character.ResetHealth();
     character.mRoot = &root;
     character.healthBar = &bar.AddComponent<engine::Slider>();

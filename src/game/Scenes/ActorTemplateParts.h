@@ -18,6 +18,7 @@
 #include <string>
 
 #include "engine/Core/Math.h"
+#include "game/Characters/BodyTuning.h"
 
 namespace engine {
 class GameObject;
@@ -29,20 +30,6 @@ namespace game {
 class Character;
 class CharacterAudio;
 class JsonReader;
-
-// The body's tuning values, with the defaults of a new Character.
-struct BodyTuning {
-    float walkSpeed = 1.0f;
-    float runSpeed = 2.0f;
-    int mMaxHealth = 100;
-    int armor = 3;
-    int minBaseDamage = 10;
-    int maxBaseDamage = 15;
-    float attackDuration = 0.25f;
-    float attackRecovery = 0.45f;
-    float damangeRecovery = 0.3f;
-    bool canFlip = true;
-};
 
 // The event path of each of the actor's sounds.
 struct ActorSounds {

@@ -47,9 +47,6 @@ public:
     void OnActorDeath(engine::GameObject* dead) override { deaths.push_back(dead); }
     engine::GameObject* GetPlayerPosition() override { return player; }
     void ShowMessage(game::MessageNames type) override { messages.push_back(type); }
-    void CanAttack() override {}
-    void CannotAttack() override {}
-    void ResetActions() override {}
     void TaskStarted(CharacterState action, float time, game::AI* ai) override {
         started.push_back({action, time, engine::Time::time(), ai});
     }
