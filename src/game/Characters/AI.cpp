@@ -133,6 +133,7 @@ void AI::OnSpawn(ICharacterManager* manager, Hunger status, bool isInDungeon, fl
     mEnergyLevel = Energy::WellRested;
     characterTrait = MemberAt<Traits>(static_cast<std::size_t>(engine::Random::Range(0, int(EnumCount<Traits>))));
     if (mCharacter != nullptr) mCharacter->SetStats(characterTrait);
+    mHasGreeted = false;
     currentState = CharacterState::SayHello;
     StartAction(CharacterState::SayHello, target.Get());
     ShowSelection(false);
@@ -158,6 +159,7 @@ void AI::InitFromLoadedData(const WorkerData& data, ICharacterManager* manager, 
     characterTrait = data.mTrait;
     if (mCharacter != nullptr) mCharacter->SetStats(characterTrait);
     mIsScared = false;
+    mHasGreeted = true;
 
     CharacterState start = CharacterState::Idle;
     mIsSleepTime = false;
@@ -199,6 +201,7 @@ void AI::ProcessStarted(CharacterState state, float procesDuration) {
 }
 
 void AI::ProcessEnded(CharacterState state) {
+    if (state == CharacterState::SayHello) mHasGreeted = true;
     if (myManager != nullptr) myManager->TaskFinished(state, this);
 }
 
@@ -343,6 +346,11 @@ void AI::NextAfterWork() {
     }
     if (IsCarrying()) {
         ChangeState(myType == Job::Thief ? CharacterState::Escape : CharacterState::DepositResources, target.Get());
+        return;
+    }
+    if (!mHasGreeted) {
+        // Its greeting broken off (a bite, a fright): on to the fire again.
+        ChangeState(CharacterState::SayHello, target.Get());
         return;
     }
     const CharacterState work = DefaultAction(myType);

@@ -13,6 +13,10 @@
 // phase awake and falls one per phase asleep, and an exhausted villager falls
 // asleep wherever it is. Wanderers and explorers have no needs.
 //
+// A newcomer belongs to the village only once it has greeted the fire. One
+// whose greeting a fright broke off walks back to the fire when it calms
+// down, instead of idling outside the worker list for good.
+//
 // Build order on the villager's object: the body components first (Character,
 // CharacterResources, CharacterOutfits, CharacterItems, CharacterAudio), so
 // that Awake finds them.
@@ -145,6 +149,8 @@ private:
     // A party member down in the dungeon has no job there: between the
     // manager's orders it stands by instead of going back to its work.
     bool mIsInDungeon = false;
+    // The first greeting of the fire is done (saved workers have long done it).
+    bool mHasGreeted = true;
     engine::Subscription mDayPhaseSubscription;
     engine::Subscription mEnemiesSubscription;
     engine::Subscription mThievesSubscription;

@@ -64,6 +64,26 @@ TEST_F(PopulationTest, TheFirstFamilyComesAsSoonAsTheFireIsLit) {
     EXPECT_EQ(Count(Told(), MessageNames::WandererArrived), 0);
 }
 
+// A newcomer bitten on its way to the fire runs for its life; once the
+// monsters are gone it walks on, greets the fire and joins. It used to idle
+// at the fire for good, outside the worker list: no job, no place in the
+// housing count, and a death no one counted.
+TEST_F(PopulationTest, ANewcomerFrightenedOnItsWayStillGreetsTheFireAndJoins) {
+    PhaseChange(DayPhase::Dawn);
+    buildings->BuildComplete(game::Building::Hearthglow);
+    ASSERT_GE(RunUntil([&] { return workers->GetLiveActors().size() == 2; }, 4.1), 0.0);
+    AI& newcomer = *workers->GetLiveActors().front()->GetComponent<AI>();
+    newcomer.TakeDamage(5);
+    ASSERT_GE(RunUntil([&] { return newcomer.GetCurrentState() == CharacterState::ScaredRun; }, 3.0), 0.0);
+    EXPECT_FALSE(Has(workers->workersList, &newcomer));
+
+    const std::vector<engine::GameObject*> none;
+    EnemyManager::OnEnemiesListUpdate.Raise(&none);  // the fight is over
+    ASSERT_GE(RunUntil([&] { return Has(workers->workersList, &newcomer); }, 60.0), 0.0);
+    EXPECT_EQ(workers->workersList.size(), 2u);
+    EXPECT_EQ(Count(Told(), MessageNames::FamilyArrived), 1);
+}
+
 // Newcomers walk in from the arrival point when the scene has one (the
 // village's is the Shelter's east end), still bounded by the right edge.
 TEST_F(PopulationTest, WanderersWalkInFromTheArrivalPoint) {
