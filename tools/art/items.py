@@ -141,7 +141,8 @@ def bag():
             rect(10, 36, 8, 10, fill=GOLD_M, stroke=INK, sw=2),
             path('M-2 56 L30 56', stroke=LEATHER_D, sw=2, extra='stroke-dasharray="3 3"')]
 
-def ship(sailing=False):
+def ship(sailing=False, pennants=True):
+    """The ship; without pennants its masts' flags are separate parts (they turn about the masts)."""
     o = []
     hull = 'M-260 -80 Q-250 -20 -180 0 L190 0 Q250 -20 280 -110 L250 -104 Q220 -70 180 -64 L-200 -64 Q-230 -70 -240 -96Z'
     o.append(path(hull, fill=WOOD_M, stroke=INK, sw=5))
@@ -159,7 +160,8 @@ def ship(sailing=False):
                                                                  f(mx + w / 2 - 6), f(-90), f(mx + w / 2 - bulge), f(-64 - h * 0.55), f(mx + w / 2), f(-64 - h + 20)), fill=LINEN_L, stroke=INK, sw=4))
         o.append(line([(mx - w / 2 - 6, -64 - h + 20), (mx + w / 2 + 6, -64 - h + 20)], WOOD_D, 6))
         o.append(path('M%s %s L%s %s' % (f(mx), f(-64 - h + 30), f(mx), f(-96)), stroke=shade(LINEN_L, 0.2), sw=3))
-        o.append(path('M%s %s L%s %s L%s %sZ' % (f(mx + 7), f(-64 - h), f(mx + 44), f(-64 - h + 12), f(mx + 7), f(-64 - h + 24)), fill=CLOTH_RED, stroke=INK, sw=2.5))
+        if pennants:
+            o.append(path('M%s %s L%s %s L%s %sZ' % (f(mx + 7), f(-64 - h), f(mx + 44), f(-64 - h + 12), f(mx + 7), f(-64 - h + 24)), fill=CLOTH_RED, stroke=INK, sw=2.5))
     o.append(line([(-60, -364), (-262, -84)], INK, 2.5)); o.append(line([(110, -304), (280, -112)], INK, 2.5))
     o.append(path('M-60 -230 m-16 0 a16 16 0 1 0 32 0 a16 16 0 1 0 -32 0', fill=CLOTH_RED, op=0.0))
     return o

@@ -70,7 +70,7 @@ def sky():
     return docs
 
 def ship_sea():
-    els = [g(items.ship(sailing=True), transform='scale(0.8)')]
+    els = [g(items.ship(sailing=True, pennants=False), transform='scale(0.8)')]
     r = random.Random(2)
     waves = []
     for k in range(3):
@@ -81,6 +81,12 @@ def ship_sea():
         waves.append(path(d + ' L300 %s L300 %s L-300 %sZ' % (f(y + 40), f(y + 40), f(y + 40)), fill=['#4f86a3', '#3f7290', '#36627e'][k]))
         waves.append(path(d, stroke='#dff2ff', sw=3, op=0.6))
     return Doc('world/Ship_sea.svg', els + waves, kind='standing_deep', meta={'note': 'a sailing ship on its own strip of sea, for arrivals and departures'}, hint=700)
+
+def ship_pennant():
+    # The sailing ship's flag at the scale the ship is drawn at, its pivot on
+    # the edge that rides the mast: it turns about the mast.
+    return Doc('world/Ship_pennant.svg', [path('M0 -9.6 L29.6 0 L0 9.6Z', fill=items.CLOTH_RED, stroke=INK, sw=2)], kind='part',
+               box=(-2, -12, 34, 24), meta={'note': 'a flag at the top of each of the sailing ship\'s masts; pivot on the mast'})
 
 # ---------------------------------------------------------------- titan
 TS, TS_D, TS_L, MOSS = '#8f99a3', '#6a7480', '#b4bcc4', '#6f9a45'
@@ -302,6 +308,7 @@ def dragon():
 def make():
     docs, groups = sky(), []
     docs.append(ship_sea())
+    docs.append(ship_pennant())
     d, gr = titan(); docs += d; groups += gr
     d, gr = dormant_titan_tiers(); docs += d; groups += gr
     docs.append(temple_ruin())

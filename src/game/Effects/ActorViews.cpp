@@ -87,6 +87,17 @@ bool ActorViews::AttachShip(engine::GameObject& ship) {
     sprite.pivot = info.pivot;
     sprite.sortingLayerName = "Default";
     sprite.sortingOrder = 1;
+    // The flags in front of the sails they fly above.
+    const ArtInfo& flag = ArtManifest::Get().Info("world/Ship_pennant.svg");
+    for (engine::GameObject* pennant : picture->children()) {
+        if (pennant->name() != "Ship_pennant" || pennant->GetComponent<engine::SpriteRenderer>() != nullptr) continue;
+        auto& cloth = pennant->AddComponent<engine::SpriteRenderer>();
+        cloth.sprite = "world/Ship_pennant.svg";
+        cloth.size = flag.size;
+        cloth.pivot = flag.pivot;
+        cloth.sortingLayerName = "Default";
+        cloth.sortingOrder = 2;
+    }
     ship.AddComponent<ShipView>().picture = picture;
     return true;
 }

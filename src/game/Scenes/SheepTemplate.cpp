@@ -1,10 +1,14 @@
 #include "game/Scenes/SheepTemplate.h"
 
+#include <cmath>
+#include <cstdint>
+
 #include "engine/Animation/Animator.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "game/Characters/SheepAI.h"
 #include "game/Effects/BeastView.h"
+#include "game/Effects/RandomAnimationSpeed.h"
 
 namespace game {
 namespace {
@@ -27,6 +31,8 @@ SheepAI& CreateSheep(engine::Scene& scene, engine::Vector3 position, engine::Gam
     brain.rightEnd = &rightEnd;
     brain.bleet = bleet;
     BeastView::Attach(sheep, BeastKind::Sheep, kSheepOrder);
+    // Each grazes and trots at a pace of its own: a herd never moves in step.
+    sheep.AddComponent<RandomAnimationSpeed>().Seed(static_cast<std::uint64_t>(std::llround(position.x * 100.0f)) + 17u);
     return brain;
 }
 

@@ -4,7 +4,10 @@
 
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Render/SpriteRenderer.h"
+#include "game/Effects/ArtManifest.h"
 #include "game/Effects/BirdSprite.h"
+#include "game/Effects/FadeChildrenAfterDelay.h"
 #include "game/Effects/BridGroup.h"
 #include "game/Effects/MainMenuBirds.h"
 #include "game/Effects/Meteor.h"
@@ -43,6 +46,31 @@ engine::GameObject& Mark(engine::Scene& scene, engine::GameObject& camera, const
     return mark;
 }
 
+// The brightest stars, where the eye looks first (from the camera, world
+// units): they come out one after another at dusk, before the rest are many.
+// Kept under the HUD's top line and clear of the pause button.
+constexpr engine::Vector2 kBrightStars[] = {{-7.4f, 4.2f}, {-4.6f, 3.7f}, {-1.3f, 3.55f},
+                                            {2.2f, 4.0f},  {5.1f, 3.6f},  {7.2f, 3.9f}};
+constexpr float kBrightStarSize = 0.38f;
+
+void BrightStars(engine::Scene& scene, engine::GameObject& camera, int dayNumber) {
+    engine::GameObject& group = scene.CreateObject("BrightStars", &camera);
+    const ArtInfo& art = ArtManifest::Get().Info("world/Star_1.svg");
+    for (const engine::Vector2& at : kBrightStars) {
+        engine::GameObject& star = scene.CreateObject("Star", &group);
+        star.transform().localPosition = {at.x, at.y, 0.0f};
+        auto& sprite = star.AddComponent<engine::SpriteRenderer>();
+        sprite.sprite = "world/Star_1.svg";
+        sprite.size = {kBrightStarSize, kBrightStarSize};
+        sprite.pivot = art.pivot;
+        sprite.sortingLayerName = "Sky";
+        sprite.sortingOrder = -89;  // over the star field, under the sun and moon
+        sprite.unlit = true;
+        sprite.color.a = 0.0f;
+    }
+    group.AddComponent<FadeChildrenAfterDelay>().Seed(static_cast<std::uint64_t>(dayNumber) * 5u + 11u);
+}
+
 }  // namespace
 
 void AttachVillageSkyLife(engine::Scene& scene, engine::GameObject& camera, int dayNumber) {
@@ -61,6 +89,8 @@ void AttachVillageSkyLife(engine::Scene& scene, engine::GameObject& camera, int 
     auto& meteor = scene.CreateObject("Meteor").AddComponent<Meteor>();
     meteor.meteor = &shower;
     meteor.Seed(static_cast<std::uint64_t>(dayNumber) * 7u + 1u);
+
+    BrightStars(scene, camera, dayNumber);
 }
 
 void AttachMenuBirds(engine::Scene& scene, engine::GameObject& camera) {

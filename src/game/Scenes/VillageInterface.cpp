@@ -20,6 +20,7 @@
 #include "engine/UI/UIText.h"
 #include "engine/UI/VerticalLayoutGroup.h"
 #include "game/Audio/AudioCutoffFilterWhenShown.h"
+#include "game/Effects/ImageFlashFade.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/Scenes/HudLayout.h"
 #include "game/Scenes/VillageButtons.h"
@@ -97,6 +98,20 @@ GameObject& Layer(GameObject& parent, std::string name, std::string_view look) {
     return image.gameObject();
 }
 
+// How much wider than its badge a halo is, in reference pixels.
+constexpr float kBadgeHaloGrowth = 30.0f;
+
+// A badge's halo glows up and down while the badge shows, so that the eye
+// finds it; the halo rings the badge and leaves its face clear.
+void PulseBadge(GameObject& badge) {
+    engine::UIImage& glow = UIBuilder::CreatePanel(badge, "Flash", "badgeGlow");
+    RectOf(glow.gameObject()).Stretch({-0.5f * kBadgeHaloGrowth, -0.5f * kBadgeHaloGrowth, -0.5f * kBadgeHaloGrowth,
+                                       -0.5f * kBadgeHaloGrowth});
+    glow.raycastTarget = false;
+    glow.color.a = 0.0f;
+    badge.AddComponent<ImageFlashFade>().flashImage = &glow;
+}
+
 struct Tabs {
     CustomToggle* bar = nullptr;
     engine::LayoutGroup* row = nullptr;
@@ -133,7 +148,9 @@ Tabs BuildTabs(GameObject& bottomMenu, const HudLayout& layout) {
         At(tabs.buttons, state) = &tab.gameObject();
         tabs.bar->options.push_back(&tab);
         tabs.bar->selectedImage.push_back(tab.gameObject().Find("Highlight"));
-        tabs.bar->notifications.push_back(tab.gameObject().Find("Badge"));
+        GameObject* badge = tab.gameObject().Find("Badge");
+        tabs.bar->notifications.push_back(badge);
+        if (badge != nullptr) PulseBadge(*badge);
     }
     return tabs;
 }

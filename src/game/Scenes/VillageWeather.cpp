@@ -10,6 +10,7 @@
 #include "game/Core/JsonReader.h"
 #include "game/Effects/EffectsQuality.h"
 #include "game/Effects/FogPlane.h"
+#include "game/Effects/MeshSortingLayer.h"
 #include "game/Effects/RainFX.h"
 #include "game/Effects/SkyEmitter.h"
 #include "game/Effects/WeatherParticles.h"
@@ -177,8 +178,11 @@ void AttachVillageWeather(engine::Scene& scene, float groundY, WaterMirror* wate
         engine::GameObject& child = scene.CreateObject(name, &fog);
         child.transform().localPosition = {0.0f, y, 0.0f};
         auto& fogPlane = child.AddComponent<FogPlane>();
-        fogPlane.sortingLayerName = layer;
-        fogPlane.sortingOrder = order;
+        // A quad the village is drawn through: its place among the sprites.
+        auto& sorting = child.AddComponent<MeshSortingLayer>();
+        sorting.myMeshRenderer = &fogPlane;
+        sorting.sortingLayer = layer;
+        sorting.order = order;
         fogPlane.thinY = rain.fogThinHeight;
         fogPlane.thickY = rain.fogThickHeight;
         fogPlane.alpha = alpha;

@@ -16,6 +16,7 @@
 #include "game/Effects/SceneryView.h"
 #include "game/Effects/SkyBodies.h"
 #include "game/Effects/SkyGradient.h"
+#include "game/Effects/MeshSortingLayer.h"
 #include "game/Effects/StarField.h"
 #include "game/Effects/Stars.h"
 #include "game/Effects/TreeView.h"
@@ -142,8 +143,11 @@ void BuildSky(engine::Scene& scene, const ViewTuning& tuning, DayNightController
 WaterMirror& BuildWater(engine::Scene& scene, const ViewTuning& tuning, DayNightController* clock, const engine::Camera& camera) {
     engine::GameObject& water = scene.CreateObject("WaterView");
     auto& gradient = water.AddComponent<SkyGradient>();
-    gradient.sortingLayerName = "Background";
-    gradient.sortingOrder = 200;
+    // The sky's reflection lies under the mirrored picture (the mirror draws at 210).
+    auto& sorting = water.AddComponent<MeshSortingLayer>();
+    sorting.myMeshRenderer = &gradient;
+    sorting.sortingLayer = "Background";
+    sorting.order = 200;
     gradient.mirrored = true;
     gradient.unaffectedByAmbient = false;
     gradient.high = tuning.water.top;
