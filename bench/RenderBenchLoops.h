@@ -6,6 +6,15 @@
 // where nothing is cached (the SVG documents are parsed again and the
 // renderer is new) and the build and the first frame are counted apart.
 // A world here is a benchmark's own set-up with engine() and Enter().
+//
+// Under callgrind the timed frames' drawing alone can be counted, which on a
+// busy machine says more than the clock: the instructions do not change
+// with the load (run on one core, so that the drawing threads' work is the
+// caller's):
+//   taskset -c 3 valgrind --tool=callgrind --instr-atstart=no
+//       --toggle-collect='engine::Renderer::RenderFrame*' build/bench/village_render_bench
+//       --benchmark_filter=... --benchmark_min_time=0.01
+// and RenderFrame's inclusive count over its calls is a frame's cost.
 
 #include <benchmark/benchmark.h>
 
@@ -15,6 +24,13 @@
 #include "engine/Art/SvgLibrary.h"
 #include "engine/Engine.h"
 #include "engine/Render/Renderer.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_START_INSTRUMENTATION
+#define CALLGRIND_STOP_INSTRUMENTATION
+#endif
 
 namespace bench {
 
@@ -30,12 +46,14 @@ void WarmUp(engine::Engine& engine, engine::Renderer& renderer, int frames, Step
 // Each iteration steps the world, then times drawing its frame.
 template <typename Step>
 void TimeDrawing(benchmark::State& state, engine::Engine& engine, engine::Renderer& renderer, Step step) {
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         step();
         const auto start = std::chrono::steady_clock::now();
         renderer.RenderFrame(engine.scenes());
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
 }
 
 // Each iteration makes a new World and renderer (untimed), enters the world

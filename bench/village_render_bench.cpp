@@ -79,6 +79,12 @@ public:
     void Enter(const game::ShowcaseOptions& options = Busiest()) {
         mEngine.scenes().LoadSceneNow("world");
         game::PopulateVillageShowcase(*mEngine.scenes().active(), options);
+        // The level of the effects is the benchmark's to choose: on a busy
+        // machine (or under a profiler) the frames of the warm-up run over
+        // the budget, and the village would turn its effects down itself.
+        for (game::EffectsQuality* quality : mEngine.scenes().FindObjectsOfType<game::EffectsQuality>()) {
+            quality->SetEnabled(false);
+        }
         mEngine.Frame(kFrame);
     }
     void RunTo(game::DayPhase phase, float seconds) {
@@ -105,6 +111,7 @@ void BM_VillageFrame(benchmark::State& state) {
     const engine::PixelSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     const bool night = state.range(2) != 0;
     const bool busiest = state.range(3) != 0;
+    game::EffectsQuality::SetLevel(game::EffectsQuality::Level::High);
     Village village;
     village.Enter(busiest ? Busiest() : game::ShowcaseOptions{});
     village.RunTo(night ? game::DayPhase::Night : game::DayPhase::Day, night ? 3.0f : 12.0f);
@@ -232,6 +239,7 @@ void BM_VillageShowerFrame(benchmark::State& state) {
     }
     state.counters["weatherParticles"] = particles;
     state.counters["fog"] = rain->FogThickness();
+    state.counters["low"] = game::EffectsQuality::low() ? 1 : 0;
     game::EffectsQuality::SetLevel(game::EffectsQuality::Level::High);
 }
 BENCHMARK(BM_VillageShowerFrame)

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -41,8 +45,34 @@ void BlendOne(std::uint32_t source, std::uint32_t& destination) {
     destination = alpha << 24 | redBlue | green;
 }
 
+#if defined(__SSE2__)
+// BlendTwo's formula four pixels at a time in SSE2 (every x86-64 processor
+// has it): a soft edge's pixels cost a third of the instructions.
+void BlendFour(const std::uint32_t* source, std::uint32_t* destination) {
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255);
+    const __m128i alphaOnly = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(destination));
+    auto half = [&](__m128i sw, __m128i dw) {
+        // Each pixel's alpha in its four words.
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sw, 0xFF), 0xFF);
+        const __m128i blended = _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sw, _mm_or_si128(a, alphaOnly)), 8),
+                                              _mm_srli_epi16(_mm_mullo_epi16(dw, _mm_xor_si128(a, full)), 8));
+        const __m128i opaque = _mm_cmpeq_epi16(a, full), clear = _mm_cmpeq_epi16(a, zero);
+        const __m128i mixed = _mm_andnot_si128(_mm_or_si128(opaque, clear), blended);
+        return _mm_or_si128(_mm_or_si128(_mm_and_si128(opaque, sw), _mm_and_si128(clear, dw)), mixed);
+    };
+    const __m128i low = half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    const __m128i high = half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(destination), _mm_packus_epi16(low, high));
+}
+#endif
+
 void BlendSpan(const std::uint32_t* source, std::uint32_t* destination, int count) {
     int i = 0;
+#if defined(__SSE2__)
+    for (; i + 4 <= count; i += 4) BlendFour(source + i, destination + i);
+#endif
     for (; i + 2 <= count; i += 2) BlendTwo(source + i, destination + i);
     if (i < count) BlendOne(source[i], destination[i]);
 }

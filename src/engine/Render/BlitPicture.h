@@ -50,6 +50,11 @@ public:
     // that are opaque throughout, where a blend would copy anyway.
     void StretchInto(const Target& target, int srcX, int srcY, int srcW, int srcH, int x, int y, int w, int h) const;
 
+    // Clips a copy of (srcX, srcY, w, h) to (x, y) to the picture and the
+    // target's clip rectangle, as every copy above does; false when nothing
+    // is left.
+    bool Clip(const Target& target, int& srcX, int& srcY, int& w, int& h, int& x, int& y) const;
+
 private:
     struct Run {
         std::int32_t start;
@@ -62,8 +67,6 @@ private:
     template <typename Span>
     void ForEachRun(const std::vector<std::uint32_t>& pixels, const Target& target, int srcX, int srcY, int w, int h,
                     int x, int y, Span span) const;
-    // Clips the copy to the picture and the target; false when nothing is left.
-    bool Clip(const Target& target, int& srcX, int& srcY, int& w, int& h, int& x, int& y) const;
 
     int mWidth = 0;
     int mHeight = 0;

@@ -36,13 +36,71 @@ void DirectDrawQueue::AddFill(const BlitPicture::Target& target, int x, int y, i
 void DirectDrawQueue::Land() {
     if (mCopies.empty()) return;
     const int jobs = mAlone || mPixels < kShareFrom ? 1 : mWorkers.threads();
-    if (jobs == 1) {
+    mHides = FindCovered();
+    if (jobs == 1 && !mHides) {
         for (const Copy& copy : mCopies) Draw(copy, copy.target);
+    } else if (jobs == 1) {
+        DrawBands(0, 1);
     } else {
         mWorkers.Run(jobs, [this, jobs](int job) { DrawBands(job, jobs); });
     }
     mCopies.clear();
     mPixels = 0;
+}
+
+bool DirectDrawQueue::Replaces(const Copy& copy, int& x, int& y, int& w, int& h) {
+    const BlitPicture::Target& target = copy.target;
+    int srcX = copy.srcX, srcY = copy.srcY;
+    x = copy.x, y = copy.y, w = copy.w, h = copy.h;
+    if (!copy.picture || copy.blend == Blend::Stretch) {
+        // A fill, or a stretch of an opaque picture (over the whole
+        // rectangle, whatever part of the picture is left): the rectangle
+        // within the clip.
+        if (copy.picture && (std::min(copy.srcX + copy.srcW, copy.picture->width()) <= std::max(copy.srcX, 0) ||
+                             std::min(copy.srcY + copy.srcH, copy.picture->height()) <= std::max(copy.srcY, 0))) {
+            return false;
+        }
+        const int left = std::max(x, target.clipX), right = std::min(x + w, target.clipX + target.clipW);
+        const int top = std::max(y, target.clipY), bottom = std::min(y + h, target.clipY + target.clipH);
+        x = left, y = top, w = right - left, h = bottom - top;
+        return w > 0 && h > 0;
+    }
+    // A copy as it is: the part of the picture within the clip.
+    return copy.blend == Blend::None && copy.picture->Clip(target, srcX, srcY, w, h, x, y);
+}
+
+bool DirectDrawQueue::FindCovered() {
+    // Only within one picture, and only when something replaces pixels.
+    const std::uint8_t* pixels = mCopies.front().target.pixels;
+    int left = 0, right = 0, bottom = 0;
+    bool replacing = false;
+    for (const Copy& copy : mCopies) {
+        if (copy.target.pixels != pixels) return false;
+        const BlitPicture::Target& t = copy.target;
+        if (&copy == &mCopies.front()) left = t.clipX, right = t.clipX + t.clipW;
+        left = std::min(left, t.clipX), right = std::max(right, t.clipX + t.clipW);
+        bottom = std::max(bottom, t.clipY + t.clipH);
+        replacing = replacing || !copy.picture || copy.blend == Blend::None || copy.blend == Blend::Stretch;
+    }
+    if (!replacing || bottom <= 0) return false;
+    mCovered.Reset(bottom, left, right);
+    for (int index = static_cast<int>(mCopies.size()) - 1; index > 0 && !mCovered.complete(); --index) {
+        int x, y, w, h;
+        if (Replaces(mCopies[index], x, y, w, h)) mCovered.Cover(index, x, y, w, h);
+    }
+    const int bands = (bottom + kBandRows - 1) / kBandRows;
+    mBandFirstLeast.assign(bands, 0);
+    mBandFirstMost.assign(bands, 0);
+    bool hides = false;
+    for (int band = 0; band < bands; ++band) {
+        int least = mCovered.firstShown(band * kBandRows), most = least;
+        for (int row = band * kBandRows + 1; row < std::min(bottom, (band + 1) * kBandRows); ++row) {
+            least = std::min(least, mCovered.firstShown(row)), most = std::max(most, mCovered.firstShown(row));
+        }
+        mBandFirstLeast[band] = least, mBandFirstMost[band] = most;
+        hides = hides || most > 0;
+    }
+    return hides;
 }
 
 void DirectDrawQueue::Fill(const BlitPicture::Target& target, int x, int y, int w, int h, std::uint32_t colour) {
@@ -55,7 +113,8 @@ void DirectDrawQueue::Fill(const BlitPicture::Target& target, int x, int y, int 
 }
 
 void DirectDrawQueue::DrawBands(int job, int jobs) const {
-    for (const Copy& copy : mCopies) {
+    for (std::size_t index = 0; index < mCopies.size(); ++index) {
+        const Copy& copy = mCopies[index];
         // The rows the copy may touch: its own, within the clip.
         const int top = std::max(copy.y, copy.target.clipY);
         const int bottom = std::min(copy.y + copy.h, copy.target.clipY + copy.target.clipH);
@@ -64,11 +123,34 @@ void DirectDrawQueue::DrawBands(int job, int jobs) const {
         // The first band of this job at or after firstBand.
         int band = firstBand + ((job - firstBand % jobs) + jobs) % jobs;
         for (; band <= lastBand; band += jobs) {
-            BlitPicture::Target rows = copy.target;
-            rows.clipY = std::max(top, band * kBandRows);
-            rows.clipH = std::min(bottom, (band + 1) * kBandRows) - rows.clipY;
-            Draw(copy, rows);
+            const int from = std::max(top, band * kBandRows), to = std::min(bottom, (band + 1) * kBandRows);
+            const int i = static_cast<int>(index);
+            if (!mHides || i >= mBandFirstMost[band]) {
+                BlitPicture::Target rows = copy.target;
+                rows.clipY = from;
+                rows.clipH = to - from;
+                Draw(copy, rows);
+            } else if (i >= mBandFirstLeast[band]) {
+                DrawShown(copy, i, from, to);
+            }
+            // Else later copies replace the whole band: nothing of it shows.
         }
+    }
+}
+
+void DirectDrawQueue::DrawShown(const Copy& copy, int index, int top, int bottom) const {
+    for (int row = top; row < bottom;) {
+        if (index < mCovered.firstShown(row)) {
+            ++row;
+            continue;
+        }
+        int end = row + 1;
+        while (end < bottom && index >= mCovered.firstShown(end)) ++end;
+        BlitPicture::Target rows = copy.target;
+        rows.clipY = row;
+        rows.clipH = end - row;
+        Draw(copy, rows);
+        row = end;
     }
 }
 

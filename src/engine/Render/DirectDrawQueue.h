@@ -5,13 +5,16 @@
 // asked for, row by row, so the picture is the one the copies would have
 // made one after the other. The renderer lands the copies before anything
 // else draws into the same picture (SDL, the ambient light) and at the end
-// of each frame.
+// of each frame. Rows of a copy that later copies replace whole (the clear
+// under the sky, the sky under the hills' opaque rows) are not drawn
+// (CoveredRows).
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "engine/Render/BlitPicture.h"
+#include "engine/Render/CoveredRows.h"
 
 namespace engine {
 
@@ -62,8 +65,15 @@ private:
         Blend blend;
         int srcW = 0, srcH = 0;  // stretches: the part of the picture stretched over (x, y, w, h)
     };
+    // Finds, row by row, the first copy that shows (mCovered); false when
+    // no copy hides another.
+    bool FindCovered();
+    // The rectangle of the target a copy replaces whole, if it does.
+    static bool Replaces(const Copy& copy, int& x, int& y, int& w, int& h);
     // The rows of the copies in the bands of one job of jobs.
     void DrawBands(int job, int jobs) const;
+    // The rows [top, bottom) of copy number index that show.
+    void DrawShown(const Copy& copy, int index, int top, int bottom) const;
     static void Draw(const Copy& copy, const BlitPicture::Target& target);
     static void Fill(const BlitPicture::Target& target, int x, int y, int w, int h, std::uint32_t colour);
 
@@ -71,6 +81,11 @@ private:
     std::vector<Copy> mCopies;
     std::int64_t mPixels = 0;
     bool mAlone = false;
+    // The landing's rows and, for each band, the least and the greatest of
+    // its rows' first copies shown (all 0 when nothing is hidden).
+    CoveredRows mCovered;
+    bool mHides = false;
+    std::vector<int> mBandFirstLeast, mBandFirstMost;
 };
 
 }  // namespace engine

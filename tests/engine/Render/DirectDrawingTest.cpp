@@ -121,8 +121,9 @@ public:
     }
 };
 
-// An opaque picture stretched, as the water lays its mirror: whole, in
-// part, and from a part reaching past the picture's edge.
+// An opaque picture stretched: whole, in part, and from a part reaching
+// past the picture's edge; and a soft one stretched without blending, as
+// the water lays its mirror, reaching past the picture's bottom.
 class Stretches : public engine::Component, public engine::ScreenDrawable {
 public:
     int screenOrder() const override { return 0; }
@@ -131,6 +132,9 @@ public:
         renderer.DrawTexture(stripes, std::nullopt, {3.0f, 4.0f, 57.0f, 31.0f});
         renderer.DrawTexture(stripes, engine::ScreenRect{2.4f, 1.0f, 9.2f, 6.6f}, {70.3f, 10.0f, 93.0f, 20.7f});
         renderer.DrawTexture(stripes, engine::ScreenRect{-3.0f, 6.0f, 12.0f, 9.0f}, {20.0f, 50.0f, 120.0f, 40.0f});
+        const engine::Texture& disc = renderer.ArtTexture("disc.svg", {30, 20});
+        renderer.DrawTexture(disc, engine::ScreenRect{2.0f, 3.0f, 25.0f, 9.5f}, {150.0f, 70.0f, 49.0f, 37.0f}, {},
+                             /*blend=*/false);
     }
 };
 
@@ -139,6 +143,7 @@ TEST_F(RenderTest, AStretchedOpaquePictureDrawnStraightMatchesSDLsStretch) {
              "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='12'><rect width='16' height='12' fill='#204060'/>"
              "<rect x='3' width='2' height='12' fill='#f0c020'/><rect x='9' width='1' height='12' fill='#e02060'/>"
              "<rect y='5' width='16' height='1' fill='#30f080'/></svg>");
+    WriteArt("disc.svg", SoftDisc("#ff8020"));
     AddCamera(0.0f, 0.0f, 5.0f).backgroundColor = {0.3f, 0.5f, 0.2f, 1.0f};
     scene().CreateObject("Stretches").AddComponent<Stretches>();
 
@@ -149,6 +154,8 @@ TEST_F(RenderTest, AStretchedOpaquePictureDrawnStraightMatchesSDLsStretch) {
     ASSERT_TRUE(throughSdl->image);
     EXPECT_EQ(DifferingColours(*direct, *throughSdl->image), 0);
     EXPECT_NE(throughSdl->At(30, 20) & 0xFFFFFF, kBackground);
+    // Without blending the disc's clear corner replaced the background.
+    EXPECT_NE(throughSdl->At(151, 71) & 0xFFFFFF, kBackground);
 }
 
 TEST_F(RenderTest, CopiesSharedBetweenThreadsLandInOrderAroundSDLsDrawing) {
@@ -168,6 +175,54 @@ TEST_F(RenderTest, CopiesSharedBetweenThreadsLandInOrderAroundSDLsDrawing) {
     EXPECT_GT(Blue(throughSdl->At(100, 50)), 200);
     EXPECT_EQ(throughSdl->At(45, 70) & 0xFFFFFF, 0xE61A99u);
     EXPECT_EQ(throughSdl->At(5, 8) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+
+// Copies drawn over by later ones that replace every pixel (opaque fills,
+// copies without blending, opaque stretches), whole rows or side by side:
+// what they hide is not drawn, and what lies between two that hide it
+// together still shows where only the later one covers it.
+class Covers : public engine::Component, public engine::ScreenDrawable {
+public:
+    int screenOrder() const override { return 0; }
+    void DrawScreen(engine::Renderer& renderer) override {
+        const engine::Texture& disc = renderer.ArtTexture("disc.svg", {40, 40});
+        const engine::Texture& wide = renderer.ArtTexture("blue.svg", {100, 50});
+        const engine::Texture& stripes = renderer.ArtTexture("stripes.svg", {16, 12});
+        renderer.FillRect({0.0f, 0.0f, 200.0f, 100.0f}, {0.5f, 0.5f, 0.5f, 1.0f});
+        renderer.DrawTexture(disc, std::nullopt, {20.0f, 70.0f, 40.0f, 40.0f});
+        renderer.FillRect({0.0f, 10.0f, 100.0f, 50.0f}, {0.1f, 0.2f, 0.9f, 1.0f});
+        renderer.DrawTexture(disc, std::nullopt, {80.0f, 15.0f, 40.0f, 40.0f});
+        renderer.CopyTexture(wide, {0, 0, 100, 50}, 100, 10, /*blend=*/false);
+        renderer.DrawTexture(stripes, std::nullopt, {0.0f, 60.0f, 200.0f, 30.0f});
+        renderer.PushClip({0.0f, 0.0f, 200.0f, 5.0f});
+        renderer.FillRect({0.0f, 0.0f, 200.0f, 100.0f}, {0.9f, 0.8f, 0.1f, 1.0f});
+        renderer.PopClip();
+        renderer.DrawTexture(disc, std::nullopt, {150.0f, 70.0f, 40.0f, 40.0f});
+    }
+};
+
+TEST_F(RenderTest, CopiesHiddenByLaterOnesLeaveTheSamePicture) {
+    WriteArt("disc.svg", SoftDisc("#ff8020"));
+    WriteArt("blue.svg", SoftDisc("#2040ff"));
+    WriteArt("stripes.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='12'><rect width='16' height='12' fill='#204060'/>"
+             "<rect x='3' width='2' height='12' fill='#f0c020'/></svg>");
+    AddCamera(0.0f, 0.0f, 5.0f).backgroundColor = {0.3f, 0.5f, 0.2f, 1.0f};
+    scene().CreateObject("Covers").AddComponent<Covers>();
+
+    for (int frame = 0; frame < 2; ++frame) mRenderer->RenderFrame(mEngine.scenes());
+    const std::optional<engine::Image> direct = mRenderer->ReadOffscreen();
+    ASSERT_TRUE(direct);
+    const auto throughSdl = Draw({200, 100});
+    ASSERT_TRUE(throughSdl->image);
+    EXPECT_EQ(DifferingColours(*direct, *throughSdl->image), 0);
+    // The disc between the blue fill and the copy beside it shows over the
+    // fill; the first disc shows only below the rows covered after it.
+    EXPECT_GT(Red(throughSdl->At(95, 35)), 200);
+    EXPECT_EQ(throughSdl->At(40, 40) & 0xFFFFFF, 0x1A33E6u);
+    EXPECT_GT(Red(throughSdl->At(40, 92)), 200);
+    EXPECT_EQ(throughSdl->At(100, 2) & 0xFFFFFF, 0xE6CC1Au);
 }
 
 

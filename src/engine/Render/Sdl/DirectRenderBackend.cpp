@@ -131,9 +131,10 @@ void DirectRenderBackend::DrawTexture(const Texture& texture, const std::optiona
             mQueue.AddTinted(texture.sharedPixels(), Target(), source.x, source.y, source.w, source.h, x, y, Packed(tint));
             return;
         }
-        // A picture opaque throughout, stretched (the water's mirror): SDL's
-        // nearest pixels, copied.
-        if (white && texture.opaqueFrom() == 0 && w > 0 && h > 0) {
+        // A picture stretched without blending (the water's mirror), or one
+        // opaque throughout, where a blend copies anyway: SDL's nearest
+        // pixels, copied as they are.
+        if (white && (!blend || texture.opaqueFrom() == 0) && w > 0 && h > 0) {
             Count();
             mQueue.AddStretch(texture.sharedPixels(), Target(), source.x, source.y, source.w, source.h, x, y, w, h);
             return;
