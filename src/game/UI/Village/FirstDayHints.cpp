@@ -93,8 +93,10 @@ bool FirstDayHints::Due(Step step) const {
         case Step::WandererComes: return FireLit(*slot);
         case Step::GiveJob: return Villagers() > 0;
         case Step::StayNearFire: {
+            // A fire must stand to be stayed by; before it, the night's
+            // warning says what there is to say.
             const DayNightController* clock = DayNightController::GetInstance();
-            return clock != nullptr && clock->GetCurrentDayPhase() == DayPhase::Dusk;
+            return FireLit(*slot) && clock != nullptr && clock->GetCurrentDayPhase() == DayPhase::Dusk;
         }
         default: return false;
     }
@@ -112,19 +114,21 @@ void FirstDayHints::Update() {
     }
     // One hint at a time: the next waits until the line is free again.
     if (messages->isMessageShowing) return;
-    for (std::size_t i = 0; i < mShown.size(); ++i) {
+    // Staying by the fire has its moment at dusk, whatever step the player
+    // is on (an earlier step still waiting must not hold it back): said
+    // then unless she already stands by the fire.
+    const auto stay = static_cast<std::size_t>(Step::StayNearFire);
+    if (!mShown[stay] && Due(Step::StayNearFire)) {
+        mShown[stay] = true;
+        if (!Done(Step::StayNearFire)) {
+            messages->ShowMessage(MessageOf(Step::StayNearFire));
+            return;
+        }
+    }
+    for (std::size_t i = 0; i < stay; ++i) {
         const Step step = static_cast<Step>(i);
         if (mShown[i]) continue;
         const bool due = Due(step);
-        if (step == Step::StayNearFire) {
-            // Its moment is dusk, whatever the other steps: said then unless
-            // the player already stands by the fire.
-            if (!due) continue;
-            mShown[i] = true;
-            if (Done(step)) continue;
-            messages->ShowMessage(MessageOf(step));
-            return;
-        }
         if (Done(step)) {
             mShown[i] = true;  // skipped: the player is ahead of the hint
             continue;

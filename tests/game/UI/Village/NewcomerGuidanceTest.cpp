@@ -14,6 +14,8 @@
 #include "game/UI/Village/NightWarning.h"
 #include "game/UI/Village/ShowDayClock.h"
 #include "game/UI/Village/VillageHudTestSupport.h"
+#include "game/World/BuildingClick.h"
+#include "game/World/BuildingsManager.h"
 #include "game/World/DayNightController.h"
 
 namespace game {
@@ -146,6 +148,28 @@ TEST_F(GuidanceTest, HintsFollowANewGamePastItsFirstDayButNotAContinuedOne) {
     mSaid.clear();
     Watch(4.0f);
     EXPECT_FALSE(WasSaid(MessageNames::HintGatherWood)) << "a continued first day";
+}
+
+// At dusk, with the fire lit and the player away from it, "stay near the
+// fire" is said though an earlier step (giving a job) still waits for its
+// tab; standing by the fire, it is not said.
+TEST_F(GuidanceTest, StayingByTheFireIsSaidAtDuskWhateverStepWaits) {
+    for (const bool byTheFire : {false, true}) {
+        SCOPED_TRACE(byTheFire);
+        EnterVillage();
+        mSaid.clear();
+        BuildingsManager::GetInstance()->BuildComplete(Building::Hearthglow);
+        const BuildingClick* fire = BuildingsManager::GetInstance()->GetBuilding(Building::Hearthglow);
+        ASSERT_NE(fire, nullptr);
+        engine::Transform& player = scene().FindObjectsOfType<PlayerStateManager>().front()->transform();
+        const engine::Vector3 at = player.position();
+        player.SetPosition({fire->transform().position().x + (byTheFire ? 1.0f : 20.0f), at.y, at.z});
+        Watch(3.0f);
+        Clock().currentCycleTime = 61.0f;  // dusk
+        Watch(25.0f);
+        ASSERT_FALSE(WasSaid(MessageNames::HintGiveJob)) << "no one to give a job to";
+        EXPECT_EQ(WasSaid(MessageNames::HintStayNearFire), !byTheFire);
+    }
 }
 
 }  // namespace
