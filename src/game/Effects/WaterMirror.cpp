@@ -10,8 +10,9 @@
 #include "engine/Render/Renderer.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "engine/Art/ArtCache.h"
+#include "game/Effects/ArtManifest.h"
 #include "game/Effects/EffectsQuality.h"
-#include "game/Effects/PartPainter.h"
 
 namespace game {
 namespace {
@@ -98,14 +99,30 @@ void WaterMirror::Draw(engine::Renderer& renderer, const engine::CameraMapping& 
     DrawStrip(renderer, camera, time);
 }
 
-// The ripples of the art, drifting slowly along the water line.
+// The ripples of the art, drifting slowly along the water line. Each tile
+// is as wide as the widest step between two tiles' rounded edges and cut at
+// the next one's edge: tiles of the rounded width fell a pixel short of
+// every other step, and the bare mirror showed through as a bright line.
+// The strip's colour is baked into its picture, so the tiles are copies.
 void WaterMirror::DrawStrip(engine::Renderer& renderer, const engine::CameraMapping& camera, float time) {
+    constexpr const char* kStrip = "areas/Water_strip.svg";
+    if (stripAlpha <= 0.004f) return;
     const engine::WorldRect view = camera.visibleWorld();
+    const float ppu = camera.pixelsPerUnit();
+    const ArtInfo& info = ArtManifest::Get().Info(kStrip);
+    const int width = std::max(1, static_cast<int>(std::ceil(kStripTile * ppu)));
+    const int height = std::max(1, static_cast<int>(std::lround(info.size.y * ppu)));
+    const engine::Texture& texture = renderer.art().GetTinted(kStrip, {width, height}, {1.0f, 1.0f, 1.0f, stripAlpha});
+    // The picture's pivot row sits on the water line.
+    const int top = static_cast<int>(
+        std::round(camera.WorldToScreen({0.0f, waterTop}).y - (1.0f - info.pivot.y) * static_cast<float>(height)));
     const float drift = std::fmod(time * 0.15f, kStripTile);
     for (float x = std::floor((view.left - drift) / kStripTile) * kStripTile + drift; x < view.right; x += kStripTile) {
-        PartPainter::Paint(renderer, camera,
-                           {.art = "areas/Water_strip.svg", .at = {x, waterTop}, .color = {1.0f, 1.0f, 1.0f, stripAlpha},
-                            .bakeTint = true});
+        const float left = std::round(camera.WorldToScreen({x, 0.0f}).x);
+        const float next = std::round(camera.WorldToScreen({x + kStripTile, 0.0f}).x);
+        const int columns = std::min(static_cast<int>(next - left), width);
+        if (columns <= 0) continue;
+        renderer.CopyTexture(texture, {0, 0, columns, height}, static_cast<int>(left), top, /*blend=*/true, 1.0f);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "game/Effects/SkyGradient.h"
 #include "game/Effects/VillageLookSupport.h"
 #include "game/Effects/ViewTuning.h"
+#include "game/Effects/WaterMirror.h"
 #include "game/Characters/EnemyAI.h"
 #include "game/World/BuildingClick.h"
 #include "game/World/BuildingsManager.h"
@@ -232,18 +233,24 @@ TEST(BackdropTest, EachAreasBackdropGivesWayToTheNextOverTheCrossfade) {
     }
 }
 
-// The land's tiles meet edge to edge wherever the camera stands: a tile
-// placed at a rounded pixel and one pixel narrower than the step to the next
-// left a one-pixel seam, a light or orange line through the woods or the
-// soil from top to bottom, where the layer behind (or the camera's colour)
-// showed through. Only the land is drawn here, and no column may stand out
-// from both its neighbours (which agree with each other) over a tall run.
-TEST_F(VillageLook, TheLandsTilesLeaveNoSeamAtAnyCameraPosition) {
+// The land's tiles and the water's ripple strip meet edge to edge wherever
+// the camera stands: a tile placed at a rounded pixel and one pixel narrower
+// than the step to the next left a one-pixel seam, a light or orange line
+// through the woods, the soil or the water, where the layer behind (or the
+// bare mirror) showed through. Only the land and the strip are drawn here,
+// and no column may stand out from both its neighbours (which agree with
+// each other) over a tall run.
+TEST_F(VillageLook, TheLandAndWaterTilesLeaveNoSeamAtAnyCameraPosition) {
     Enter({.villagers = 0, .monsters = 0});
     RunTo(DayPhase::Day, 1.0f);
     for (engine::Renderable* drawn : scene().FindObjectsOfType<engine::Renderable>()) {
-        if (dynamic_cast<Backdrop*>(drawn) == nullptr) drawn->SetEnabled(false);
+        if (dynamic_cast<Backdrop*>(drawn) == nullptr && dynamic_cast<WaterMirror*>(drawn) == nullptr) {
+            drawn->SetEnabled(false);
+        }
     }
+    const std::vector<WaterMirror*> waters = scene().FindObjectsOfType<WaterMirror>();
+    ASSERT_FALSE(waters.empty());
+    waters.front()->picture.reset();  // the strip alone, over the camera's colour
     engine::Camera* camera = engine::Camera::main();
     ASSERT_NE(camera, nullptr);
     camera->backgroundColor = {1.0f, 0.0f, 1.0f, 1.0f};
@@ -265,7 +272,7 @@ TEST_F(VillageLook, TheLandsTilesLeaveNoSeamAtAnyCameraPosition) {
             if (rows >= 40) {
                 ADD_FAILURE() << "a seam " << rows << " rows tall at column " << column << " with the camera at x "
                               << x;
-                Keep(*picture, "land-seam");
+                Keep(*picture, "land-or-water-seam");
                 ++seams;
             }
         }
