@@ -55,6 +55,7 @@ void RegisterAllCommands(CommandRegistry& registry) {
     RegisterServicesCommands(registry);
     RegisterWeatherCommands(registry);
     RegisterLogCommands(registry);
+    RegisterLayoutCommands(registry);
     RegisterHelpCommands(registry);  // last: it lists what the others added
 }
 

@@ -61,5 +61,7 @@ void RegisterServicesCommands(CommandRegistry& registry);
 void RegisterWeatherCommands(CommandRegistry& registry);
 // The diagnostics: log (by level and count, with what was left out or lost).
 void RegisterLogCommands(CommandRegistry& registry);
+// The layout check: layout (drawn text sizes, control rectangles, faults at a screen size).
+void RegisterLayoutCommands(CommandRegistry& registry);
 
 }  // namespace app

@@ -71,11 +71,6 @@ float DrawnWidth(std::u32string text, bool rightToLeft, LineBuilder& builder) {
     return width;
 }
 
-std::u32string WithoutTrailingSpaces(std::u32string text) {
-    while (!text.empty() && text.back() == U' ') text.pop_back();
-    return text;
-}
-
 // Greedy word wrap of one paragraph; spaces at a break are dropped.
 std::vector<Span> Wrap(const Span& paragraph, float width, bool rightToLeft, LineBuilder& builder) {
     std::vector<Span> lines;
@@ -104,8 +99,8 @@ std::vector<Span> Wrap(const Span& paragraph, float width, bool rightToLeft, Lin
             continue;
         }
         const std::u32string piece = text.substr(i, end - i);
-        if (!isSpace && !current.text.empty() &&
-            DrawnWidth(WithoutTrailingSpaces(current.text) + piece, rightToLeft, builder) > width) {
+        // The spaces before the word stay on the line with it.
+        if (!isSpace && !current.text.empty() && DrawnWidth(current.text + piece, rightToLeft, builder) > width) {
             breakLine();
         }
         // A word wider than the whole line is cut between characters.

@@ -14,13 +14,24 @@ namespace {
 constexpr float kMillimetresPerInch = 25.4f;
 }
 
-float Canvas::ComputeScale(PixelSize screen, float dpi, Vector2 reference, float minTouchTarget) {
+float Canvas::ComputeScale(PixelSize screen, float dpi, Vector2 reference, float minTouchTarget, float minTextSize) {
     if (screen.width <= 0 || screen.height <= 0 || reference.x <= 0.0f || reference.y <= 0.0f) return 1.0f;
-    const float fit = std::min(static_cast<float>(screen.width) / reference.x,
-                               static_cast<float>(screen.height) / reference.y);
-    if (dpi <= 0.0f || minTouchTarget <= 0.0f) return fit;
+    float scale = std::min(static_cast<float>(screen.width) / reference.x,
+                           static_cast<float>(screen.height) / reference.y);
+    if (minTextSize > 0.0f) scale = std::max(scale, kMinTextPixels / minTextSize);
+    if (dpi <= 0.0f || minTouchTarget <= 0.0f) return scale;
     const float touchPixels = kMinTouchMillimetres / kMillimetresPerInch * dpi;
-    return std::max(fit, touchPixels / minTouchTarget);
+    return std::max(scale, touchPixels / minTouchTarget);
+}
+
+Canvas::DrawingSize::DrawingSize(PixelSize size) : mBefore(sDrawing) {
+    sDrawing = size;
+    RebuildAllLayouts();
+}
+
+Canvas::DrawingSize::~DrawingSize() {
+    sDrawing = mBefore;
+    RebuildAllLayouts();
 }
 
 ScreenMetrics Canvas::screenMetrics() {
@@ -36,7 +47,7 @@ ScreenMetrics Canvas::screenMetrics() {
 
 float Canvas::scaleFactor() const {
     const ScreenMetrics metrics = screenMetrics();
-    return ComputeScale(metrics.size, metrics.dpi, referenceResolution, minTouchTarget);
+    return ComputeScale(metrics.size, metrics.dpi, referenceResolution, minTouchTarget, minTextSize);
 }
 
 UIRect Canvas::canvasRect() const {
@@ -95,11 +106,12 @@ void Canvas::RebuildAllLayouts() {
 
 void Canvas::DrawScreen(Renderer& renderer) {
     const bool otherSize = renderer.outputSize() != screenMetrics().size;
+    const std::optional<PixelSize> before = sDrawing;
     if (otherSize) sDrawing = renderer.outputSize();
     RebuildLayouts();
     UIPainter::Paint(*this, renderer);
     if (otherSize) {
-        sDrawing.reset();
+        sDrawing = before;
         RebuildLayouts();
     }
 }

@@ -39,9 +39,12 @@ class Canvas : public Component, public ScreenDrawable {
 public:
     static constexpr Vector2 kDefaultReference{1920.0f, 1080.0f};
     static constexpr float kMinTouchMillimetres = 9.0f;
+    // The smallest text height, in screen pixels, where the density is not known.
+    static constexpr float kMinTextPixels = 14.0f;
 
     Vector2 referenceResolution = kDefaultReference;
     float minTouchTarget = 88.0f;  // canvas units
+    float minTextSize = 0.0f;      // canvas units; 0: no legibility floor
     // Canvases with a higher order are drawn above, and hit first.
     int sortOrder = 0;
 
@@ -56,7 +59,22 @@ public:
     static void ClearScreenMetrics();
     static ScreenMetrics screenMetrics();
     // The scale of a canvas for a screen (see the class comment).
-    static float ComputeScale(PixelSize screen, float dpi, Vector2 reference, float minTouchTarget);
+    static float ComputeScale(PixelSize screen, float dpi, Vector2 reference, float minTouchTarget,
+                              float minTextSize = 0.0f);
+
+    // While it lives, every canvas is laid out for a picture of this size
+    // instead of the screen (a screenshot, a layout check); at its end they
+    // are laid out for the screen again.
+    class DrawingSize {
+    public:
+        explicit DrawingSize(PixelSize size);
+        ~DrawingSize();
+        DrawingSize(const DrawingSize&) = delete;
+        DrawingSize& operator=(const DrawingSize&) = delete;
+
+    private:
+        std::optional<PixelSize> mBefore;
+    };
 
     // Rebuilds the layout groups of this canvas that are marked, or whose
     // children or size changed since their last rebuild (parents first).

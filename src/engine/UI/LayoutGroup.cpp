@@ -39,6 +39,18 @@ struct LayoutGroup::Placement {
     Vector2 size;
 };
 
+namespace {
+
+// How far a child may narrow below its size: to its element's minimum, if it names one.
+float Shrinkable(const RectTransform& child, const Vector2& size, int axis) {
+    const LayoutElement* element = ElementOf(child);
+    const float least = element == nullptr ? -1.0f : (axis == 0 ? element->minWidth : element->minHeight);
+    if (least < 0.0f) return 0.0f;
+    return std::max(0.0f, At(size, axis) - least);
+}
+
+}  // namespace
+
 void LayoutGroup::MarkForRebuild() {
     for (GameObject* at = &gameObject(); at != nullptr; at = at->parent()) {
         for (LayoutGroup* group : at->GetComponents<LayoutGroup>()) group->mDirty = true;
@@ -158,6 +170,18 @@ void LayoutGroup::LayOutChildren() {
             At(placement.size, main) += spare * share / flexTotal;
         }
         used = innerMain;
+    } else if (controlMain && spare < 0.0f) {
+        // Too little room: children that name a smaller minimum give up
+        // their share of the lack, down to that minimum.
+        float give = 0.0f;
+        for (const Placement& placement : placements) give += Shrinkable(*placement.child, placement.size, main);
+        if (give > 0.0f) {
+            const float taken = std::min(-spare, give);
+            for (Placement& placement : placements) {
+                At(placement.size, main) -= taken * Shrinkable(*placement.child, placement.size, main) / give;
+            }
+            used -= taken;
+        }
     }
 
     if (reverseArrangement) std::reverse(placements.begin(), placements.end());

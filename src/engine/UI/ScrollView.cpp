@@ -65,6 +65,7 @@ void ScrollView::Reveal(const RectTransform& element) {
     if (horizontal) {
         if (target.x < area.x) shift.x = target.x - area.x;
         else if (target.x + target.w > area.x + area.w) shift.x = std::min(target.x - area.x, target.x + target.w - (area.x + area.w));
+        if (fromRight) shift.x = -shift.x;
     }
     mVelocity = {};
     ScrollBy(shift);
@@ -78,7 +79,8 @@ void ScrollView::OnBeginDrag() {
 void ScrollView::OnDrag(Vector2 screenDelta) {
     const float scale = CanvasScale();
     // The content follows the finger: moving it up scrolls further down.
-    const Vector2 delta{horizontal ? -screenDelta.x / scale : 0.0f, vertical ? -screenDelta.y / scale : 0.0f};
+    const float across = fromRight ? screenDelta.x : -screenDelta.x;
+    const Vector2 delta{horizontal ? across / scale : 0.0f, vertical ? -screenDelta.y / scale : 0.0f};
     ScrollBy(delta);
     const float dt = Time::unscaledDeltaTime();
     // Smoothed, so one uneven frame does not fling the list.
@@ -90,7 +92,8 @@ void ScrollView::OnEndDrag() { mDragging = false; }
 void ScrollView::OnWheel(Vector2 notches) {
     mVelocity = {};
     // A wheel turned towards the user (negative y) shows what lies below.
-    ScrollBy({horizontal ? notches.x * wheelStep : 0.0f, vertical ? -notches.y * wheelStep : 0.0f});
+    const float across = fromRight ? -notches.x : notches.x;
+    ScrollBy({horizontal ? across * wheelStep : 0.0f, vertical ? -notches.y * wheelStep : 0.0f});
 }
 
 void ScrollView::Update() {
@@ -118,6 +121,13 @@ void ScrollView::OnDisable() {
 
 void ScrollView::ApplyOffset() {
     if (content == nullptr) return;
+    if (fromRight && horizontal) {
+        content->anchorMin = {1.0f, 0.0f};
+        content->anchorMax = {1.0f, 0.0f};
+        content->pivot = {1.0f, 0.0f};
+        content->anchoredPosition = {mOffset.x, -mOffset.y};
+        return;
+    }
     content->anchorMin = {0.0f, 0.0f};
     content->anchorMax = {content->anchorMax.x, 0.0f};
     content->pivot = {0.0f, 0.0f};

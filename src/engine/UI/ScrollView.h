@@ -8,7 +8,8 @@
 //
 // The content is anchored to the viewport's top-left corner; its size is its
 // own (a layout group that fits its content sets it). Offsets are in canvas
-// units, 0 at the top (left), growing as the content moves up (left).
+// units, 0 at the top (left), growing as the content moves up (left); in a
+// row from the right, 0 at its right end, growing as the content moves right.
 
 #include "engine/Core/Math.h"
 #include "engine/Scene/Component.h"
@@ -25,6 +26,10 @@ public:
     RectTransform* content = nullptr;
     bool horizontal = false;
     bool vertical = true;
+    // A row that reads from the right (Persian) rests at its right end: the
+    // content hangs from the viewport's right edge, whatever the screen's
+    // width, and the horizontal offset counts from there.
+    bool fromRight = false;
     float wheelStep = 120.0f;  // canvas units per wheel notch
     // How quickly a released drag's speed dies away, per second (0..1 kept).
     float decelerationRate = 0.135f;

@@ -89,6 +89,7 @@ Canvas& UIBuilder::CreateCanvas(Scene& scene, std::string name, int sortOrder) {
     auto& canvas = object.AddComponent<Canvas>();
     canvas.sortOrder = sortOrder;
     canvas.minTouchTarget = Theme::Get().metric("touchTarget");
+    canvas.minTextSize = Theme::Get().metric("minTextSize");
     if (needsEvents) object.AddComponent<EventSystem>();
     return canvas;
 }

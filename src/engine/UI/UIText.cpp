@@ -6,6 +6,7 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Text/RichText.h"
 #include "engine/Text/TextLayout.h"
+#include "engine/Text/Utf8.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/LayoutGroup.h"
 #include "engine/UI/RectTransform.h"
@@ -14,7 +15,36 @@ namespace engine {
 
 namespace {
 constexpr float kMinShrink = 0.5f;
+
+// Scripts written without spaces, which wrap between any two characters.
+bool BreaksAnywhere(char32_t cp) {
+    return (cp >= 0x3000 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF);
 }
+
+// The width of the text's widest word in pixels, drawn at that size.
+float WidestWordOf(const std::string& shown, const TextStyle& style, float pixelSize) {
+    TextStyle pixels = style;
+    pixels.fontSize = pixelSize;
+    pixels.wrap = false;
+    pixels.richText = false;
+    float widest = 0.0f;
+    std::u32string word;
+    const auto measure = [&] {
+        if (!word.empty()) widest = std::max(widest, TextLayout::Layout(EncodeUtf8(word), pixels, 0.0f).width);
+        word.clear();
+    };
+    for (const char32_t cp : DecodeUtf8(shown)) {
+        if (cp == U' ' || cp == U'\n' || BreaksAnywhere(cp)) {
+            measure();
+            continue;
+        }
+        word.push_back(cp);
+    }
+    measure();
+    return widest;
+}
+}  // namespace
 
 UIText::UIText() { raycastTarget = false; }
 
@@ -50,13 +80,41 @@ Vector2 UIText::PreferredSize(float wrapWidth) const {
     return m.size;
 }
 
+float UIText::WidestWord(float pixelSize) const { return WidestWordOf(displayedText(), style, pixelSize); }
+
 float UIText::FittedFontSize(Vector2 box) const {
     if (!shrinkToFit || mText.empty()) return style.fontSize;
+    const RectTransform* rect = gameObject().GetComponent<RectTransform>();
+    const Canvas* canvas = rect ? rect->canvas() : nullptr;
+    const float scale = canvas ? canvas->scaleFactor() : 1.0f;
+    auto& f = mFitted;
+    if (f.text == mText && f.fontSize == style.fontSize && f.scale == scale && f.box == box && f.wrap == style.wrap &&
+        f.richText == style.richText && f.font == style.font && f.lineSpacing == style.lineSpacing) {
+        return f.size;
+    }
     const Vector2 needed = PreferredSize(style.wrap ? box.x : 0.0f);
     float fit = 1.0f;
     if (!style.wrap && needed.x > box.x && needed.x > 0.0f) fit = box.x / needed.x;
     if (needed.y > box.y && needed.y > 0.0f) fit = std::min(fit, box.y / needed.y);
-    return style.fontSize * std::max(kMinShrink, fit);
+    if (style.wrap && box.x > 0.0f) {
+        // A wrapped label shrinks rather than cut its longest word in two.
+        const float widest = WidestWord(style.fontSize * scale) / scale;
+        if (widest > box.x) fit = std::min(fit, box.x / widest);
+    }
+    if (!style.wrap && fit < 1.0f) {
+        // Glyphs do not narrow exactly with the size: measured again at the
+        // smaller size, a line still too wide shrinks by what it lacks.
+        TextStyle pixels = style;
+        pixels.fontSize = style.fontSize * fit * scale;
+        const float width = TextLayout::Layout(mText, pixels, 0.0f).width;
+        if (width > box.x * scale && width > 0.0f) fit *= box.x * scale / width;
+    }
+    // Legible first: below the screen's smallest text the layout must make
+    // room (wrap, re-flow) instead.
+    const float legible = std::min(style.fontSize, Canvas::kMinTextPixels / std::max(scale, 1e-3f));
+    const float size = std::max({style.fontSize * fit, style.fontSize * kMinShrink, legible});
+    f = {mText, style.fontSize, scale, box, style.wrap, style.richText, style.font, style.lineSpacing, size};
+    return size;
 }
 
 void UIText::Paint(Renderer& renderer, const PaintContext& context) {

@@ -20,8 +20,10 @@ public:
     explicit UIText(std::string text);
 
     TextStyle style;
-    // Draws the text smaller (down to half size) when it would overflow its
-    // rectangle: a label in a longer language still fits its button.
+    // Draws the text smaller (down to half size, and never below
+    // Canvas::kMinTextPixels on screen) when it would overflow its rectangle,
+    // or, wrapped, cut its longest word: a label in a longer language still
+    // fits its button.
     bool shrinkToFit = false;
 
     const std::string& text() const { return mText; }
@@ -37,6 +39,9 @@ public:
     void Paint(Renderer& renderer, const PaintContext& context) override;
     // The font size the label is drawn at in a rectangle of that size (canvas units).
     float FittedFontSize(Vector2 box) const;
+    // The width of its widest word drawn at that pixel size: a wrapped label
+    // narrower than this cuts a word in two.
+    float WidestWord(float pixelSize) const;
 
 private:
     std::string mText;
@@ -52,6 +57,18 @@ private:
         float lineSpacing = 0.0f;
         Vector2 size;
     } mMeasured;
+    // The last fitted size, which every frame's painting asks for again.
+    mutable struct {
+        std::string text;
+        float fontSize = -1.0f;
+        float scale = -1.0f;
+        Vector2 box{-1.0f, -1.0f};
+        bool wrap = false;
+        bool richText = false;
+        FontRole font = FontRole::Normal;
+        float lineSpacing = 0.0f;
+        float size = 0.0f;
+    } mFitted;
 };
 
 }  // namespace engine

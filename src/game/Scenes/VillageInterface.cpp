@@ -85,6 +85,12 @@ engine::UIText& InLanguage(engine::UIText& text) {
 
 using Labels = VillageLabels;
 
+// A tab's name in two lines stands close, clear of the tab's edges, in any script.
+constexpr float kTabLineSpacing = 1.0f;
+// Two lines of a window's sentence, apart in every script (Persian's own spacing lets them touch).
+constexpr float kWrappedLineSpacing = 1.1f;
+constexpr float kTabLabelInset = 12.0f;
+
 engine::UIText& LabelOf(engine::Button& button) {
     return *button.gameObject().Find("Label")->GetComponent<engine::UIText>();
 }
@@ -131,12 +137,23 @@ Tabs BuildTabs(GameObject& bottomMenu, const HudLayout& layout) {
     row.spacing = layout.tabSpacing;
     row.childAlignment = engine::TextAnchor::MiddleCenter;
     row.reverseArrangement = ComposedText::RightToLeft();  // Persian reads the tabs from the right
+    // On a narrow screen (a phone held upright) the tabs narrow together,
+    // down to half their width, and their names take two lines.
+    row.controlChildWidth = true;
     tabs.row = &row;
     tabs.bar = &strip.AddComponent<CustomToggle>();
     for (BottomUIState state : AllMembers<BottomUIState>()) {
         engine::Button& tab = UIBuilder::CreateTab(strip, std::string(EnumName(state)), HudUI::TabLabel(state));
         RectOf(tab.gameObject()).sizeDelta = {layout.tabWidth, layout.tabHeight};
+        auto* width = tab.gameObject().GetComponent<engine::LayoutElement>();
+        if (width == nullptr) width = &tab.gameObject().AddComponent<engine::LayoutElement>();
+        width->preferredWidth = layout.tabWidth;
+        width->minWidth = layout.tabWidth * 0.5f;
         engine::UIText& label = InLanguage(LabelOf(tab));
+        label.style.wrap = true;
+        label.style.lineSpacing = kTabLineSpacing;
+        // Names may use the tab's width to its rounded corners.
+        RectOf(label.gameObject()).Stretch({kTabLabelInset, 0.0f, kTabLabelInset, 0.0f});
         // The HUD types the labels out; the workers label carries its figures.
         if (state == BottomUIState::Workers) {
             Labels::Written(label, "HudUI");
@@ -405,6 +422,10 @@ GameObject& BuildQuitConfirm(GameObject& root, const HudLayout& layout, GameUI& 
     ComposedText::Show(question, ComposedText::Interface(InterfaceElements::Quit) +
                                      (ComposedText::RightToLeft() ? "\u061F" : "?"));
     engine::UIText& lost = Labels::Written(WindowText(window, "Lost", layout.menuTextSize, layout), "ShowPlaySinceDawn");
+    // A sentence with a figure: two lines where one does not hold it.
+    lost.style.wrap = true;
+    lost.style.lineSpacing = kWrappedLineSpacing;
+    RectOf(lost.gameObject()).sizeDelta.y = layout.menuTextSize * 2.7f;
     lost.gameObject().AddComponent<ShowPlaySinceDawn>().line = &lost;
     bind.Bind(WindowButton(window, "QuitYes", InterfaceElements::YES, layout), [&screens] { screens.OnQuitYes(); });
     bind.Bind(WindowButton(window, "QuitNo", InterfaceElements::NO, layout), [&screens] { screens.OnQuitNo(); });

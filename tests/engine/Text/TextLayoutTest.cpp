@@ -103,6 +103,13 @@ TEST_F(TextLayoutTest, WrapsAtWordsWithinTheWidthAndSpacesLinesBySpacing) {
         joined += (joined.empty() ? U"" : U" ") + words;
     }
     EXPECT_EQ(joined, engine::DecodeUtf8(text)) << "no word is cut or lost";
+    // At any width, a word goes to the next line when it and the space
+    // before it would run past the width.
+    for (float narrower = oneLine * 0.3f; narrower <= oneLine; narrower += 1.0f) {
+        for (const engine::LaidLine& line : engine::TextLayout::Layout(text, style, narrower).lines) {
+            ASSERT_LE(line.width, narrower) << "wrapped at " << narrower << " px";
+        }
+    }
 
     style.lineSpacing = 2.0f;
     const engine::LaidText spaced = engine::TextLayout::Layout(text, style, width);

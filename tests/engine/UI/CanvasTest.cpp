@@ -42,6 +42,32 @@ TEST(CanvasScale, TheReferenceBoxFitsEveryAspectAndTouchTargetsStayFingerSized) 
     }
 }
 
+TEST(CanvasScale, ANarrowOrSmallWindowKeepsTheSmallestTextLegible) {
+    struct Case {
+        const char* screen;
+        int width, height;
+        float expectedWidth, expectedHeight;  // canvas units; 0: fewer than the reference
+    };
+    const Case cases[] = {
+        {"16:9 window", 1280, 720, 1920, 1080},
+        {"portrait window", 600, 1000, 0, 0},
+        {"small landscape window", 800, 450, 0, 0},
+        {"tablet", 2048, 1536, 1920, 1440},
+    };
+    const float minTextSize = 26.0f;
+    for (const Case& c : cases) {
+        const float scale =
+            Canvas::ComputeScale({c.width, c.height}, 0.0f, Canvas::kDefaultReference, 88.0f, minTextSize);
+        EXPECT_GE(minTextSize * scale, Canvas::kMinTextPixels - 1e-3f) << c.screen;
+        if (c.expectedWidth > 0) {
+            EXPECT_NEAR(c.width / scale, c.expectedWidth, 0.5f) << c.screen;
+            EXPECT_NEAR(c.height / scale, c.expectedHeight, 0.5f) << c.screen;
+        } else {
+            EXPECT_LT(c.width / scale, 1920.0f) << c.screen << ": the panels re-flow into fewer units";
+        }
+    }
+}
+
 class CanvasTest : public uitest::UITest {};
 
 TEST_F(CanvasTest, StretchedElementsFollowTheScreenAndTheSafeArea) {

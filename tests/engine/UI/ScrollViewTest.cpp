@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/UI/HorizontalLayoutGroup.h"
 #include "engine/UI/UIBuilder.h"
 #include "engine/UI/VerticalLayoutGroup.h"
 #include "engine/UI/UITestSupport.h"
@@ -78,6 +79,59 @@ TEST_F(ScrollViewTest, TheWheelScrollsWithinBoundsAndFocusScrollsToTheFocusedRow
     Key("Up");
     EXPECT_FLOAT_EQ(mList.offset().y, 500.0f) << "row 5 at the top";
     EXPECT_FLOAT_EQ(mList.verticalPosition(), 500.0f / 2600.0f);
+}
+
+// A row that reads from the right: ten cards of 100 units, the first at the
+// right end, in a 450-unit view.
+TEST_F(ScrollViewTest, ARowFromTheRightRestsAtItsRightEndAndScrollsTowardsItsLeft) {
+    engine::RectTransform& area = engine::UIBuilder::CreateElement(canvasObject(), "Strip");
+    area.SetLayoutRect({100, 600, 450, 120});
+    auto& strip = area.gameObject().AddComponent<engine::ScrollView>();
+    strip.horizontal = true;
+    strip.vertical = false;
+    strip.fromRight = true;
+    engine::RectTransform& row = engine::UIBuilder::CreateElement(area.gameObject(), "Row");
+    auto& cards = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
+    cards.reverseArrangement = true;
+    cards.fitWidth = true;
+    cards.fitHeight = true;
+    std::vector<engine::RectTransform*> shown;
+    for (int i = 0; i < 10; ++i) {
+        engine::Button& card = engine::UIBuilder::CreateButton(row.gameObject(), "Card" + std::to_string(i), "");
+        card.gameObject().GetComponent<engine::RectTransform>()->sizeDelta = {100, 100};
+        shown.push_back(card.gameObject().GetComponent<engine::RectTransform>());
+    }
+    strip.content = &row;
+    Frames(2);
+    const auto right = [](const engine::RectTransform* rect) { return rect->rect().x + rect->rect().w; };
+    EXPECT_FLOAT_EQ(right(shown[0]), 550.0f) << "the first card stands at the view's right end";
+    EXPECT_FLOAT_EQ(strip.maxOffset().x, 1000.0f - 450.0f);
+
+    // A wider view (a wider screen) keeps the right end in place.
+    area.SetLayoutRect({100, 600, 700, 120});
+    Frames(1);
+    EXPECT_FLOAT_EQ(right(shown[0]), 800.0f);
+    area.SetLayoutRect({100, 600, 450, 120});
+    Frames(1);
+
+    // The finger drags the cards rightwards to bring the last ones in.
+    engine::Input::PointerDown({300, 650});
+    Frames(1);
+    for (int step = 1; step <= 4; ++step) {
+        engine::Input::PointerMove({300.0f + 50.0f * step, 650});
+        Frames(1);
+    }
+    engine::Input::PointerUp({500, 650});
+    Frames(1);
+    EXPECT_GE(strip.offset().x, 150.0f);
+    EXPECT_FLOAT_EQ(right(shown[0]), 550.0f + strip.offset().x);
+
+    strip.Reveal(*shown[9]);
+    Frames(1);
+    EXPECT_FLOAT_EQ(shown[9]->rect().x, 100.0f) << "the last card is brought in at the left";
+    strip.Reveal(*shown[0]);
+    Frames(1);
+    EXPECT_FLOAT_EQ(right(shown[0]), 550.0f);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Text/TextLayout.h"
 #include "engine/UI/HorizontalLayoutGroup.h"
 #include "engine/UI/UITestSupport.h"
 
@@ -58,20 +59,46 @@ TEST_F(UITextTest, ALabelThatWouldOverflowItsBoxIsDrawnSmallerToFit) {
     engine::UIText& label = Label("Sammeln Sie das Holz am Waldrand");
     label.shrinkToFit = true;
     const float natural = label.PreferredSize().x;
-    struct Case {
-        float boxWidth;
-        float expectedSize;
+    const auto drawnWidth = [&](float size) {
+        engine::TextStyle drawn = label.style;
+        drawn.fontSize = size;
+        return engine::TextLayout::Layout(label.text(), drawn, 0.0f).width;
     };
-    const Case cases[] = {
-        {natural * 2.0f, 32.0f},           // room to spare: the size it asks for
-        {natural * 0.8f, 32.0f * 0.8f},    // shrunk just enough
-        {natural * 0.1f, 16.0f},           // never below half
-    };
-    for (const Case& c : cases) {
-        EXPECT_NEAR(label.FittedFontSize({c.boxWidth, 50.0f}), c.expectedSize, 0.01f) << c.boxWidth;
+    EXPECT_FLOAT_EQ(label.FittedFontSize({natural * 2.0f, 50.0f}), 32.0f) << "room to spare: the size it asks for";
+    // Shrunk just enough: drawn at that size it fits, and hardly smaller
+    // than the share of the room (glyphs do not narrow exactly with the size).
+    for (const float share : {0.95f, 0.8f, 0.6f}) {
+        const float size = label.FittedFontSize({natural * share, 50.0f});
+        EXPECT_LE(drawnWidth(size), natural * share) << share;
+        EXPECT_GT(size, 32.0f * share * 0.92f) << share;
     }
+    EXPECT_FLOAT_EQ(label.FittedFontSize({natural * 0.1f, 50.0f}), 16.0f) << "never below half";
     label.shrinkToFit = false;
     EXPECT_FLOAT_EQ(label.FittedFontSize({natural * 0.5f, 50.0f}), 32.0f);
+}
+
+TEST_F(UITextTest, ShrinkingStopsAtTheSmallestLegibleSizeOnAShrunkenCanvas) {
+    mCanvas->minTextSize = 26.0f;
+    engine::UIText& label = Label("Sammeln Sie das Holz am Waldrand");
+    label.shrinkToFit = true;
+    const float natural = label.PreferredSize().x;
+    // A small window: the canvas keeps 26-unit text 14 pixels tall.
+    engine::Canvas::SetScreenMetrics({{640, 360}, 0.0f, {}});
+    const float scale = mCanvas->scaleFactor();
+    EXPECT_NEAR(26.0f * scale, engine::Canvas::kMinTextPixels, 1e-3f);
+    EXPECT_NEAR(label.FittedFontSize({natural * 0.1f, 50.0f}) * scale, engine::Canvas::kMinTextPixels, 1e-3f);
+}
+
+TEST_F(UITextTest, AWrappedLabelShrinksRatherThanCutItsLongestWord) {
+    engine::UIText& label = Label("Holz Waldrandgemeinschaftshaus");
+    label.shrinkToFit = true;
+    label.style.wrap = true;
+    const float word = label.WidestWord(32.0f);
+    ASSERT_GT(word, 0.0f);
+    const float size = label.FittedFontSize({word * 0.7f, 500.0f});
+    EXPECT_LE(label.WidestWord(size), word * 0.7f + 0.5f);
+    EXPECT_LT(size, 32.0f);
+    EXPECT_FLOAT_EQ(label.FittedFontSize({word * 1.2f, 500.0f}), 32.0f) << "each word fits its line";
 }
 
 }  // namespace

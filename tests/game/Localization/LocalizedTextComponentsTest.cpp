@@ -22,6 +22,9 @@
 #include "game/Localization/CutsceneTextLocalization.h"
 #include "game/Localization/EnableDataByLanguage.h"
 #include "game/Localization/InterfaceLocalizedArray.h"
+#include "engine/Text/TextLayout.h"
+#include "engine/Text/TextSystem.h"
+#include "engine/Text/Utf8.h"
 #include "game/Localization/InterfaceTextLocalization.h"
 #include "game/Localization/ItemTextLocalization.h"
 #include "game/Localization/JobTextLocalization.h"
@@ -156,6 +159,35 @@ TEST_F(LocalizedTextComponentsTest, ALongPersianInterfaceTextArrivesSplitInTwoLi
     EXPECT_EQ(label.text(), game::MultiLineCheck::FixMultiLine(longText));
     EXPECT_EQ(std::count(label.text().begin(), label.text().end(), '\n'), 1);
     EXPECT_EQ(label.style.font, engine::FontRole::Persian);
+}
+
+TEST_F(LocalizedTextComponentsTest, AWrappedPersianInterfaceTextReadsItsLinesInOrder) {
+    const std::string logical = "معدنچیان اینجا آهن استخراج می‌کنند.";
+    constexpr std::size_t rows = game::EnumTraits<InterfaceElements>::kNames.size();
+    std::vector<std::string> texts(rows * 18, "Miners dig iron here.");
+    texts[static_cast<std::size_t>(InterfaceElements::AboutBuildingIronMine) + 16 * rows] = logical;
+    controller().interfaceLocalization.Load(nlohmann::json{{"totalRows", rows}, {"totalColumns", 18}, {"interfaceNames", texts}});
+    controller().SetCurrentLanguage(Languages::Persian);
+
+    UIText& label = Label("About");
+    label.style.wrap = true;
+    auto& localization = label.gameObject().AddComponent<game::InterfaceTextLocalization>();
+    localization.myType = InterfaceElements::AboutBuildingIronMine;
+    localization.OnChangeLanguage();
+    EXPECT_EQ(label.text(), logical);
+    EXPECT_TRUE(label.style.rightToLeft);
+    // Broken into lines, the first holds the sentence's first word.
+    const float narrow = engine::TextSystem::Measure("معدنچیان اینجا", label.style).x + 2.0f;
+    const engine::LaidText laid = engine::TextLayout::Layout(label.text(), label.style, narrow);
+    ASSERT_GE(laid.lines.size(), 2u);
+    std::u32string first;
+    for (const engine::LaidGlyph& glyph : laid.lines.front().glyphs) first.push_back(glyph.codePoint);
+    EXPECT_EQ(first, engine::DecodeUtf8(engine::RtlFix::Fix("معدنچیان اینجا")));
+
+    controller().SetCurrentLanguage(Languages::English);
+    localization.OnChangeLanguage();
+    EXPECT_EQ(label.text(), "Miners dig iron here.");
+    EXPECT_FALSE(label.style.rightToLeft);
 }
 
 TEST_F(LocalizedTextComponentsTest, AlignmentFollowsTheReadingDirection) {

@@ -94,7 +94,7 @@ engine::Button& BackButton(GameObject& panel, float x = 0.0f) {
 void BuildOptions(GameObject& canvas, const SettingsScreens::Host& host, SettingsScreens::Built& built) {
     const engine::Theme& theme = engine::Theme::Get();
     const SettingsConfig& config = SettingsConfig::Get();
-    const MenuWidgets::Dialog dialog = MenuWidgets::MakeDialog(canvas, "Options", {1240.0f, 880.0f});
+    const MenuWidgets::Dialog dialog = MenuWidgets::MakeDialog(canvas, "Options", {1040.0f, 880.0f});
     Title(*dialog.panel, InterfaceElements::OPTIONS);
     struct Way {
         const char* name;
@@ -105,8 +105,9 @@ void BuildOptions(GameObject& canvas, const SettingsScreens::Host& host, Setting
                           {"Controls", InterfaceElements::CONTROLLER, host.showControls}};
     if (host.showLanguage) ways.push_back({"Language", InterfaceElements::LANGUAGE, host.showLanguage});
     ways.push_back({"About", InterfaceElements::ABOUT, host.showAbout});
-    const float width = 260.0f;
-    const float gap = 24.0f;
+    // As narrow as a phone held upright (1080 canvas units) allows.
+    const float width = 236.0f;
+    const float gap = 16.0f;
     const float span = static_cast<float>(ways.size()) * width + static_cast<float>(ways.size() - 1) * gap;
     engine::Button* first = nullptr;
     for (std::size_t i = 0; i < ways.size(); ++i) {
@@ -122,8 +123,8 @@ void BuildOptions(GameObject& canvas, const SettingsScreens::Host& host, Setting
 
     auto& sound = dialog.root->AddComponent<SoundAndMusicOnOff>();
     sound.buttonClick = config.buttonClick;
-    sound.sound = &Switch(*dialog.panel, "Sound", {-290.0f, 300.0f}, {540.0f, 100.0f});
-    sound.music = &Switch(*dialog.panel, "Music", {290.0f, 300.0f}, {540.0f, 100.0f});
+    sound.sound = &Switch(*dialog.panel, "Sound", {-235.0f, 300.0f}, {450.0f, 100.0f});
+    sound.music = &Switch(*dialog.panel, "Music", {235.0f, 300.0f}, {450.0f, 100.0f});
     sound.soundText = &LabelOf(*sound.sound);
     sound.musicText = &LabelOf(*sound.music);
     host.keep(sound.sound->onValueChanged.Subscribe([&sound](bool on) { sound.SetSoundStatus(on); }));
@@ -138,7 +139,7 @@ void BuildOptions(GameObject& canvas, const SettingsScreens::Host& host, Setting
 
     engine::UIText& note = MenuWidgets::Label(*dialog.panel, "AutoSave", InterfaceElements::AutoSave, "small");
     note.color = theme.color("textMuted");
-    MenuWidgets::Place(note.gameObject(), {0.5f, 0.0f}, {0.0f, 530.0f}, {1060.0f, 50.0f});
+    MenuWidgets::Place(note.gameObject(), {0.5f, 0.0f}, {0.0f, 530.0f}, {960.0f, 50.0f});
 
     // Five stars: the same in every language.
     engine::Button& rate = engine::UIBuilder::CreateButton(*dialog.panel, "RateGame", "\u2605 \u2605 \u2605 \u2605 \u2605");

@@ -52,6 +52,8 @@ CardFace::Tuning Load() {
 
 // The picture beside a title is this many times as wide as it is tall.
 constexpr float kWide = 1.5f;
+// The line spacing of a card's description.
+constexpr float kDescriptionSpacing = 1.1f;
 
 engine::RectTransform& RectOf(engine::GameObject& object) { return *object.GetComponent<engine::RectTransform>(); }
 
@@ -111,8 +113,10 @@ CardFace::Parts CardFace::Dress(engine::Button& card, const std::string& picture
         VillageLabels::Keyed(line, *about);
         if (const LocalizationController* words = LocalizationController::GetInstance()) {
             line.style.font = words->GetAppropriateFont();
-            line.style.lineSpacing = words->GetAppropriateLineSpacing();
         }
+        // Two close lines under the title: neither the airy spacing of
+        // paragraphs nor the tight one that lets Persian lines overlap.
+        line.style.lineSpacing = kDescriptionSpacing;
         line.style.fontSize = tuning.descriptionSize;
         line.style.wrap = true;
         line.shrinkToFit = true;

@@ -28,11 +28,6 @@ constexpr PerMember<BottomUIState, InterfaceElements> kLabelKeys{
     InterfaceElements::ACTIONS, InterfaceElements::BUILD, InterfaceElements::CRAFT, InterfaceElements::WORKERS,
     InterfaceElements::TRADE};
 
-std::string InterfaceText(InterfaceElements key) {
-    const LocalizationController* localization = LocalizationController::GetInstance();
-    return localization ? localization->GetLocalizedInterface(key) : std::string(EnumName(key));
-}
-
 }  // namespace
 
 void HudUI::Awake() {
@@ -199,16 +194,18 @@ void HudUI::ActionEvent() {
 InterfaceElements HudUI::TabKey(BottomUIState state) { return At(kLabelKeys, state); }
 
 std::string HudUI::TabLabel(BottomUIState state) {
-    if (state != BottomUIState::Workers) return InterfaceText(TabKey(state));
+    if (state != BottomUIState::Workers) return ComposedText::Interface(TabKey(state));
     const WorkerManager* workers = WorkerManager::GetInstance();
     const int total = workers ? workers->GetTotalWorkers() : 0;
     const int limit = workers ? workers->GetMaxWorkers() : 0;
     return ComposedText::Interface(TabKey(state)) + " (" + std::to_string(total) + "/" + std::to_string(limit) + ")";
 }
 
-void HudUI::PrepareTabLabel(BottomUIState state, engine::UIText& label) {
-    // The workers label is composed around its figures; the others are fixed texts.
-    if (state == BottomUIState::Workers) ComposedText::Prepare(label);
+void HudUI::PrepareTabLabel(BottomUIState, engine::UIText& label) {
+    // In reading order, set right to left in Persian: a name that takes two
+    // lines on a narrow screen breaks in reading order, and the workers
+    // label is composed around its figures.
+    ComposedText::Prepare(label);
 }
 
 void HudUI::updateText() {

@@ -28,6 +28,7 @@
 #include "game/Localization/LocalizationController.h"
 #include "game/UI/Village/BuildButton.h"
 #include "game/UI/Village/BuildUI.h"
+#include "game/UI/Village/CardStripFit.h"
 #include "game/UI/Village/CardStripTuning.h"
 #include "game/UI/Village/ComposedText.h"
 #include "game/UI/Village/ItemButton.h"
@@ -124,46 +125,6 @@ const PanelTuning& Tuning() {
     return tuning;
 }
 
-// Keeps the strip's plate as wide as its cards (up to the whole panel
-// area), centred over the tabs: a few cards sit on a short plate rather
-// than at the end of an empty one. The plate stretches over the area and
-// its width is bounded by the cards', so it is right on a screen of any
-// size; the row's preferred width is known before the layout runs, so the
-// plate is right in the very frame a card appears.
-class FitStripToCards : public engine::Component {
-public:
-    RectTransform* plate = nullptr;
-    const engine::LayoutGroup* cards = nullptr;
-    float padding = 0.0f;
-    // A line said while there are no cards (the crafting strip before the
-    // workshop), with the width it needs.
-    const GameObject* note = nullptr;
-    float noteWidth = 0.0f;
-
-    void LateUpdate() override {
-        // The cards' sizes change only when their row is laid out or the tree
-        // changes (cards shown, hidden or made); otherwise the fit stands.
-        if (cards == nullptr || (cards->layoutCount() == mFittedLayout &&
-                                 engine::GameObject::hierarchyGeneration() == mFittedGeneration)) {
-            return;
-        }
-        Fit();
-    }
-    void OnEnable() override { Fit(); }
-
-    void Fit() {
-        if (plate == nullptr || cards == nullptr) return;
-        const float forNote = note != nullptr && note->activeSelf() ? noteWidth : 0.0f;
-        plate->maxSize.x = std::max(cards->PreferredSize().x + 2.0f * padding, forNote);
-        mFittedLayout = cards->layoutCount();
-        mFittedGeneration = engine::GameObject::hierarchyGeneration();
-    }
-
-private:
-    std::uint64_t mFittedLayout = 0;
-    std::uint64_t mFittedGeneration = UINT64_MAX;
-};
-
 // The panel object (filling the HUD's panel area and always active), its
 // content (the strip along the bottom, shown with the tab) and the row of
 // cards inside a sideways scroll view. The row is named for the console.
@@ -194,10 +155,10 @@ Strip BuildStrip(GameObject& parent, const std::string& panelName, const std::st
     engine::HorizontalLayoutGroup& cards = BuildCardRow(list, rowName, tuning.strip.spacing);
     cards.reverseArrangement = ComposedText::RightToLeft();  // Persian reads the cards from the right
     strip.row = &cards.gameObject();
-    auto& fit = strip.content->AddComponent<FitStripToCards>();
+    auto& fit = strip.content->AddComponent<CardStripFit>();
     fit.plate = &plateRect;
     fit.cards = &cards;
-    fit.padding = tuning.strip.padding;
+    fit.fixed = 2.0f * tuning.strip.padding;
     return strip;
 }
 
@@ -589,7 +550,7 @@ ItemUI& BuildCraftingPanel(engine::GameObject& parent) {
     none.raycastTarget = false;
     none.gameObject().GetComponent<RectTransform>()->Stretch(Insets::All(Tuning().strip.padding));
     panel.nothingToCraft = &none.gameObject();
-    if (auto* fit = strip.content->GetComponent<FitStripToCards>()) {
+    if (auto* fit = strip.content->GetComponent<CardStripFit>()) {
         fit->note = &none.gameObject();
         fit->noteWidth = Tuning().entryWidth * 2.5f;
     }
@@ -619,12 +580,15 @@ engine::HorizontalLayoutGroup& BuildCardRow(engine::GameObject& list, const std:
     auto& scroll = list.AddComponent<engine::ScrollView>();
     scroll.horizontal = true;
     scroll.vertical = false;
+    // Persian reads the cards from the right: the strip rests at its right
+    // end, where the first card stands, on a screen of any width.
+    scroll.fromRight = ComposedText::RightToLeft();
     RectTransform& viewport = UIBuilder::CreateElement(list, "Viewport");
     viewport.Stretch();
     viewport.clipsChildren = true;
     RectTransform& row = UIBuilder::CreateElement(viewport.gameObject(), rowName);
-    row.anchorMin = row.anchorMax = {0.0f, 0.0f};
-    row.pivot = {0.0f, 0.0f};
+    row.anchorMin = row.anchorMax = {scroll.fromRight ? 1.0f : 0.0f, 0.0f};
+    row.pivot = {scroll.fromRight ? 1.0f : 0.0f, 0.0f};
     auto& cards = row.gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     // Room for the focus ring around a card, which the viewport would clip.
     cards.padding = Insets::All(engine::Theme::Get().metric("focusOutset"));

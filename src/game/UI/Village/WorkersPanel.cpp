@@ -1,6 +1,5 @@
 #include "game/UI/Village/WorkersPanel.h"
 
-#include <cstdint>
 
 #include <string>
 
@@ -19,6 +18,8 @@
 #include "game/UI/Village/AssignWorkerButton.h"
 #include "game/UI/Village/ItemSlotButton.h"
 #include "game/UI/Village/CardFace.h"
+#include "game/UI/Village/CardStripFit.h"
+#include "game/UI/Village/ComposedText.h"
 #include "game/UI/Village/JobsUI.h"
 #include "game/UI/Village/UpgradeItemButton.h"
 #include "game/UI/Village/UpgradeItemUI.h"
@@ -61,36 +62,6 @@ void PlaceBand(RectTransform& rect, float top, float height, float inset) {
     rect.sizeDelta = {-2.0f * inset, height};
 }
 
-// Keeps a screen's plate as wide as what it shows (the way back and the
-// cards), centred over the tabs, so two cards do not sit at the end of a
-// plate as wide as the screen. Refitted only when the row was laid out again
-// or the tree changed.
-class FitPlateToRow : public engine::Component {
-public:
-    RectTransform* plate = nullptr;
-    const engine::LayoutGroup* cards = nullptr;
-    float fixed = 0.0f;  // padding and the column of the way back
-
-    void LateUpdate() override {
-        if (cards == nullptr || (cards->layoutCount() == mFittedLayout &&
-                                 engine::GameObject::hierarchyGeneration() == mFittedGeneration)) {
-            return;
-        }
-        Fit();
-    }
-    void OnEnable() override { Fit(); }
-    void Fit() {
-        if (plate == nullptr || cards == nullptr) return;
-        plate->maxSize.x = fixed + cards->PreferredSize().x;
-        mFittedLayout = cards->layoutCount();
-        mFittedGeneration = engine::GameObject::hierarchyGeneration();
-    }
-
-private:
-    std::uint64_t mFittedLayout = 0;
-    std::uint64_t mFittedGeneration = UINT64_MAX;
-};
-
 // One screen: a plate along the top of the panel area with a column for the
 // way back and the heading (unless withNav is false) and a row of cards that
 // scrolls sideways. The screen starts hidden.
@@ -118,6 +89,7 @@ Screen BuildScreen(GameObject& panel, const std::string& name, const std::string
     columns.controlChildWidth = true;
     columns.controlChildHeight = true;
     columns.childForceExpandHeight = true;
+    columns.reverseArrangement = ComposedText::RightToLeft();  // Persian: the way back at the right
 
     if (withNav) {
         GameObject& nav = UIBuilder::CreateElement(*screen.root, "Nav").gameObject();
@@ -140,11 +112,12 @@ Screen BuildScreen(GameObject& panel, const std::string& name, const std::string
     share.preferredWidth = 0.0f;
     share.flexibleWidth = 1.0f;
     engine::HorizontalLayoutGroup& cards = BuildCardRow(list, rowName, tuning.strip.spacing);
+    cards.reverseArrangement = ComposedText::RightToLeft();  // Persian reads the cards from the right
     screen.row = &cards.gameObject();
     // The overview fits its plate to its cards; the screens with a way back
     // keep theirs whole, so the way back stays where the thumb left it.
     if (!withNav) {
-        auto& fit = screen.root->AddComponent<FitPlateToRow>();
+        auto& fit = screen.root->AddComponent<CardStripFit>();
         fit.plate = &rect;
         fit.cards = &cards;
         fit.fixed = 2.0f * tuning.strip.padding;

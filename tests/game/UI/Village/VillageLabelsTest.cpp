@@ -55,7 +55,10 @@ protected:
             const engine::GameObject& object = label->gameObject();
             std::string expected;
             if (const auto* key = object.GetComponent<game::InterfaceTextLocalization>()) {
-                expected = words.GetLocalizedInterface(key->myType);
+                // A wrapped label holds right-to-left text in reading order, set right to left.
+                expected = label->style.rightToLeft
+                               ? words.interfaceLocalization.GetLocalizedName(key->myType, words.GetCurrentLanguage())
+                               : words.GetLocalizedInterface(key->myType);
             } else if (const auto* job = object.GetComponent<game::JobTextLocalization>()) {
                 expected = words.GetLocalizedJobName(job->myType);
             } else if (const auto* names = object.GetComponent<game::ResourceTextLocalization>()) {

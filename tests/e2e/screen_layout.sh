@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Every village screen stays legible and on screen in any window: a village
+# on its fifth day (every tab open, four workers, two cities) shows the HUD,
+# the five panels, the pause menu, the options and video screens, the quit
+# question and the game-over window, then the dungeon's and the final
+# battle's HUDs; each is laid out for a portrait window (600x1000), a small
+# and a wide landscape one (1280x720, 2400x1080) and a tablet (2048x1536), in
+# English and in Persian (mirrored). No text may be drawn below 14 pixels or
+# be too long for its box, and no control may reach past the screen's edge.
+set -euo pipefail
+binary=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
+import json
+import sys
+from harness import Game, check, finish
+
+binary, work = sys.argv[1], sys.argv[2]
+SIZES = [(600, 1000), (1280, 720), (2400, 1080), (2048, 1536)]
+MAX_FAULTS_SHOWN = 6
+
+
+def worker(name, job, trait=0):
+    return {"mName": name, "mJob": job, "mHunger": 0, "mEnergy": 0, "mTrait": trait, "xPos": 0.0, "yPos": 0.0,
+            "hasSlotItems": [False] * 4, "slotItems": [0] * 4, "mHatIndex": 0, "mBodyIndex": 0, "mShoulderIndex": 0}
+
+
+def fifth_day():
+    built = [False] * 18
+    for building in (0, 1, 2, 9, 14, 16):  # Hearthglow, Farm, Pasture, Workshop, a hut, the Shelter
+        built[building] = True
+    return {"gameDays": 4, "isHardCore": False, "lastPlayed": "2000/01/01 00:00:00", "isBuilt": built,
+            "resourceQuantity": [60, 40, 12, 0, 0, 0, 9, 0, 0, 3, 0, 0],
+            "hasResourceBeenDiscovered": [True, True, True, False, False, False, True, False, False, True, False, False],
+            "itemQuantity": [2, 1] + [0] * 12, "hasItemBeenDiscovered": [True, True, True] + [False] * 11,
+            "taskButtonAvailable": [True, True, True, True] + [False] * 9, "isUIOptionUnlocked": [True] * 5,
+            "dayExplorerReturnsList": [],
+            "workerSaveData": [worker("Gus", 1), worker("Hal", 2, 1), worker("Ivo", 0, 2), worker("Ada", 3)],
+            "dungeonWarriorData": [], "dungeonAlchemistData": [], "capturedAreas": [True, True, False, False],
+            "discoveredCities": [{"cityName": "Azopore", "buy": 0, "buyQuantity": 5, "sell": 6, "sellQuantity": 2},
+                                 {"cityName": "Sinburg", "buy": 1, "buyQuantity": 4, "sell": 6, "sellQuantity": 3}],
+            "titanSwordUpgradeLevel": 0, "titanArmorUpgradeLevel": 0, "workersDied": 0, "numberOfTheives": 0,
+            "strangersHelped": 0, "numberOfInsaneWorkers": 0, "wolvesKilled": 0, "chupacabraKilled": 0,
+            "tribalsKilled": 0, "spidersKilled": 0, "dungonesCleared": 0}
+
+
+def measure(game, language, screen, shows):
+    """Lays the screen out at every size: the control `shows` must be on it,
+    and it must have no fault."""
+    for width, height in SIZES:
+        answer = game.send(cmd="layout", width=width, height=height)
+        where = "%s %s at %dx%d" % (language, screen, width, height)
+        if not check(answer.get("ok"), where + " is laid out: " + str(answer.get("error"))):
+            continue
+        paths = [control["path"] for control in answer["controls"]]
+        check(any(path == shows or path.endswith("/" + shows) for path in paths), where + " shows " + shows)
+        faults = answer["faults"]
+        check(not faults, "%s: %d faults, first %s" % (where, len(faults), json.dumps(faults[:MAX_FAULTS_SHOWN],
+                                                                                       ensure_ascii=False)))
+
+
+def walk(language):
+    game = Game(binary, "%s/%s" % (work, language), seed=3, strict=True)
+    game.send(cmd="until", scene="MainMenu", max_seconds=5)
+    game.send(cmd="frames", n=2)
+    game.send(cmd="set_pref", key="FirstDayHints", int=0)
+    game.send(cmd="language", language=language)
+    game.send(cmd="set_pref", key="SaveSlot1", string=json.dumps(fifth_day()))
+    game.send(cmd="continue", slot="SaveSlot1")
+    game.send(cmd="until", scene="world", max_seconds=5)
+    game.send(cmd="frames", n=30)
+    measure(game, language, "HUD", "Pause")
+    for tab, card in (("Tasks", "Tasks/GatherWood"), ("Build", "Build/Tannery"), ("Crafting", "Crafting/Torch"),
+                      ("Workers", "JobTypes/Farmer"), ("Trade", "Trade/0")):
+        game.send(cmd="press", path="Tabs/" + tab)
+        game.send(cmd="frames", n=90)  # the tab's name is typed out
+        measure(game, language, tab + " panel", card)
+    game.send(cmd="press", path="Pause")
+    game.send(cmd="frames", n=30)
+    measure(game, language, "pause menu", "Resume")
+    game.send(cmd="press", path="Options")
+    game.send(cmd="frames", n=5)
+    measure(game, language, "options", "Back")
+    game.send(cmd="press", path="Video")
+    game.send(cmd="frames", n=5)
+    measure(game, language, "video settings", "Back")
+    game.send(cmd="press", path="Video/Panel/Back")
+    game.send(cmd="frames", n=5)
+    game.send(cmd="press", path="Options/Panel/Back")
+    game.send(cmd="frames", n=5)
+    game.send(cmd="press", path="Quit")
+    game.send(cmd="frames", n=30)
+    measure(game, language, "quit question", "QuitYes")
+    game.send(cmd="press", path="QuitNo")
+    game.send(cmd="frames", n=5)
+    game.send(cmd="press", path="Resume")
+    game.send(cmd="frames", n=5)
+    game.send(cmd="damage", damage=100000)
+    game.send(cmd="frames", n=200)
+    measure(game, language, "game over", "Retry")
+    game.send(cmd="load_scene", name="dungeon")
+    game.send(cmd="until", scene="dungeon", max_seconds=5)
+    game.send(cmd="frames", n=120)
+    measure(game, language, "dungeon HUD", "Pause")
+    game.send(cmd="load_scene", name="bossFight")
+    game.send(cmd="until", scene="bossFight", max_seconds=5)
+    game.send(cmd="frames", n=200)
+    measure(game, language, "final battle HUD", "Pause")
+    check(game.close() == 0, language + ": the console ends cleanly")
+
+
+walk("English")
+walk("Persian")
+finish("screen layout")
+PY
