@@ -11,6 +11,7 @@
 #include "engine/UI/UIInspector.h"
 #include "game/Audio/SoundController.h"
 #include "game/Core/EnumNames.h"
+#include "game/Effects/EffectsQuality.h"
 #include "game/Input/DetectGamepad.h"
 #include "game/Input/DragCamera.h"
 #include "game/Input/InputManager.h"
@@ -67,6 +68,9 @@ nlohmann::ordered_json SettingsState() {
             {"displayModes", modes},
             {"modesFrom", video->modesFromDisplay ? "display" : "settings file"},
             {"antiAliasing", std::string(game::EnumName(video->antiAliasing))},
+            // The choice on the video screen, and what the effects draw at now.
+            {"effectsQuality", std::string(game::EffectsQuality::ChoiceName(video->effectsQuality))},
+            {"effectsLevel", game::EffectsQuality::low() ? "Low" : "High"},
             {"appliedToWindow", video->appliedToWindow()},
             {"sound", sound == nullptr || sound->isSoundOn()},
             {"music", sound == nullptr || sound->isMusicOn()},

@@ -19,8 +19,32 @@ void EffectsQuality::LateUpdate() {
 
 void EffectsQuality::OnDestroy() { mLast = {}; }
 
+void EffectsQuality::SetChoice(Choice choice) {
+    sChoice = choice;
+    sLevel = choice == Choice::Low ? Level::Low : Level::High;
+}
+
+std::string_view EffectsQuality::ChoiceName(Choice choice) {
+    switch (choice) {
+        case Choice::High: return "High";
+        case Choice::Low: return "Low";
+        case Choice::Auto: break;
+    }
+    return "Auto";
+}
+
+std::optional<EffectsQuality::Choice> EffectsQuality::ChoiceOf(int stored) {
+    if (stored < static_cast<int>(Choice::Auto) || stored > static_cast<int>(Choice::Low)) return std::nullopt;
+    return static_cast<Choice>(stored);
+}
+
 void EffectsQuality::Measure(float frameSeconds, float budgetSeconds) {
-    if (sLevel == Level::Low) return;
+    // Only the automatic choice watches, and only from the high level; the
+    // count starts afresh when it watches again.
+    if (sChoice != Choice::Auto || sLevel == Level::Low) {
+        mOver = 0.0f;
+        return;
+    }
     // A pause of the whole program (a debugger, the window dragged) is not a
     // slow frame: only frames up to a quarter of a second count.
     if (frameSeconds > budgetSeconds && frameSeconds < 0.25f) {

@@ -7,8 +7,15 @@
 // than a frame of the target rate, on the real clock) for several seconds
 // running turns the effects down, once, with a line in the log. Scripts and
 // tests set it directly.
+//
+// The player chooses in the video settings: Auto (the watch above), High
+// (never turned down, for a device that copes) or Low (always down). Choosing
+// Auto starts the watch again from the high level.
 
 #include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string_view>
 
 #include "engine/Scene/Component.h"
 
@@ -17,10 +24,19 @@ namespace game {
 class EffectsQuality : public engine::Component {
 public:
     enum class Level { High, Low };
+    // Stored under kChoicePreference as its value.
+    enum class Choice : std::int32_t { Auto = 0, High = 1, Low = 2 };
+    static constexpr const char* kChoicePreference = "EffectsQuality";
 
     static Level level() { return sLevel; }
     static void SetLevel(Level level) { sLevel = level; }
     static bool low() { return sLevel == Level::Low; }
+
+    static Choice choice() { return sChoice; }
+    static void SetChoice(Choice choice);
+    static std::string_view ChoiceName(Choice choice);
+    // The choice stored as that int; nothing for a value that is none.
+    static std::optional<Choice> ChoiceOf(int stored);
 
     float budgetFactor = 1.25f;      // of a frame at the target rate
     float overBudgetSeconds = 4.0f;  // running, before the level drops
@@ -34,6 +50,7 @@ public:
 
 private:
     static inline Level sLevel = Level::High;
+    static inline Choice sChoice = Choice::Auto;
     std::chrono::steady_clock::time_point mLast{};
     float mOver = 0.0f;
 };

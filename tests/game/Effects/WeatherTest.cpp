@@ -256,5 +256,32 @@ TEST_F(WeatherTest, SlowFramesTurnTheEffectsDown) {
     EffectsQuality::SetLevel(EffectsQuality::Level::High);
 }
 
+// The player's choice: High never turns down however slow the frames, Low
+// is down from the start, and choosing Auto again after a drop starts from
+// the high level and needs the whole four seconds again.
+TEST_F(WeatherTest, ThePlayersEffectsChoiceRulesTheWatch) {
+    auto& quality = scene().CreateObject("Quality").AddComponent<EffectsQuality>();
+    const float budget = 1.25f / 30.0f;
+    auto slow = [&](float seconds) {
+        for (float t = 0.0f; t < seconds; t += 0.05f) quality.Measure(0.05f, budget);
+    };
+    EffectsQuality::SetChoice(EffectsQuality::Choice::High);
+    slow(10.0f);
+    EXPECT_FALSE(EffectsQuality::low());
+    EffectsQuality::SetChoice(EffectsQuality::Choice::Low);
+    EXPECT_TRUE(EffectsQuality::low());
+    EffectsQuality::SetChoice(EffectsQuality::Choice::Auto);
+    EXPECT_FALSE(EffectsQuality::low());
+    slow(4.5f);
+    EXPECT_TRUE(EffectsQuality::low());
+    EffectsQuality::SetChoice(EffectsQuality::Choice::Auto);
+    EXPECT_FALSE(EffectsQuality::low()) << "Auto chosen again watches from the high level";
+    slow(3.0f);
+    EXPECT_FALSE(EffectsQuality::low()) << "and counts its four seconds afresh";
+    slow(1.5f);
+    EXPECT_TRUE(EffectsQuality::low());
+    EffectsQuality::SetChoice(EffectsQuality::Choice::Auto);
+}
+
 }  // namespace
 }  // namespace game

@@ -29,6 +29,13 @@ void ScreenResolution::UpdateUI() {
     if (fullscreenText != nullptr) MenuText::ShowComposed(*fullscreenText, MenuText::OnOff(InterfaceElements::FULLSCREEN, video->isFullScreen));
     if (vSyncText != nullptr) MenuText::ShowComposed(*vSyncText, MenuText::OnOff(InterfaceElements::V_SYNC, video->vSync));
     if (antiAliasingText != nullptr) antiAliasingText->SetText(AntiAliasingLabel(static_cast<int>(video->antiAliasing)));
+    if (effectsText != nullptr) {
+        InterfaceElements level = InterfaceElements::QUALITY_AUTO;
+        if (video->effectsQuality == EffectsQuality::Choice::High) level = InterfaceElements::QUALITY_HIGH;
+        if (video->effectsQuality == EffectsQuality::Choice::Low) level = InterfaceElements::QUALITY_LOW;
+        MenuText::ShowComposed(*effectsText,
+                               MenuText::Piece(InterfaceElements::EFFECTS_QUALITY) + " : " + MenuText::Piece(level));
+    }
 }
 
 void ScreenResolution::Click() const {
@@ -62,6 +69,12 @@ void ScreenResolution::ToggleVSync() {
 void ScreenResolution::ToggleAntiAliasing() {
     Click();
     if (VideoController* video = VideoController::GetInstance()) video->StepAntiAliasing();
+    UpdateUI();
+}
+
+void ScreenResolution::ToggleEffectsQuality() {
+    Click();
+    if (VideoController* video = VideoController::GetInstance()) video->StepEffectsQuality();
     UpdateUI();
 }
 

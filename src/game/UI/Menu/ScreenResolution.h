@@ -1,7 +1,8 @@
 #pragma once
 // The video screen's rows: the display mode ("1920X1080@60"), fullscreen
 // and vertical sync as on/off labels, the anti-aliasing choice (these four
-// words are the same in every language) and the frame rate ("FPS: 60").
+// words are the same in every language), the effects ("Effects : Auto",
+// High or Low, in the language) and the frame rate ("FPS: 60").
 // Each toggle plays the click, changes one value of the VideoController and
 // refreshes the rows; Apply puts them into effect.
 
@@ -22,6 +23,7 @@ public:
     engine::UIText* fpsText = nullptr;
     engine::UIText* vSyncText = nullptr;
     engine::UIText* antiAliasingText = nullptr;
+    engine::UIText* effectsText = nullptr;
     std::string buttonClick;
 
     void OnEnable() override { UpdateUI(); }
@@ -32,6 +34,7 @@ public:
     void ToggleFullscreen();
     void ToggleVSync();
     void ToggleAntiAliasing();
+    void ToggleEffectsQuality();
     void Apply();
 
     // "ANTI-ALIASING : NONE", "ANTI-ALIASING X 2" ...

@@ -179,10 +179,11 @@ void BuildVideo(GameObject& canvas, const SettingsScreens::Host& host, SettingsS
         void (ScreenResolution::*toggle)();
         engine::UIText* ScreenResolution::*text;
     };
-    const std::array<Row, 4> rows{{{"Resolution", &ScreenResolution::ToggleResolution, &ScreenResolution::resolutionText},
+    const std::array<Row, 5> rows{{{"Resolution", &ScreenResolution::ToggleResolution, &ScreenResolution::resolutionText},
                                    {"Fullscreen", &ScreenResolution::ToggleFullscreen, &ScreenResolution::fullscreenText},
                                    {"VSync", &ScreenResolution::ToggleVSync, &ScreenResolution::vSyncText},
-                                   {"AntiAliasing", &ScreenResolution::ToggleAntiAliasing, &ScreenResolution::antiAliasingText}}};
+                                   {"AntiAliasing", &ScreenResolution::ToggleAntiAliasing, &ScreenResolution::antiAliasingText},
+                                   {"EffectsQuality", &ScreenResolution::ToggleEffectsQuality, &ScreenResolution::effectsText}}};
     engine::Button* first = nullptr;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         engine::Button& row = WrittenButton(*dialog.panel, rows[i].name, {0.0f, 140.0f + static_cast<float>(i) * kRowStep}, kRow);
@@ -193,7 +194,7 @@ void BuildVideo(GameObject& canvas, const SettingsScreens::Host& host, SettingsS
 
     // The frame rate: its figure, and the 30 / 60 pair.
     GameObject& frames = engine::UIBuilder::CreateElement(*dialog.panel, "Frames").gameObject();
-    MenuWidgets::Place(frames, {0.5f, 0.0f}, {0.0f, 140.0f + 4.0f * kRowStep}, {kRow.x, kRow.y});
+    MenuWidgets::Place(frames, {0.5f, 0.0f}, {0.0f, 140.0f + static_cast<float>(rows.size()) * kRowStep}, {kRow.x, kRow.y});
     engine::UIText& fps = engine::UIBuilder::CreateText(frames, "FPS", "", "body", engine::TextAnchor::MiddleLeft);
     MenuWidgets::Place(fps.gameObject(), {0.0f, 0.5f}, {}, {200.0f, kRow.y});
     screen.fpsText = &Written(fps, "ScreenResolution");

@@ -1,6 +1,7 @@
 #include "game/UI/Menu/VideoController.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/Core/Log.h"
 #include "engine/Core/Time.h"
@@ -43,6 +44,13 @@ void VideoController::ReadStored() {
     const int aa = store.GetInt(kAntiAliasingPreference, 0);
     antiAliasing = (aa >= 0 && aa < static_cast<int>(EnumCount<AntiAliasingOptions>)) ? static_cast<AntiAliasingOptions>(aa)
                                                                                       : AntiAliasingOptions::NONE;
+    const int effects = store.GetInt(EffectsQuality::kChoicePreference, 0);
+    if (const std::optional<EffectsQuality::Choice> choice = EffectsQuality::ChoiceOf(effects)) {
+        effectsQuality = *choice;
+    } else {
+        engine::Log::Warning("video: the stored effects choice ", effects, " is none of Auto, High, Low; Auto it is");
+        effectsQuality = EffectsQuality::Choice::Auto;
+    }
     resolutionIndex = 0;
     const std::string stored = store.GetString(kModePreference, "");
     for (std::size_t i = 0; i < resolutions.size(); ++i) {
@@ -65,10 +73,19 @@ void VideoController::StepAntiAliasing() {
     antiAliasing = static_cast<AntiAliasingOptions>(next);
 }
 
+void VideoController::StepEffectsQuality() {
+    const int next = (static_cast<int>(effectsQuality) + 1) % 3;
+    effectsQuality = static_cast<EffectsQuality::Choice>(next);
+}
+
 void VideoController::ApplySettings() { Apply(/*display=*/true); }
 
 void VideoController::Apply(bool display) {
     engine::Time::SetTargetFrameRate(TargetFrameRate());
+    // A choice the effects already follow is not made again: Auto would
+    // start its watch afresh.
+    if (EffectsQuality::choice() != effectsQuality || !mEffectsApplied) EffectsQuality::SetChoice(effectsQuality);
+    mEffectsApplied = true;
     engine::PreferenceStore& store = engine::PreferenceStore::Get();
     store.SetInt(kSixtyPreference, isSixtyOn ? 1 : 0);
     if (display) {
@@ -78,6 +95,7 @@ void VideoController::Apply(bool display) {
         store.SetInt(kVSyncPreference, vSync ? 1 : 0);
         store.SetInt(kAntiAliasingPreference, static_cast<int>(antiAliasing));
         store.SetInt(kFullscreenPreference, isFullScreen ? 1 : 0);
+        store.SetInt(EffectsQuality::kChoicePreference, static_cast<int>(effectsQuality));
     }
     store.Save();
     engine::Log::Info("video: ", TargetFrameRate(), " frames per second", display ? ", " + CurrentMode().Label() : "");

@@ -1,6 +1,7 @@
 #pragma once
 // The video settings: the display mode, fullscreen, vertical sync,
-// anti-aliasing and the 30 / 60 frames-per-second choice. The screen steps
+// anti-aliasing, the effects (Auto, High, Low: EffectsQuality) and the
+// 30 / 60 frames-per-second choice. The screen steps
 // and flips the values here; ApplySettings puts them into effect: the game
 // runs at 60 frames per second when isSixtyOn, else at 30, and the window
 // takes the mode, fullscreen and vsync (when there is a window). The 2D
@@ -9,7 +10,9 @@
 //
 // Stored: "isSixtyOn" (1 or 0; no stored choice means 30), and the other
 // values once applied ("VideoMode" as "1920X1080@60", "VSync",
-// "AntiAliasing"; fullscreen is the window's own "Fullscreen"). When it is
+// "AntiAliasing", "EffectsQuality" 0 Auto, 1 High, 2 Low; fullscreen is the
+// window's own "Fullscreen"). The effects follow the choice from start and
+// from every Apply. When it is
 // made, it reads them and applies them (the display values only when a
 // mode was stored, so a first start keeps the window as the platform
 // opened it). The modes are those the display reports, or, without a
@@ -22,6 +25,7 @@
 
 #include "engine/Platform/Display.h"
 #include "engine/Scene/Component.h"
+#include "game/Effects/EffectsQuality.h"
 #include "game/UI/Menu/AntiAliasingOptions.h"
 
 namespace engine {
@@ -43,6 +47,7 @@ public:
 
     int resolutionIndex = 0;
     AntiAliasingOptions antiAliasing = AntiAliasingOptions::NONE;
+    EffectsQuality::Choice effectsQuality = EffectsQuality::Choice::Auto;
     bool isFullScreen = false;
     bool vSync = true;
     bool isSixtyOn = false;
@@ -57,6 +62,8 @@ public:
     // anti-aliasing choice likewise.
     void StepResolution();
     void StepAntiAliasing();
+    // Auto, High, Low, and round again.
+    void StepEffectsQuality();
     engine::DisplayMode CurrentMode() const;
     int TargetFrameRate() const { return isSixtyOn ? 60 : 30; }
     // Whether the last ApplySettings reached a window.
@@ -68,6 +75,7 @@ private:
 
     static inline VideoController* mInstance = nullptr;
     bool mAppliedToWindow = false;
+    bool mEffectsApplied = false;
 };
 
 }  // namespace game

@@ -4,7 +4,7 @@
 // their own buses and storing their keys, the gamepad choice stored only
 // when flipped, the rate button from day 7, the store switch hiding the
 // frame-rate option and the rate button, the Persian edition's rate button,
-// the about links from the file.
+// the about links from the file, the effects choice.
 
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Time.h"
@@ -13,6 +13,7 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/UIText.h"
 #include "game/Core/EnumNames.h"
+#include "game/Effects/EffectsQuality.h"
 #include "game/Audio/SoundController.h"
 #include "game/Input/DetectGamepad.h"
 #include "game/Input/InputStack.h"
@@ -89,6 +90,44 @@ TEST_F(SettingsScreensTest, DisplayModesAndAntiAliasingStepRoundToTheFirst) {
     Press("Video/Panel/Apply");
     EXPECT_EQ(store().GetString(VideoController::kModePreference, ""), first);
     EXPECT_EQ(store().GetInt(VideoController::kFullscreenPreference, 0), 1);
+}
+
+// The effects row steps Auto, High, Low and round, takes effect at Apply
+// and is stored there; a restart reads it back, and a damaged stored value
+// comes back as Auto with a diagnostic.
+TEST_F(SettingsScreensTest, TheEffectsChoiceStepsRoundAndIsAppliedStoredAndKept) {
+    OpenOptions();
+    Press("Panel/Video");
+    Frames(35);
+    EXPECT_EQ(Label("Panel/EffectsQuality"), "Effects : Auto");
+    using Choice = game::EffectsQuality::Choice;
+    const std::pair<const char*, Choice> steps[] = {{"Effects : High", Choice::High}, {"Effects : Low", Choice::Low},
+                                                    {"Effects : Auto", Choice::Auto}, {"Effects : High", Choice::High},
+                                                    {"Effects : Low", Choice::Low}};
+    for (const auto& [label, choice] : steps) {
+        Press("Panel/EffectsQuality");
+        EXPECT_EQ(Label("Panel/EffectsQuality"), label);
+        EXPECT_EQ(video().effectsQuality, choice);
+    }
+    EXPECT_FALSE(game::EffectsQuality::low()) << "the choice takes effect at Apply";
+    Press("Video/Panel/Apply");
+    EXPECT_TRUE(game::EffectsQuality::low());
+    EXPECT_EQ(game::EffectsQuality::choice(), game::EffectsQuality::Choice::Low);
+    EXPECT_EQ(store().GetInt(game::EffectsQuality::kChoicePreference, -1), 2);
+
+    for (const auto& [stored, expected] : {std::pair{1, game::EffectsQuality::Choice::High},
+                                           std::pair{7, game::EffectsQuality::Choice::Auto}}) {
+        SCOPED_TRACE(stored);
+        store().SetInt(game::EffectsQuality::kChoicePreference, stored);
+        video().gameObject().Destroy();
+        Frames(1);
+        engine::Log::Drain();
+        VideoController& again = VideoController::Spawn(scene());
+        EXPECT_EQ(again.effectsQuality, expected);
+        EXPECT_EQ(game::EffectsQuality::choice(), expected);
+        EXPECT_EQ(Logged("effects choice"), stored == 7);
+    }
+    game::EffectsQuality::SetChoice(game::EffectsQuality::Choice::Auto);
 }
 
 TEST_F(SettingsScreensTest, SoundAndMusicSwitchesMuteOnlyTheirOwnBusesAndStoreTheirKeys) {
