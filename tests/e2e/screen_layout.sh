@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Every village screen stays legible and on screen in any window: a village
 # on its fifth day (every tab open, four workers, two cities) shows the HUD,
-# the five panels, the pause menu, the options and video screens, the quit
+# the HUD with a message typed out, the five panels, the pause menu, the options and video screens, the quit
 # question and the game-over window, then the dungeon's and the final
 # battle's HUDs; each is laid out for a portrait window (600x1000), a small
 # and a wide landscape one (1280x720, 2400x1080) and a tablet (2048x1536), in
-# English and in Persian (mirrored). No text may be drawn below 14 pixels or
-# be too long for its box, and no control may reach past the screen's edge.
+# English and in Persian (mirrored). No text may be drawn below 14 pixels, be
+# too long for its box or have something drawn over its letters, and no
+# control may reach past the screen's edge.
 set -euo pipefail
 binary=$1
 work=$(mktemp -d)
@@ -72,6 +73,10 @@ def walk(language):
     game.send(cmd="until", scene="world", max_seconds=5)
     game.send(cmd="frames", n=30)
     measure(game, language, "HUD", "Pause")
+    game.send(cmd="build", building="IronMine")
+    game.send(cmd="until", message="IronMineBuilt", max_seconds=30)
+    game.send(cmd="frames", n=200)  # typed out, and held
+    measure(game, language, "HUD with a message", "MessageLine/Text")
     for tab, card in (("Tasks", "Tasks/GatherWood"), ("Build", "Build/Tannery"), ("Crafting", "Crafting/Torch"),
                       ("Workers", "JobTypes/Farmer"), ("Trade", "Trade/0")):
         game.send(cmd="press", path="Tabs/" + tab)

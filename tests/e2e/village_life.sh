@@ -6,10 +6,16 @@
 # hardcore game: a wolf's bite takes the player character to 0 health, the
 # game is over, and the slot is gone from the store at once. The same seed and
 # commands answer the same bytes.
-PYTHONPATH="$(dirname "$0")/lib" exec python3 - "$@" <<'PY'
-from harness import Game, check, finish, workplace
+set -euo pipefail
+binary=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-binary, work = workplace()
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
+import sys
+from harness import Game, check, finish
+
+binary, work = sys.argv[1], sys.argv[2]
 
 def wolves(state):
     return [enemy for enemy in state["enemies"] if enemy["type"] == "Wolf"]

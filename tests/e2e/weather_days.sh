@@ -6,10 +6,16 @@
 # actors walk slowed, the ambience carries its rain or snow layer, the fog
 # rises and the water roughens, and all of it settles after. A second game
 # sends a shower of each kind by the console's shortcut.
-PYTHONPATH="$(dirname "$0")/lib" exec python3 - "$@" <<'PY'
-from harness import Game, check, finish, workplace
+set -euo pipefail
+binary=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 
-binary, work = workplace()
+PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
+import sys
+from harness import Game, check, finish
+
+binary, work = sys.argv[1], sys.argv[2]
 
 ORDER = ["gap", "rampUp", "hold", "rampDown"]
 

@@ -19,6 +19,10 @@ public:
     float flexibleHeight = 0.0f;
     // Placed by hand even under a layout group (a badge on a tab).
     bool ignoreLayout = false;
+    // Fills the group across its axis (a column's width), even where the
+    // group leaves its children's sizes alone; its RectTransform's maxSize
+    // still bounds it (a line as wide as a narrow screen, no wider than 1500).
+    bool fillAcross = false;
 };
 
 }  // namespace engine

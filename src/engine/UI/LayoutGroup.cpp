@@ -156,6 +156,9 @@ void LayoutGroup::LayOutChildren() {
         Vector2 size = child->size();
         if (controlMain) At(size, main) = At(preferred, main);
         if (controlCross) At(size, cross) = expandCross ? innerCross : At(preferred, cross);
+        if (const LayoutElement* element = ElementOf(*child); element != nullptr && element->fillAcross) {
+            At(size, cross) = innerCross;
+        }
         placements.push_back({child, preferred, size});
         flexTotal += expandMain ? 1.0f : Flexible(ElementOf(*child), main);
     }

@@ -2,8 +2,8 @@
 // Measures the interface as it is drawn on a screen of a given size, for the
 // checks that every screen stays legible and on screen in any window: each
 // shown label's drawn font size in pixels (after shrinking to fit) and
-// whether its text fits its rectangle at that size, and each shown control's
-// rectangle in screen pixels. Only what the player can see counts: hidden
+// whether its text fits its rectangle at that size and stands clear of what
+// is drawn after it, and each shown control's rectangle in screen pixels. Only what the player can see counts: hidden
 // subtrees, faded-out groups, empty labels and elements scrolled fully out
 // of their viewport are passed over. Rectangles are cut by the scroll
 // viewports around them but not by the screen, so one that runs off the
@@ -21,6 +21,8 @@ struct UITextProbe {
     std::string text;    // as displayed, without colour tags
     float pixels = 0.0f; // the font size it is drawn at, in screen pixels
     bool fits = true;    // its lines fit its rectangle at that size, no word cut in two
+    // What is drawn over its letters on the same screen (a label, a picture): empty when nothing.
+    std::string drawnOver;
 };
 
 struct UIControlProbe {
@@ -36,8 +38,9 @@ struct UILayoutSnapshot {
     std::vector<UIControlProbe> controls;
 
     // What a player would find wrong, one line each: a text drawn below
-    // Canvas::kMinTextPixels, a text that does not fit its rectangle, a
-    // control that reaches past the screen's edge.
+    // Canvas::kMinTextPixels, a text that does not fit its rectangle or has
+    // something drawn over its letters, a control that reaches past the
+    // screen's edge.
     std::vector<std::string> Faults() const;
 };
 

@@ -95,21 +95,34 @@ engine::UIText& Text(GameObject& parent, std::string name, float size, std::stri
     return label;
 }
 
-GameObject& Column(GameObject& parent, std::string name, engine::Vector2 anchor, engine::Vector2 position) {
+// A plate along the top, in the screen's left or right half: as wide as
+// kPanelWidth where there is room, and narrower on a narrow screen (a phone
+// held upright), where the two halves would otherwise overlap. `reserved`
+// is the room the half keeps clear at its outer edge, `inner` at the middle.
+GameObject& Column(GameObject& parent, std::string name, bool right, float reserved, float inner) {
     engine::UIImage& plate = UIBuilder::CreatePanel(parent, std::move(name));
     plate.raycastTarget = false;
     GameObject& column = plate.gameObject();
-    RectOf(column).Place(anchor, position, {kPanelWidth, 100.0f});
+    RectTransform& rect = RectOf(column);
+    const float side = right ? 1.0f : 0.0f;
+    rect.anchorMin = {side * 0.5f, 0.0f};
+    rect.anchorMax = {0.5f + side * 0.5f, 0.0f};
+    rect.pivot = {side, 0.0f};
+    rect.anchoredPosition = {right ? -reserved : reserved, kMargin};
+    rect.sizeDelta = {-(reserved + inner), 100.0f};
+    rect.maxSize = {kPanelWidth, 0.0f};
     auto& stack = column.AddComponent<engine::VerticalLayoutGroup>();
     stack.padding = engine::Insets::All(16.0f);
     stack.spacing = 8.0f;
     stack.childAlignment = engine::TextAnchor::UpperCenter;
+    stack.controlChildWidth = true;
+    stack.childForceExpandWidth = true;
     stack.fitHeight = true;
     return column;
 }
 
 void BuildTitanPanel(GameObject& safe, FinalBattleController& fight) {
-    GameObject& panel = Column(safe, "TitanPanel", {0.0f, 0.0f}, {kMargin, kMargin});
+    GameObject& panel = Column(safe, "TitanPanel", false, kMargin, kMargin * 0.5f);
     Labels::Keyed(Text(panel, "Name", 40.0f, "heading"), InterfaceElements::Titan);
     auto [health, trail] = HealthBar(panel, "TitanHealth", {0.42f, 0.78f, 0.86f, 1.0f});
     fight.titanHealthBar = health;
@@ -141,7 +154,7 @@ void BuildTitanPanel(GameObject& safe, FinalBattleController& fight) {
 }
 
 void BuildDragonPanel(GameObject& safe, FinalBattleController& fight, BossFightScreens& screens, float pauseSize) {
-    GameObject& panel = Column(safe, "DragonPanel", {1.0f, 0.0f}, {-(2.0f * kMargin + pauseSize), kMargin});
+    GameObject& panel = Column(safe, "DragonPanel", true, 2.0f * kMargin + pauseSize, kMargin * 0.5f);
     Labels::Keyed(Text(panel, "Name", 40.0f, "heading"), InterfaceElements::TheAwakened);
     auto [health, trail] = HealthBar(panel, "DragonHealth", {0.86f, 0.3f, 0.24f, 1.0f});
     fight.dragonHealthBar = health;

@@ -24,7 +24,6 @@
 #include "game/Localization/LocalizationController.h"
 #include "game/Scenes/HudLayout.h"
 #include "game/Scenes/VillageButtons.h"
-#include "game/UI/Village/AnimateCanvasGroupWhenShown.h"
 #include "game/UI/Village/AnimateTextWhenShown.h"
 #include "game/UI/Village/BuildUI.h"
 #include "game/UI/Village/ComposedText.h"
@@ -290,7 +289,10 @@ void BuildTop(GameObject& safe, const HudLayout& layout, MessagesUI& messages) {
 
     engine::UIImage& line = UIBuilder::CreatePanel(top, "MessageLine");
     line.raycastTarget = false;
+    // As wide as the column between the pause button's columns, up to its most.
     RectOf(line.gameObject()).sizeDelta = {layout.messageMaxWidth, layout.messageHeight};
+    RectOf(line.gameObject()).maxSize = {layout.messageMaxWidth, 0.0f};
+    line.gameObject().AddComponent<engine::LayoutElement>().fillAcross = true;
     // The line grows from its reading start: from the left, or in Persian
     // (revealed from its end) from the right, so typed letters never shift.
     engine::UIText& text =
@@ -367,9 +369,6 @@ GameObject& Window(GameObject& screen, const HudLayout& layout) {
     column.spacing = theme.metric("spacing");
     column.childAlignment = engine::TextAnchor::UpperCenter;
     column.fitHeight = true;
-    // The pause, quit and game-over windows grow in, on the real clock (the
-    // game is stopped under them), pressable from the first moment.
-    window.AddComponent<AnimateCanvasGroupWhenShown>().realtime = true;
     return window;
 }
 

@@ -88,6 +88,49 @@ TEST_F(LayoutGroupTest, ARowAlignsStretchesAndSharesSpareRoom) {
     ExpectRect(RectOf(b), {left + 192.5f, 10, 387.5f, 80}, "B in a narrower row");
 }
 
+// A narrow screen: a row of tabs that cannot hold their preferred widths
+// narrows the ones that name a minimum, and a line in a column fills the
+// column's width, no wider than its most.
+TEST_F(LayoutGroupTest, TooLittleRoomNarrowsChildrenToTheirMinimumAndALineFillsItsColumn) {
+    GameObject& row = Element(canvasObject(), "Row", {0, 0, 700, 100});
+    auto& tabs = row.AddComponent<engine::HorizontalLayoutGroup>();
+    tabs.spacing = 10;
+    tabs.controlChildWidth = true;
+    std::vector<GameObject*> shrinking;
+    for (int i = 0; i < 3; ++i) {
+        GameObject& tab = Sized(row, "Tab" + std::to_string(i), 300, 100);
+        auto& element = tab.AddComponent<engine::LayoutElement>();
+        element.preferredWidth = 300;
+        element.minWidth = 150;
+        shrinking.push_back(&tab);
+    }
+    GameObject& fixed = Sized(row, "Fixed", 100, 100);
+    fixed.AddComponent<engine::LayoutElement>().preferredWidth = 100;
+    struct Case {
+        float rowWidth, tabWidth;
+    };
+    for (const Case c : {Case{1230, 300}, Case{700, (700 - 30 - 100) / 3.0f}, Case{400, 150}}) {
+        row.GetComponent<engine::RectTransform>()->sizeDelta.x = c.rowWidth;
+        tabs.Rebuild();
+        for (GameObject* tab : shrinking) EXPECT_FLOAT_EQ(RectOf(*tab).w, c.tabWidth) << c.rowWidth;
+        EXPECT_FLOAT_EQ(RectOf(fixed).w, 100) << "no minimum, no narrowing";
+    }
+
+    GameObject& column = Element(canvasObject(), "Column", {0, 200, 800, 400});
+    auto& stack = column.AddComponent<engine::VerticalLayoutGroup>();
+    stack.padding = {20, 0, 20, 0};
+    GameObject& line = Sized(column, "Line", 1500, 60);
+    line.AddComponent<engine::LayoutElement>().fillAcross = true;
+    line.GetComponent<engine::RectTransform>()->maxSize = {1000, 0};
+    GameObject& other = Sized(column, "Other", 300, 60);
+    stack.Rebuild();
+    ExpectRect(RectOf(line), {20, 200, 760, 60}, "the line fills the column");
+    EXPECT_FLOAT_EQ(RectOf(other).w, 300) << "the others keep their width";
+    column.GetComponent<engine::RectTransform>()->sizeDelta.x = 2000;
+    stack.Rebuild();
+    EXPECT_FLOAT_EQ(RectOf(line).w, 1000) << "no wider than its most";
+}
+
 TEST_F(LayoutGroupTest, NestedGroupsFitTheirContentAndMarkedGroupsRebuildBeforeTheNextFrame) {
     GameObject& list = Element(canvasObject(), "List", {0, 0, 500, 10});
     // Pinned at its top-left corner, the list grows downwards.

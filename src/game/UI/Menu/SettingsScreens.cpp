@@ -109,12 +109,14 @@ void BuildOptions(GameObject& canvas, const SettingsScreens::Host& host, Setting
     const float width = 236.0f;
     const float gap = 16.0f;
     const float span = static_cast<float>(ways.size()) * width + static_cast<float>(ways.size() - 1) * gap;
+    // Persian reads the rows from the right: the first way and the sound switch stand at the right.
+    const float side = ComposedText::RightToLeft() ? -1.0f : 1.0f;
     engine::Button* first = nullptr;
     for (std::size_t i = 0; i < ways.size(); ++i) {
         engine::Button& way = MenuWidgets::KeyButton(*dialog.panel, ways[i].name, ways[i].key);
         LabelOf(way).shrinkToFit = true;
         const float x = -span * 0.5f + width * 0.5f + static_cast<float>(i) * (width + gap);
-        MenuWidgets::Place(way.gameObject(), {0.5f, 0.0f}, {x, 150.0f}, {width, 100.0f});
+        MenuWidgets::Place(way.gameObject(), {0.5f, 0.0f}, {x * side, 150.0f}, {width, 100.0f});
         OnClick(host, way, [show = ways[i].show] {
             if (show) show(true);
         });
@@ -123,8 +125,8 @@ void BuildOptions(GameObject& canvas, const SettingsScreens::Host& host, Setting
 
     auto& sound = dialog.root->AddComponent<SoundAndMusicOnOff>();
     sound.buttonClick = config.buttonClick;
-    sound.sound = &Switch(*dialog.panel, "Sound", {-235.0f, 300.0f}, {450.0f, 100.0f});
-    sound.music = &Switch(*dialog.panel, "Music", {235.0f, 300.0f}, {450.0f, 100.0f});
+    sound.sound = &Switch(*dialog.panel, "Sound", {-235.0f * side, 300.0f}, {450.0f, 100.0f});
+    sound.music = &Switch(*dialog.panel, "Music", {235.0f * side, 300.0f}, {450.0f, 100.0f});
     sound.soundText = &LabelOf(*sound.sound);
     sound.musicText = &LabelOf(*sound.music);
     host.keep(sound.sound->onValueChanged.Subscribe([&sound](bool on) { sound.SetSoundStatus(on); }));
@@ -151,7 +153,8 @@ void BuildOptions(GameObject& canvas, const SettingsScreens::Host& host, Setting
     OnClick(host, rate, [&rating] { rating.OnRateUsClick(); });
     // The Persian edition's own rate button, for the alternative store.
     engine::Button& rateUs = MenuWidgets::KeyButton(*dialog.panel, "RateUs", InterfaceElements::RATE_US);
-    MenuWidgets::Place(rateUs.gameObject(), {0.5f, 0.0f}, {0.0f, 520.0f}, {420.0f, 90.0f});
+    // On the stars' line, under the note on saving (beside the stars when both show).
+    MenuWidgets::Place(rateUs.gameObject(), {0.5f, 0.0f}, {0.0f, 592.0f}, {420.0f, 84.0f});
     auto& persianRating = dialog.root->AddComponent<RateGamePersian>();
     persianRating.buttonClick = config.buttonClick;
     OnClick(host, rateUs, [&persianRating] { persianRating.OnRateUsClicked(); });

@@ -13,11 +13,10 @@ void AnimateCanvasGroupWhenShown::OnEnable() {
     auto* rect = gameObject().GetComponent<engine::RectTransform>();
     if (!mGrowing && rect != nullptr) mFullSize = rect->sizeDelta;
     mGrowing = true;
-    // Its pressability is left as it is: a press made as soon as the panel
-    // shows lands. It starts faint, not invisible: it is on screen already.
-    group->alpha = kStartAlpha;
+    group->interactable = false;
+    group->alpha = 0.0f;
     engine::TweenManager& tweens = engine::TweenManager::Get();
-    mFade = tweens.Float(kStartAlpha, 1.0f, kSeconds, [group](float a) { group->alpha = a; })
+    mFade = tweens.Float(0.0f, 1.0f, kSeconds, [group](float a) { group->alpha = a; })
                 .SetEase(engine::Ease::InSine)
                 .SetRealtime(realtime)
                 .SetOwner(LifetimeToken())
@@ -52,7 +51,10 @@ void AnimateCanvasGroupWhenShown::Finish() {
             rect->sizeDelta = mFullSize;
         }
     }
-    if (auto* group = gameObject().GetComponent<engine::UIGroup>()) group->alpha = 1.0f;
+    if (auto* group = gameObject().GetComponent<engine::UIGroup>()) {
+        group->alpha = 1.0f;
+        group->interactable = true;
+    }
 }
 
 }  // namespace game
