@@ -100,6 +100,18 @@ Texture MakeTexture(SDL_Renderer* renderer, const Image& image) {
     return made;
 }
 
+Texture MakePicture(SDL_Renderer* renderer, const Image& image) {
+    if (!Accelerated(renderer)) {
+        Texture made = Texture::WhenDrawn(renderer, std::make_shared<const BlitPicture>(image.pixels, image.width, image.height));
+        Describe(made, image);
+        return made;
+    }
+    Texture made = MakeTexture(renderer, image);
+    // Drawn by SDL alone: no copy of the pixels is kept.
+    made.SetPixels(nullptr);
+    return made;
+}
+
 Image ImageOf(const SDL_Surface& surface) {
     Image image{surface.w, surface.h, {}};
     image.pixels.resize(static_cast<std::size_t>(surface.w) * surface.h);

@@ -114,6 +114,11 @@ private:
 
 // Makes a texture from a straight-alpha image, or an invalid one with a diagnostic.
 Texture MakeTexture(SDL_Renderer* renderer, const Image& image);
+// A picture made once and drawn often (a text block, a camera's picture):
+// for SDL's software renderer the engine's own pixels, which it copies
+// itself, SDL's texture made only if SDL draws it; for any other renderer
+// SDL's texture alone.
+Texture MakePicture(SDL_Renderer* renderer, const Image& image);
 // The pixels of a 32-bit ARGB surface, as an image.
 Image ImageOf(const SDL_Surface& surface);
 

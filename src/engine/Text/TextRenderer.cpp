@@ -88,9 +88,9 @@ TextRenderer::Block TextRenderer::Compose(std::string_view text, const TextStyle
             Paint(image, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)), bitmap, glyph.color);
         }
     }
-    block.texture = MakeTexture(mRenderer, image);
-    // Drawn by SDL, never copied by the engine: no copy of its pixels is kept.
-    block.texture.SetPixels(nullptr);
+    // The software renderer copies the block itself (a blend or a faded
+    // blend, SDL's formulas), without a landing of what was held back.
+    block.texture = MakePicture(mRenderer, image);
     block.originX = minX;
     block.originY = minY;
     return block;

@@ -51,6 +51,13 @@ public:
         renderer.PushClip({20.0f, 70.0f, 12.0f, 9.0f});
         renderer.DrawTexture(disc, engine::ScreenRect{5.0f, 5.0f, 20.0f, 20.0f}, {15.0f, 65.0f, 20.0f, 20.0f});
         renderer.PopClip();
+        // Text, whole and faded, over the art.
+        engine::TextStyle style;
+        style.fontSize = 18.0f;
+        style.color = {1.0f, 0.9f, 0.3f, 1.0f};
+        renderer.DrawText("Hearth", style, {2.0f, 2.0f, 120.0f, 30.0f});
+        style.color.a = 0.45f;
+        renderer.DrawText("glow", style, {100.0f, 45.0f, 80.0f, 30.0f});
     }
 };
 
@@ -96,6 +103,11 @@ TEST_F(RenderTest, ArtDrawnStraightIntoThePictureMatchesSDLsDrawing) {
     }
     EXPECT_EQ(differing, 0);
     EXPECT_GT(translucent, 300);
+    int lettered = 0;  // the first text's strokes, where nothing else is drawn
+    for (int y = 2; y < 22; ++y) {
+        for (int x = 22; x < 60; ++x) lettered += (throughSdl->At(x, y) & 0xFFFFFF) != kBackground ? 1 : 0;
+    }
+    EXPECT_GT(lettered, 40);
     // The clip held: the disc's middle inside the box, nothing of it beside.
     EXPECT_GT(Red(throughSdl->At(25, 75)), 240);
     EXPECT_EQ(throughSdl->At(17, 75) & 0xFFFFFF, kBackground);

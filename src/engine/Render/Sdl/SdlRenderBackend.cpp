@@ -98,7 +98,7 @@ const Texture* SdlRenderBackend::TargetFor(RenderTexture& picture) {
 }
 
 void SdlRenderBackend::Show(RenderTexture& picture, const SDL_Surface& drawn) {
-    picture.Keep(MakeTexture(mRenderer, ImageOf(drawn)), mRenderer);
+    picture.Keep(MakePicture(mRenderer, ImageOf(drawn)), mRenderer);
 }
 
 void SdlRenderBackend::Present() {
