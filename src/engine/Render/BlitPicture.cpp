@@ -6,6 +6,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define HEARTHGLOW_AVX2 1
+#endif
 
 namespace engine {
 namespace {
@@ -68,8 +72,48 @@ void BlendFour(const std::uint32_t* source, std::uint32_t* destination) {
 }
 #endif
 
+#if defined(HEARTHGLOW_AVX2)
+// The same eight pixels at a time, on processors with AVX2 (most made since
+// 2013), chosen when the program starts: a quarter of SSE2's instructions
+// a pixel. The opaque and clear pixels are picked out by their alpha.
+// Four pixels, a channel a word: source times alpha (255 for alpha's own),
+// plus destination times alpha's complement, each shifted down.
+__attribute__((target("avx2"))) inline __m256i BlendWords(__m256i sw, __m256i dw) {
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sw, 0xFF), 0xFF);
+    const __m256i alphaOnly = _mm256_set1_epi64x(0x00FF000000000000);
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sw, _mm256_or_si256(a, alphaOnly)), 8),
+                            _mm256_srli_epi16(_mm256_mullo_epi16(dw, _mm256_xor_si256(a, _mm256_set1_epi16(255))), 8));
+}
+
+__attribute__((target("avx2"))) void BlendEight(const std::uint32_t* source, std::uint32_t* destination) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source));
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(destination));
+    // Unpacking and packing within each half of the register keep the
+    // pixels in their order.
+    const __m256i blended = _mm256_packus_epi16(BlendWords(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero)),
+                                                BlendWords(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero)));
+    const __m256i alpha = _mm256_and_si256(s, alphaBits);
+    const __m256i out = _mm256_blendv_epi8(blended, s, _mm256_cmpeq_epi32(alpha, alphaBits));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination),
+                        _mm256_blendv_epi8(out, d, _mm256_cmpeq_epi32(alpha, zero)));
+}
+
+__attribute__((target("avx2"))) int BlendEights(const std::uint32_t* source, std::uint32_t* destination, int count) {
+    int i = 0;
+    for (; i + 8 <= count; i += 8) BlendEight(source + i, destination + i);
+    return i;
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 void BlendSpan(const std::uint32_t* source, std::uint32_t* destination, int count) {
     int i = 0;
+#if defined(HEARTHGLOW_AVX2)
+    if (kHasAvx2 && count >= 8) i = BlendEights(source, destination, count);
+#endif
 #if defined(__SSE2__)
     for (; i + 4 <= count; i += 4) BlendFour(source + i, destination + i);
 #endif

@@ -9,13 +9,15 @@
 
 namespace {
 
-// A picture through every alpha from left to right, in a different colour
-// on each row, and a picture below it of colours and alphas of its own.
+// A picture through every alpha from left to right, clear and opaque
+// pixels strewn among them, in a different colour on each row, and a
+// picture below it of colours and alphas of its own.
 constexpr int kWidth = 256, kHeight = 6;
 
 std::uint32_t SourcePixel(int x, int y) {
     const std::uint32_t r = (x * 7 + y * 40) & 0xFF, g = (255 - x + y * 13) & 0xFF, b = (x * 3 + y * 91) & 0xFF;
-    return static_cast<std::uint32_t>(x) << 24 | r << 16 | g << 8 | b;
+    const std::uint32_t a = (x + y) % 9 == 4 ? 0 : (x + y) % 7 == 3 ? 255 : static_cast<std::uint32_t>(x);
+    return a << 24 | r << 16 | g << 8 | b;
 }
 
 std::uint32_t BelowPixel(int x, int y) {

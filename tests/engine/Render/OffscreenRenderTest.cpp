@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+
 #include "engine/Render/RenderTestSupport.h"
 #include "engine/Render/GradientRenderer.h"
 #include "engine/Render/RenderSettings.h"
@@ -137,6 +140,42 @@ TEST_F(OffscreenRenderTest, AmbientLightDarkensTheWorldButNotUnlitRenderablesOrT
     EXPECT_NEAR(Red(picture->At(70, 50)), 128, 2);   // lit: 255 x 0.5
     EXPECT_NEAR(Red(picture->At(130, 50)), 255, 1);  // unlit
     EXPECT_EQ(picture->At(20, 20) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+// In the software picture the light multiplies each channel by its share
+// in 256ths, eight, four or one pixel at a time alike: a frame lit is the
+// frame unlit times the light, to the pixel.
+TEST_F(OffscreenRenderTest, TheAmbientLightMultipliesEveryPixelOfTheSoftwarePicture) {
+    AddCamera(0.0f, 0.0f, 5.0f);
+    auto& sky = scene().CreateObject("Sky").AddComponent<engine::GradientRenderer>();
+    sky.size = {21.0f, 10.0f};
+    sky.material.SetColor("_ColorTop", {1.0f, 0.9f, 0.1f, 1.0f});
+    sky.material.SetColor("_ColorMid", {0.2f, 0.6f, 1.0f, 1.0f});
+    sky.material.SetColor("_ColorBot", {0.9f, 0.1f, 0.5f, 1.0f});
+    auto frame = [&](engine::Color light) {
+        engine::RenderSettings::SetAmbientLight(light);
+        mRenderer->RenderFrame(mEngine.scenes());
+        return mRenderer->ReadOffscreen();
+    };
+    const std::optional<engine::Image> plain = frame({1.0f, 1.0f, 1.0f, 1.0f});
+    const engine::Color light{0.6f, 0.35f, 0.9f, 1.0f};
+    const std::optional<engine::Image> lit = frame(light);
+    ASSERT_TRUE(plain && lit);
+    auto share = [](float channel) { return static_cast<int>(std::lround(channel * 256.0f)); };
+    const int factor[3] = {share(light.r), share(light.g), share(light.b)};
+    int differing = 0;
+    std::set<Uint32> colours;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 200; ++x) {
+            const Uint32 before = plain->At(x, y), after = lit->At(x, y);
+            colours.insert(before & 0xFFFFFF);
+            const int expected[3] = {Red(before) * factor[0] >> 8, Green(before) * factor[1] >> 8,
+                                     Blue(before) * factor[2] >> 8};
+            if (Red(after) != expected[0] || Green(after) != expected[1] || Blue(after) != expected[2]) ++differing;
+        }
+    }
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(colours.size(), 50u);
 }
 
 TEST_F(OffscreenRenderTest, ScreenDrawablesFollowTheirOrderThenCreation) {

@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
+
 #include "engine/Core/WorkerPool.h"
 #include "engine/Render/Sdl/SdlRenderBackend.h"
 #include "engine/Render/Texture.h"
@@ -22,6 +26,29 @@ bool IsWhite(Color color) { return color.r >= 1.0f && color.g >= 1.0f && color.b
 // Multiplies the colour channels of 32-bit pixels (blue, green, red, alpha
 // in memory) by the colour, 16 bytes at a time through the compiler's
 // vector types; alpha is kept.
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight pixels at a time where the processor has AVX2; the same products.
+__attribute__((target("avx2"))) int MultiplyEights(std::uint8_t* row, int width, std::uint16_t r, std::uint16_t g,
+                                                    std::uint16_t b) {
+    const __m256i scale = _mm256_set_epi16(256, static_cast<short>(r), static_cast<short>(g), static_cast<short>(b), 256,
+                                           static_cast<short>(r), static_cast<short>(g), static_cast<short>(b), 256,
+                                           static_cast<short>(r), static_cast<short>(g), static_cast<short>(b), 256,
+                                           static_cast<short>(r), static_cast<short>(g), static_cast<short>(b));
+    const __m256i zero = _mm256_setzero_si256();
+    int x = 0;
+    for (; x + 8 <= width; x += 8) {
+        auto* at = reinterpret_cast<__m256i*>(row + x * 4);
+        const __m256i p = _mm256_loadu_si256(at);
+        const __m256i low = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(p, zero), scale), 8);
+        const __m256i high = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(p, zero), scale), 8);
+        _mm256_storeu_si256(at, _mm256_packus_epi16(low, high));
+    }
+    return x;
+}
+
+const bool kHasAvx2 = __builtin_cpu_supports("avx2");
+#endif
+
 void MultiplyPixels(std::uint8_t* pixels, int pitch, int width, int height, Color colour) {
     using Bytes = std::uint8_t __attribute__((vector_size(16)));
     using Words = std::uint16_t __attribute__((vector_size(32)));
@@ -33,6 +60,9 @@ void MultiplyPixels(std::uint8_t* pixels, int pitch, int width, int height, Colo
     for (int y = 0; y < height; ++y) {
         std::uint8_t* row = pixels + static_cast<std::ptrdiff_t>(y) * pitch;
         int x = 0;
+#if defined(__x86_64__) && defined(__GNUC__)
+        if (kHasAvx2) x = MultiplyEights(row, width, r, g, b);
+#endif
         for (; x + 4 <= width; x += 4) {
             Bytes quad;
             std::memcpy(&quad, row + x * 4, sizeof quad);
