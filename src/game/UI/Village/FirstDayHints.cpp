@@ -94,9 +94,11 @@ bool FirstDayHints::Due(Step step) const {
         case Step::GiveJob: return Villagers() > 0;
         case Step::StayNearFire: {
             // A fire must stand to be stayed by; before it, the night's
-            // warning says what there is to say.
+            // warning says what there is to say. Dusk or night: the game's
+            // own messages often hold the line for all of the dusk.
             const DayNightController* clock = DayNightController::GetInstance();
-            return FireLit(*slot) && clock != nullptr && clock->GetCurrentDayPhase() == DayPhase::Dusk;
+            const DayPhase phase = clock != nullptr ? clock->GetCurrentDayPhase() : DayPhase::Day;
+            return FireLit(*slot) && (phase == DayPhase::Dusk || phase == DayPhase::Night);
         }
         default: return false;
     }

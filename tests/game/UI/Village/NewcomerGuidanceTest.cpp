@@ -150,12 +150,18 @@ TEST_F(GuidanceTest, HintsFollowANewGamePastItsFirstDayButNotAContinuedOne) {
     EXPECT_FALSE(WasSaid(MessageNames::HintGatherWood)) << "a continued first day";
 }
 
-// At dusk, with the fire lit and the player away from it, "stay near the
-// fire" is said though an earlier step (giving a job) still waits for its
-// tab; standing by the fire, it is not said.
-TEST_F(GuidanceTest, StayingByTheFireIsSaidAtDuskWhateverStepWaits) {
-    for (const bool byTheFire : {false, true}) {
-        SCOPED_TRACE(byTheFire);
+// At dusk, or at night when the line was busy all the dusk, with the fire
+// lit and the player away from it, "stay near the fire" is said though an
+// earlier step (giving a job) still waits for its tab; standing by the
+// fire, it is not said.
+TEST_F(GuidanceTest, StayingByTheFireIsSaidAtNightfallWhateverStepWaits) {
+    const struct {
+        float time;  // of the 120 s clock: dusk at 60, night at 90
+        bool byTheFire;
+    } cases[] = {{61.0f, false}, {95.0f, false}, {61.0f, true}};
+    for (const auto& c : cases) {
+        const bool byTheFire = c.byTheFire;
+        SCOPED_TRACE(testing::Message() << c.time << (byTheFire ? " by the fire" : " away"));
         EnterVillage();
         mSaid.clear();
         BuildingsManager::GetInstance()->BuildComplete(Building::Hearthglow);
@@ -165,8 +171,8 @@ TEST_F(GuidanceTest, StayingByTheFireIsSaidAtDuskWhateverStepWaits) {
         const engine::Vector3 at = player.position();
         player.SetPosition({fire->transform().position().x + (byTheFire ? 1.0f : 20.0f), at.y, at.z});
         Watch(3.0f);
-        Clock().currentCycleTime = 61.0f;  // dusk
-        Watch(25.0f);
+        Clock().currentCycleTime = c.time;
+        Watch(20.0f);
         ASSERT_FALSE(WasSaid(MessageNames::HintGiveJob)) << "no one to give a job to";
         EXPECT_EQ(WasSaid(MessageNames::HintStayNearFire), !byTheFire);
     }
