@@ -31,9 +31,9 @@ def ui(game):
 def selected(game):
     return [path.split("/")[-1] for path, c in ui(game).items() if c.get("selected")]
 
-WARRIOR, ALCHEMIST, FARMER = 7, 14, 1
+WARRIOR, ALCHEMIST, WOOD_GATHERER = 7, 14, 1
 PEOPLE = [stored_worker("Aru", WARRIOR, {0: 5, 1: 8, 3: 10}), stored_worker("Bex", WARRIOR, {0: 5, 1: 8, 3: 10}),
-          stored_worker("Cai", ALCHEMIST), stored_worker("Gus", FARMER), stored_worker("Hal", FARMER)]
+          stored_worker("Cai", ALCHEMIST), stored_worker("Gus", WOOD_GATHERER), stored_worker("Hal", WOOD_GATHERER)]
 # What the play earns, and how often each is posted (set once the run is played).
 EARNED, POSTS = [], {}
 
@@ -116,7 +116,7 @@ check(game.send(cmd="until", scene="world", max_seconds=5)["met"], "the village 
 game.send(cmd="frames", n=3)
 s = game.state()
 check(s["slot"]["dungonesCleared"] == 1 and len(s["slot"]["discoveredCities"]) == 1, "the slot counts the dungeon and the city")
-# The two farmers' deaths post every time; the day, the city and the dungeon
+# The two wood gatherers' deaths post every time; the day, the city and the dungeon
 # once; the dungeon's spiders, when the party met some, once for each.
 POSTS = {"reachSecondDay": 1, "loseWorker": 2, "discoverCity": 1, "clearDungeon": 1}
 if s["slot"]["spidersKilled"]:

@@ -1,27 +1,22 @@
 #pragma once
-// A label showing the name of one item. Filled once, when created (give the key to
-// the constructor, or call Fill after setting it): the label takes a new
-// language when its scene is next loaded.
+// A label showing the name of one item, filled once (see OnceLocalizedLabel;
+// give the key to the constructor, or call Fill after setting it).
 
-#include "engine/Scene/Component.h"
 #include "game/Core/Item.h"
-
-namespace engine {
-class UIText;
-}
+#include "game/Localization/OnceLocalizedLabel.h"
 
 namespace game {
 
-class ItemTextLocalization : public engine::Component {
+class ItemTextLocalization : public OnceLocalizedLabel {
 public:
     ItemTextLocalization() = default;
     explicit ItemTextLocalization(Item key) : myType(key) {}
 
     Item myType = Item::Torch;
-    engine::UIText* myText = nullptr;  // found on the object when not set
 
-    void Awake() override;
-    void Fill();
+private:
+    std::string Compose(const LocalizationController& controller) const override;
+    std::string Subject() const override;
 };
 
 }  // namespace game

@@ -1,26 +1,13 @@
 #include "game/Localization/ResourceTextLocalization.h"
 
-#include "engine/Core/Log.h"
-#include "engine/Scene/GameObject.h"
-#include "engine/UI/UIText.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/Localization/LocalizedJoin.h"
 
 namespace game {
 
-void ResourceTextLocalization::Awake() {
-    if (myText == nullptr) myText = gameObject().GetComponent<engine::UIText>();
-    if (!myType.empty()) Fill();
-}
-
-void ResourceTextLocalization::Fill() {
-    const LocalizationController* controller = LocalizationController::GetInstance();
-    if (myText == nullptr || controller == nullptr) {
-        engine::Log::Warning(gameObject().name(), ": no label or no localization controller for the resource list");
-        return;
-    }
-    myText->SetText(LocalizedJoin::Join(myType, "\n", "",
-                                        [controller](Resource key) { return controller->GetLocalizedResourceName(key); }));
+std::string ResourceTextLocalization::Compose(const LocalizationController& controller) const {
+    return LocalizedJoin::Join(myType, "\n", "",
+                               [&controller](Resource key) { return controller.GetLocalizedResourceName(key); });
 }
 
 }  // namespace game
