@@ -16,6 +16,9 @@ namespace game {
 inline constexpr std::uint32_t kBodyLayer = 1u << 0;      // villagers, the player character, visitors
 inline constexpr std::uint32_t kMonsterLayer = 1u << 1;   // monsters' bodies
 inline constexpr std::uint32_t kAreaLayer = 1u << 2;      // settlement areas
+// Buildings' touch areas: found by a tap's point query, never tested
+// against the boxes that walk through them.
+inline constexpr std::uint32_t kTouchLayer = 1u << 3;
 
 // Sets the layer and what it meets on the object's trigger box, if it has one.
 void SetTriggerLayer(engine::GameObject& object, std::uint32_t layer, std::uint32_t meets);

@@ -6,6 +6,7 @@
 #include "engine/Animation/Animator.h"
 #include "engine/Core/Time.h"
 #include "engine/Particles/ParticleSystem.h"
+#include "engine/Physics/TriggerBox2D.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "game/Effects/ArtManifest.h"
@@ -113,7 +114,13 @@ void BuildingView::Start() {
     for (Look look : {Look::Unbuilt, Look::Construction, Look::Built}) {
         mLookArt[static_cast<std::size_t>(look)] = LookArt(mBuilding, look);
     }
-    const std::string& emissive = ArtManifest::Get().Info(mLookArt[static_cast<std::size_t>(Look::Built)]).emissive;
+    // The touch area covers the standing building's picture.
+    const ArtInfo& standing = ArtManifest::Get().Info(mLookArt[static_cast<std::size_t>(Look::Built)]);
+    if (mClick != nullptr && mClick->mCollider != nullptr) {
+        mClick->mCollider->size = standing.size;
+        mClick->mCollider->offset = {(0.5f - standing.pivot.x) * standing.size.x, (0.5f - standing.pivot.y) * standing.size.y};
+    }
+    const std::string& emissive = standing.emissive;
     if (!emissive.empty()) mEmissive = ArtManifest::Get().Stable(emissive);
     MakeIndicator();
     if (mBuilding == Building::Hearthglow) {

@@ -10,6 +10,7 @@
 #include "game/Audio/AudioEmitter.h"
 #include "game/Audio/DayNightAudio.h"
 #include "game/Characters/EnemyManager.h"
+#include "game/Characters/TriggerLayers.h"
 #include "game/Characters/WorkerManager.h"
 #include "game/Dungeon/InitializeDungeon.h"
 #include "game/Scenes/VillageInterface.h"
@@ -73,8 +74,15 @@ PerMember<Building, BuildingClick*> BuildBuildings(engine::Scene& scene, const W
             Marker(scene, root, std::string(EnumName(building)), At(layout.buildingX, building), layout.groundY);
         // The construction's animations: "Build" shows the building site, "Built" the building.
         object.AddComponent<engine::Animator>();
+        // The touch area: its size is the standing building's picture (the
+        // view sets it); off until the building stands.
+        auto& touch = object.AddComponent<engine::TriggerBox2D>();
+        touch.layer = kTouchLayer;
+        touch.meets = 0;
+        touch.SetEnabled(false);
         BuildingClick& click = object.AddComponent<BuildingClick>();
         click.assignedBuilding = building;
+        click.mCollider = &touch;
         At(buildings, building) = &click;
     }
     return buildings;

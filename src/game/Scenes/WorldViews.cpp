@@ -29,6 +29,7 @@
 #include "game/Input/DragCamera.h"
 #include "game/Input/InputManager.h"
 #include "game/Input/MoveCamera.h"
+#include "game/Input/BuildingTouch.h"
 #include "game/Input/CameraGuide.h"
 #include "game/Input/OffscreenMarkers.h"
 #include "game/Input/ScrollIndicator.h"
@@ -92,6 +93,7 @@ engine::Camera& BuildCamera(engine::Scene& scene, const WorldLayout& layout, con
     guide.leftButton = &left;
     guide.rightButton = &right;
     scene.CreateObject("OffscreenMarkers", &object).AddComponent<OffscreenMarkers>();
+    object.AddComponent<BuildingTouch>();  // taps on the standing buildings
     input.swipeMovement = &drag;
     input.controllerMovement = &axis;
     input.ChooseCameraController();

@@ -4,6 +4,7 @@
 #include "engine/Audio/AudioSystem.h"
 #include "engine/Core/Log.h"
 #include "engine/Particles/ParticleSystem.h"
+#include "engine/Physics/TriggerBox2D.h"
 #include "engine/Scene/GameObject.h"
 #include "game/World/SaveLoadUtility.h"
 
@@ -19,8 +20,13 @@ void BuildingClick::Start() {
     SetBuiltStatus(slot != nullptr && At(slot->isBuilt, assignedBuilding));
 }
 
+void BuildingClick::SetTouchable(bool touchable) {
+    mTouchable = touchable;
+    if (mCollider != nullptr) mCollider->SetEnabled(touchable);
+}
+
 void BuildingClick::SetBuiltStatus(bool isBuilt) {
-    mTouchable = isBuilt;
+    SetTouchable(isBuilt);
     if (isBuilt) {
         if (mAnimator != nullptr) mAnimator->SetTrigger("Built");
         if (indicator != nullptr) (numberOfWorkersUsingThisBuilding > 0 ? indicator->Play() : indicator->Stop());
@@ -37,10 +43,13 @@ void BuildingClick::StartBuilding(float duration) {
 
 engine::Routine BuildingClick::EnableTouchAfter(float duration) {
     co_await engine::WaitForSeconds{duration};
-    mTouchable = true;
+    SetTouchable(true);
 }
 
-void BuildingClick::OnClick() { engine::Log::Debug("'", gameObject().name(), "' was touched"); }
+void BuildingClick::OnClick() {
+    ++mTouches;
+    engine::Log::Info("'", gameObject().name(), "' was touched");
+}
 
 void BuildingClick::PlayConstructionSound() {
     if (construction.empty()) return;
