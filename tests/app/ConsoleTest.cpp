@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/ConsoleTestSupport.h"
 #include "app/GameRuntime.h"
 #include "engine/Core/Log.h"
 #include "engine/Storage/PreferenceStore.h"
@@ -16,31 +17,13 @@
 namespace app {
 namespace {
 
-class ConsoleTest : public ::testing::Test {
+class ConsoleTest : public apptest::ConsoleFixture {
 protected:
+    ConsoleTest() : ConsoleFixture("console") {}
     void SetUp() override {
-        engine::Log::SetStderrLevel(engine::LogLevel::Silent);
-        mDataDir = std::filesystem::temp_directory_path() /
-                   ("hearthglow-console-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(mDataDir);
-        RuntimeOptions options;
-        options.headless = true;
-        options.dataDir = mDataDir;
-        mRuntime = std::make_unique<GameRuntime>(options);
-        mConsole = std::make_unique<Console>(*mRuntime);
+        ConsoleFixture::SetUp();
+        Start();
     }
-    void TearDown() override {
-        mConsole.reset();
-        mRuntime.reset();
-        std::filesystem::remove_all(mDataDir);
-        engine::Log::SetStderrLevel(engine::LogLevel::Info);
-    }
-
-    nlohmann::json Send(const std::string& line) { return nlohmann::json::parse(mConsole->HandleLine(line)); }
-
-    std::filesystem::path mDataDir;
-    std::unique_ptr<GameRuntime> mRuntime;
-    std::unique_ptr<Console> mConsole;
 };
 
 TEST_F(ConsoleTest, BadInputFailsWithAMessageAndTheConsoleGoesOn) {

@@ -2,14 +2,12 @@
 // press goes through the event system like a tap, and every refusal names
 // its reason.
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "app/Console/Console.h"
+#include "app/ConsoleTestSupport.h"
 #include "app/GameRuntime.h"
 #include "engine/Core/Log.h"
 #include "engine/Scene/GameObject.h"
@@ -101,31 +99,17 @@ void BuildScreen(engine::Scene& scene, Clicks& clicks) {
     CountedButton(popup, "Yes", {50, 100, 300, 96}, clicks);
 }
 
-class InterfaceCommandsTest : public ::testing::Test {
+class InterfaceCommandsTest : public apptest::ConsoleFixture {
 protected:
+    InterfaceCommandsTest() : ConsoleFixture("ui") {}
     void SetUp() override {
-        engine::Log::SetStderrLevel(engine::LogLevel::Silent);
-        mDataDir = std::filesystem::temp_directory_path() /
-                   ("hearthglow-ui-" + std::to_string(::getpid()) + "-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(mDataDir);
-        RuntimeOptions options;
-        options.headless = true;
-        options.dataDir = mDataDir;
-        mRuntime = std::make_unique<GameRuntime>(options);
-        mConsole = std::make_unique<Console>(*mRuntime);
+        ConsoleFixture::SetUp();
+        Start();
         mRuntime->engine().scenes().Register("InterfaceTest", [this](engine::Scene& scene) { BuildScreen(scene, mClicks); });
         // The boot scene moves on to the menu first; then the test screen replaces it.
         ASSERT_EQ(Send(R"({"cmd":"until","scene":"MainMenu","max_seconds":5})")["met"], true);
         ASSERT_EQ(Send(R"({"cmd":"load_scene","name":"InterfaceTest"})")["scene"], "InterfaceTest");
     }
-    void TearDown() override {
-        mConsole.reset();
-        mRuntime.reset();
-        std::filesystem::remove_all(mDataDir);
-        engine::Log::SetStderrLevel(engine::LogLevel::Info);
-    }
-
-    nlohmann::json Send(const std::string& line) { return nlohmann::json::parse(mConsole->HandleLine(line)); }
     nlohmann::json Press(const std::string& path) {
         return Send(nlohmann::json{{"cmd", "press"}, {"path", path}}.dump());
     }
@@ -137,9 +121,6 @@ protected:
         return nullptr;
     }
 
-    std::filesystem::path mDataDir;
-    std::unique_ptr<GameRuntime> mRuntime;
-    std::unique_ptr<Console> mConsole;
     Clicks mClicks;
 };
 

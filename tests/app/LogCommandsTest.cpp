@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "app/Console/Console.h"
+#include "app/ConsoleTestSupport.h"
 #include "app/GameRuntime.h"
 #include "engine/Core/Log.h"
 #include "engine/Storage/PreferenceStore.h"
@@ -12,36 +12,14 @@
 namespace app {
 namespace {
 
-class LogCommandsTest : public ::testing::Test {
+class LogCommandsTest : public apptest::ConsoleFixture {
 protected:
-    void SetUp() override {
-        engine::Log::SetStderrLevel(engine::LogLevel::Silent);
-        mDataDir = std::filesystem::temp_directory_path() /
-                   ("hearthglow-log-commands-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(mDataDir);
-    }
-    void TearDown() override {
-        mConsole.reset();
-        mRuntime.reset();
-        std::filesystem::remove_all(mDataDir);
-        engine::Log::SetLevel(engine::LogLevel::Info);
-        engine::Log::SetStderrLevel(engine::LogLevel::Info);
-    }
+    LogCommandsTest() : ConsoleFixture("log-commands") {}
+    // What the game wrote while starting is not the test's.
     void Start(bool verbose = false) {
-        RuntimeOptions options;
-        options.headless = true;
-        options.dataDir = mDataDir;
-        options.verbose = verbose;
-        mRuntime = std::make_unique<GameRuntime>(options);
-        mConsole = std::make_unique<Console>(*mRuntime);
+        ConsoleFixture::Start(verbose);
         engine::Log::Drain();
     }
-    nlohmann::json Send(const std::string& line) { return nlohmann::json::parse(mConsole->HandleLine(line)); }
-
-    std::filesystem::path mDataDir;
-    std::unique_ptr<GameRuntime> mRuntime;
-    std::unique_ptr<Console> mConsole;
 };
 
 TEST_F(LogCommandsTest, DebugLinesAreOffUnlessVerboseOrThePreferenceAsks) {
@@ -57,8 +35,7 @@ TEST_F(LogCommandsTest, DebugLinesAreOffUnlessVerboseOrThePreferenceAsks) {
         {"the preference", false, 1, "debug"},
     };
     for (const Case& test : cases) {
-        mConsole.reset();
-        mRuntime.reset();
+        Stop();
         std::filesystem::remove_all(mDataDir);
         if (test.preference != 0) {
             std::filesystem::create_directories(mDataDir);

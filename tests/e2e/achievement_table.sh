@@ -9,16 +9,11 @@
 # Insane or Thief: a student of the old texts at dusk, a starving villager).
 # The villages start on day 4 (entering one is a dawn), past the second.
 # The dungeon's clearing is played in services_record.
-set -euo pipefail
-binary=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+PYTHONPATH="$(dirname "$0")/lib" exec python3 - "$@" <<'PY'
+import os
+from harness import Game, check, finish, stored_village, stored_worker, workplace
 
-PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
-import os, sys
-from harness import Game, check, finish, stored_village, stored_worker
-
-binary, work = sys.argv[1], sys.argv[2]
+binary, work = workplace()
 
 def met(game, **condition):
     check(game.send(cmd="until", **condition).get("met"), "%s: %s never came" % (game.label, condition))

@@ -4,16 +4,10 @@
 # lets go and comes to rest; a drag past the end of the unlocked land pulls
 # at most a little further and springs back to the end when let go. Only the
 # camera's x changes, and a drag that begins on the interface moves nothing.
-set -euo pipefail
-binary=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+PYTHONPATH="$(dirname "$0")/lib" exec python3 - "$@" <<'PY'
+from harness import Game, check, finish, workplace
 
-PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
-import sys
-from harness import Game, check, finish
-
-binary, work = sys.argv[1], sys.argv[2]
+binary, work = workplace()
 game = Game(binary, work, seed=3, strict=True)
 send = game.send
 

@@ -7,16 +7,11 @@
 # counts them and the cleared dungeon, offers OpenTempleGate when the script
 # was read, and the store holds the same. A second run retreats after its
 # first room that yields loot and keeps what it found.
-set -euo pipefail
-binary=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+PYTHONPATH="$(dirname "$0")/lib" exec python3 - "$@" <<'PY'
+import json
+from harness import Game, check, failures, finish, stored_village, stored_worker, workplace
 
-PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
-import json, sys
-from harness import Game, check, failures, finish, stored_village, stored_worker
-
-binary, work = sys.argv[1], sys.argv[2]
+binary, work = workplace()
 
 def dungeon(game):
     return game.state()["dungeon"]

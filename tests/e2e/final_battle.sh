@@ -7,16 +7,12 @@
 # back to the stored day; a hardcore defeat deletes the slot and offers only
 # the main menu. With BATTLE_SHOTS=DIR the moments are also photographed at
 # 1280x720 and 2400x1080.
-set -euo pipefail
-binary=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" "${BATTLE_SHOTS:-}" <<'PY'
-import json, os, sys
+PYTHONPATH="$(dirname "$0")/lib" exec python3 - "$@" <<'PY'
+import json, os
 import harness
-from harness import check, finish
-binary, work, shots = sys.argv[1], sys.argv[2], sys.argv[3]
+from harness import check, finish, workplace
+binary, work = workplace()
+shots = os.environ.get("BATTLE_SHOTS", "")
 
 class Game(harness.Game):
     def __init__(self, data, seed):

@@ -8,15 +8,11 @@
 # screen's score sheet shows the slot's twelve lines and its score, posts it
 # and earns the victory achievements; its main menu button goes home with
 # the clock running. With LONG_GOAL_SHOTS=DIR the moments are photographed.
-set -euo pipefail
-binary=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" "${LONG_GOAL_SHOTS:-}" <<'PY'
-import json, sys
-from harness import Game, check, finish
-binary, work, shots = sys.argv[1], sys.argv[2], sys.argv[3]
+PYTHONPATH="$(dirname "$0")/lib" exec python3 - "$@" <<'PY'
+import json, os
+from harness import Game, check, finish, workplace
+binary, work = workplace()
+shots = os.environ.get("LONG_GOAL_SHOTS", "")
 
 game = Game(binary, work, seed=5, strict=True)
 g = game.send

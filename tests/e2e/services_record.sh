@@ -10,16 +10,12 @@
 # reached by the pad, shows the day's score. A second run still has all of it
 # and shows the signed-in buttons at once. With SERVICES_SHOTS=DIR the two
 # screens are photographed.
-set -euo pipefail
-binary=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+PYTHONPATH="$(dirname "$0")/lib" exec python3 - "$@" <<'PY'
+import datetime, os
+from harness import Game, check, failures, finish, stored_village, stored_worker, workplace
 
-PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" "${SERVICES_SHOTS:-}" <<'PY'
-import datetime, sys
-from harness import Game, check, failures, finish, stored_village, stored_worker
-
-binary, work, shots = sys.argv[1], sys.argv[2], sys.argv[3]
+binary, work = workplace()
+shots = os.environ.get("SERVICES_SHOTS", "")
 today = datetime.date.today().isoformat()
 
 def start():

@@ -7,16 +7,10 @@
 # gems; the Trade tab unlocks with a badge and lists it; the city's card
 # trades once per press when the gems are there. The same seed and commands
 # answer the same bytes.
-set -euo pipefail
-binary=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+PYTHONPATH="$(dirname "$0")/lib" exec python3 - "$@" <<'PY'
+from harness import Game, check, finish, workplace
 
-PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
-import sys
-from harness import Game, check, finish
-
-binary, work = sys.argv[1], sys.argv[2]
+binary, work = workplace()
 
 BUILDINGS = ["Hearthglow", "Farm", "Pasture", "Tannery", "IronMine", "Forge", "CoalMine", "Steelworks", "Shipyard",
              "Workshop", "AlchemistsCauldron", "SolarForge", "HutByTheTemple", "WoodenBridge", "HutByTheWoods",

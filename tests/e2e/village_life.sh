@@ -6,16 +6,10 @@
 # hardcore game: a wolf's bite takes the player character to 0 health, the
 # game is over, and the slot is gone from the store at once. The same seed and
 # commands answer the same bytes.
-set -euo pipefail
-binary=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+PYTHONPATH="$(dirname "$0")/lib" exec python3 - "$@" <<'PY'
+from harness import Game, check, finish, workplace
 
-PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
-import sys
-from harness import Game, check, finish
-
-binary, work = sys.argv[1], sys.argv[2]
+binary, work = workplace()
 
 def wolves(state):
     return [enemy for enemy in state["enemies"] if enemy["type"] == "Wolf"]

@@ -6,16 +6,10 @@
 # actors walk slowed, the ambience carries its rain or snow layer, the fog
 # rises and the water roughens, and all of it settles after. A second game
 # sends a shower of each kind by the console's shortcut.
-set -euo pipefail
-binary=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+PYTHONPATH="$(dirname "$0")/lib" exec python3 - "$@" <<'PY'
+from harness import Game, check, finish, workplace
 
-PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
-import sys
-from harness import Game, check, finish
-
-binary, work = sys.argv[1], sys.argv[2]
+binary, work = workplace()
 
 ORDER = ["gap", "rampUp", "hold", "rampDown"]
 

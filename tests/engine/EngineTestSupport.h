@@ -1,7 +1,8 @@
 #pragma once
 // Shared by the engine and game tests: a fixture that runs a real Engine with
-// one empty scene loaded, a fixed frame time and a quiet logger, plus a
-// component that records its lifecycle calls into a shared journal.
+// one empty scene loaded, a fixed frame time and a quiet logger, and taps on
+// the interface as a player makes them, plus a component that records its
+// lifecycle calls into a shared journal.
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,11 @@
 
 #include "engine/Core/Log.h"
 #include "engine/Engine.h"
+#include "engine/Input/Input.h"
 #include "engine/Scene/Component.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
+#include "engine/UI/UIInspector.h"
 
 namespace enginetest {
 
@@ -60,6 +63,18 @@ protected:
     engine::Scene& scene() { return *mEngine.scenes().active(); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) mEngine.Frame(kFrame);
+    }
+    // A tap on the one shown control whose path ends so, as a player makes
+    // it: down in one frame, up in the next. Empty when the tap was made,
+    // else why it could not be.
+    std::string Press(const std::string& path) {
+        const engine::UIPressTarget target = engine::UIInspector::PreparePress(path);
+        if (!target.error.empty()) return target.error;
+        engine::Input::PointerDown(target.point);
+        Frames(1);
+        engine::Input::PointerUp(target.point);
+        Frames(1);
+        return {};
     }
     // True when a diagnostic written since the last call contains the text.
     static bool Logged(std::string_view text) {

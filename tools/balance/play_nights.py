@@ -30,12 +30,13 @@ import concurrent.futures
 import json
 import os
 import re
-import subprocess
 import sys
-import tempfile
 from dataclasses import dataclass, field
 
 REPO = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+sys.path.insert(0, os.path.join(REPO, "tools", "autoplay"))
+
+from game_console import ConsoleError, GameConsole  # noqa: E402
 BUILDINGS = [entry["name"] for entry in
              json.load(open(os.path.join(REPO, "assets", "data", "buildings.json")))["buildings"]]
 WAVE_LINE = re.compile(r"tonight (\d+) of (\w+) come")
@@ -53,42 +54,6 @@ ITEM_COST = {"WoodenSpear": [("Wood", 5)], "Shield": [("Iron", 3), ("Wood", 3)],
 ITEM_SLOT = {"Shield": "LeftHand", "IronArmor": "Armor"}
 ITEM_BUILDING = {"WoodenSpear": "Workshop", "Shield": "Forge", "IronArmor": "Forge"}
 BUILD_ORDER = {2: ["Farm", "Workshop"], 4: ["IronMine"], 5: ["Forge"]}
-
-
-class ConsoleError(RuntimeError):
-    pass
-
-
-class Console:
-    """One headless game answering JSON lines."""
-
-    def __init__(self, binary, seed, dt):
-        self.data_dir = tempfile.TemporaryDirectory(prefix="balance-")
-        command = [binary, "--headless", "--console", "--seed", str(seed), "--data-dir", self.data_dir.name]
-        if dt is not None:
-            command += ["--dt", str(dt)]
-        self.process = subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.DEVNULL, text=True, bufsize=1)
-
-    def send(self, **command):
-        self.process.stdin.write(json.dumps(command) + "\n")
-        line = self.process.stdout.readline()
-        if not line:
-            raise ConsoleError("the game ended while answering " + json.dumps(command))
-        return json.loads(line)
-
-    def must(self, **command):
-        answer = self.send(**command)
-        if not answer.get("ok"):
-            raise ConsoleError(json.dumps(command) + ": " + answer.get("error", "?"))
-        return answer
-
-    def close(self):
-        try:
-            self.process.stdin.close()
-            self.process.wait(timeout=30)
-        finally:
-            self.data_dir.cleanup()
 
 
 @dataclass
@@ -366,7 +331,8 @@ def play_night(console, strategy, night, step_frames, trace=False):
 
 def play(binary, seed, strategy, days, dt, step_frames, trace_day=None):
     game = Game(seed, strategy.name)
-    console = Console(binary, seed, dt)
+    # The balance runs give stock and orders no player could: the whole console is theirs.
+    console = GameConsole(binary, seed, extra_args=["--dt", str(dt)] if dt is not None else [], player_only=False)
     try:
         start(console)
         day = 1

@@ -2,10 +2,10 @@
 driven through its console one JSON line at a time, and the checks a script
 collects before it reports.
 
-    PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
-    import sys
-    from harness import Game, check, finish
-    game = Game(sys.argv[1], sys.argv[2] + "/a", seed=7)
+    PYTHONPATH="$(dirname "$0")/lib" exec python3 - "$@" <<'PY'
+    from harness import Game, check, finish, workplace
+    binary, work = workplace()
+    game = Game(binary, work + "/a", seed=7)
     game.start("SaveSlot1")
     check(game.state()["clock"]["phase"] == "Dawn", "the village opens at dawn")
     check(game.close() == 0, "the console ends cleanly")
@@ -16,13 +16,23 @@ script at once, naming the command it was sent. A script that brings a
 stored village writes its save document with `stored_village` and
 `stored_worker` and enters it with `Game.enter`.
 """
+import atexit
 import json
 import os
 import shutil
 import subprocess
 import sys
+import tempfile
 
 failures = []
+
+
+def workplace():
+    """The binary the script was given (its first argument) and a fresh
+    folder for the script's data, removed when the script ends."""
+    work = tempfile.mkdtemp(prefix="hearthglow-e2e-")
+    atexit.register(shutil.rmtree, work, True)
+    return sys.argv[1], work
 
 
 def check(condition, what):

@@ -21,43 +21,14 @@
 #include "game/Actions/ActionSteal.h"
 #include "game/Actions/ActionTakeHit.h"
 #include "game/Characters/CharacterAudio.h"
+#include "game/Actions/RecordingCaller.h"
 #include "game/Characters/ActorTestScene.h"
 
 namespace game {
 namespace {
 
 using actortest::ActorTest;
-
-// Stands in for the attacker's brain: records the reports, lists the targets.
-class Caller : public AIInterface {
-public:
-    void OnSpawn(ICharacterManager*, Hunger, bool, float, float) override {}
-    void TakeDamage(int) override {}
-    void OnStateExit() override {
-        ++exits;
-        exitedAt = engine::Time::time();
-    }
-    bool IsAlive() const override { return true; }
-    void ProcessStarted(CharacterState state, float duration) override { started.push_back({state, duration}); }
-    void ProcessEnded(CharacterState) override {}
-    std::vector<engine::GameObject*> GetAllTargets() override { return targets; }
-    void RecieveCommand(CharacterState, engine::GameObject*) override {}
-    int GetHealth() const override { return 100; }
-    int GetMaxHealth() const override { return 100; }
-    void AddHealth(int) override {}
-    void ResetHealth() override {}
-    void OnIdle() override {}
-
-    struct Start {
-        CharacterState state;
-        float duration;
-        friend bool operator==(const Start&, const Start&) = default;
-    };
-    int exits = 0;
-    double exitedAt = 0.0;
-    std::vector<Start> started;
-    std::vector<engine::GameObject*> targets;
-};
+using actortest::RecordingCaller;
 
 // A body that is hit, healed and ordered about, and remembers it.
 class Dummy : public engine::Component, public AIInterface {
@@ -123,7 +94,7 @@ protected:
     float X() const { return actor.transform().position().x; }
 
     AI& actor;  // only its body is used; the caller stands in for its brain
-    Caller caller;
+    RecordingCaller caller;
 };
 
 // The base damage is drawn from min up to but not including max; a weapon
@@ -175,8 +146,8 @@ TEST_F(CombatActionsTest, ABlowClosesInToItsReachAndPlaysTheWeaponsSwing) {
         EXPECT_GT(gap, c.range + halves - actor.mCharacter->runSpeed * enginetest::kFrame - 1e-4f);
         ASSERT_GE(RunUntil([&] { return caller.exits > 0; }, 2.0), 0.0);
         EXPECT_NE(std::find(Fired().begin(), Fired().end(), c.trigger), Fired().end());
-        EXPECT_EQ(caller.started.back(), (Caller::Start{CharacterState::Attack, 0.2f}));
-        caller = Caller{};
+        EXPECT_EQ(caller.started.back(), (RecordingCaller::Start{CharacterState::Attack, 0.2f}));
+        caller = RecordingCaller{};
         target.gameObject().Destroy();
         actor.gameObject().GetComponent<engine::Animator>()->ClearFiredTriggers();
     }
@@ -211,7 +182,7 @@ TEST_F(CombatActionsTest, ASweepStrikesEveryListedTargetWhereverItStands) {
     const double start = engine::Time::time();
     ASSERT_TRUE(RunToEnd(sweep, &near.gameObject()));
     EXPECT_NEAR(caller.exitedAt - start, 3.0, 0.05);
-    EXPECT_EQ(caller.started, (std::vector<Caller::Start>{{CharacterState::AreaAttack, 3.0f}}));
+    EXPECT_EQ(caller.started, (std::vector<RecordingCaller::Start>{{CharacterState::AreaAttack, 3.0f}}));
     EXPECT_EQ(near.hits, far.hits);
     EXPECT_EQ(near.hits.size(), 1u);
     EXPECT_NE(std::find(Fired().begin(), Fired().end(), "AreaAttack"), Fired().end());
@@ -245,7 +216,7 @@ TEST_F(CombatActionsTest, HealingMendsAPointEveryTenthOfASecondThenReleasesThePa
     };
     for (const Case& c : {Case{70, 3.0f}, Case{100, 0.0f}}) {
         SCOPED_TRACE(c.health);
-        caller = Caller{};
+        caller = RecordingCaller{};
         actor.transform().localPosition = {0.0f, 0.0f, 0.0f};
         Dummy& patient = Target(3.0f);
         patient.health = c.health;
@@ -254,7 +225,7 @@ TEST_F(CombatActionsTest, HealingMendsAPointEveryTenthOfASecondThenReleasesThePa
         EXPECT_EQ(patient.commands, std::vector<CharacterState>{CharacterState::Revive});
         ASSERT_GE(RunUntil([&] { return !caller.started.empty(); }, 10.0), 0.0);
         EXPECT_LE(std::abs(3.0f - X()), ActionHeal::kReach + 1e-4f);
-        EXPECT_EQ(caller.started[0], (Caller::Start{CharacterState::Heal, c.reported}));
+        EXPECT_EQ(caller.started[0], (RecordingCaller::Start{CharacterState::Heal, c.reported}));
         const double arrived = engine::Time::time();
         ASSERT_GE(RunUntil([&] { return caller.exits == 1; }, 10.0), 0.0);
         EXPECT_NEAR(caller.exitedAt - arrived, c.reported, 0.05);
@@ -303,7 +274,7 @@ TEST_F(CombatActionsTest, HuntersRunToTheEdgeAndWaitWithTheirCatch) {
     Run(raid, nullptr);
     ASSERT_GE(RunUntil([&] { return !caller.started.empty(); }, 10.0), 0.0);
     EXPECT_LE(std::abs(8.0f - X()), ActionRaid::kReach);
-    EXPECT_EQ(caller.started, (std::vector<Caller::Start>{{CharacterState::Raid, 1.0f}}));
+    EXPECT_EQ(caller.started, (std::vector<RecordingCaller::Start>{{CharacterState::Raid, 1.0f}}));
     EXPECT_EQ(actor.mCharacterResources->GetResourceQuantity(), 1);
     RunFor(5.0);
     EXPECT_EQ(caller.exits, 0);

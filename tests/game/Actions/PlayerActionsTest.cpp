@@ -16,6 +16,7 @@
 #include "game/Actions/ActionSkinBeast.h"
 #include "game/Actions/ActionTalk.h"
 #include "game/Characters/CharacterAudio.h"
+#include "game/Actions/RecordingCaller.h"
 #include "game/Characters/ActorTestScene.h"
 #include "game/Characters/EnemyAI.h"
 #include "game/Characters/EnemyManager.h"
@@ -28,33 +29,7 @@ namespace game {
 namespace {
 
 using actortest::ActorTest;
-
-// Stands in for the brain: counts what the action reports.
-class RecordingCaller : public AIInterface {
-public:
-    void OnSpawn(ICharacterManager*, Hunger, bool, float, float) override {}
-    void TakeDamage(int) override {}
-    void OnStateExit() override { ++exits; }
-    bool IsAlive() const override { return true; }
-    void ProcessStarted(CharacterState state, float duration) override { started.push_back({state, duration}); }
-    void ProcessEnded(CharacterState state) override { ended.push_back(state); }
-    std::vector<engine::GameObject*> GetAllTargets() override { return {}; }
-    void RecieveCommand(CharacterState, engine::GameObject*) override {}
-    int GetHealth() const override { return 100; }
-    int GetMaxHealth() const override { return 100; }
-    void AddHealth(int) override {}
-    void ResetHealth() override {}
-    void OnIdle() override {}
-
-    struct Start {
-        CharacterState state;
-        float duration;
-        friend bool operator==(const Start&, const Start&) = default;
-    };
-    int exits = 0;
-    std::vector<Start> started;
-    std::vector<CharacterState> ended;
-};
+using actortest::RecordingCaller;
 
 class PlayerActionsTest : public ActorTest {
 protected:

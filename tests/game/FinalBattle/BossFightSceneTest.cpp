@@ -36,15 +36,6 @@ protected:
         engine::Canvas::ClearScreenMetrics();
         engine::Time::SetTimeScale(1.0f);
     }
-    std::string Press(const std::string& path) {
-        const engine::UIPressTarget target = engine::UIInspector::PreparePress(path);
-        if (!target.error.empty()) return target.error;
-        engine::Input::PointerDown(target.point);
-        Frames(1);
-        engine::Input::PointerUp(target.point);
-        Frames(1);
-        return {};
-    }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds / enginetest::kFrame + 0.5f)); }
     bool Pressable(const std::string& path) { return engine::UIInspector::PreparePress(path).error.empty(); }
 

@@ -80,14 +80,10 @@ protected:
 
     // A tap on the one shown control whose path ends so, as a player makes it.
     void Press(const std::string& suffix) {
-        const engine::UIPressTarget target = engine::UIInspector::PreparePress(suffix);
-        ASSERT_TRUE(target.error.empty()) << target.error;
         const std::uint64_t clicks = engine::EventSystem::clickCount();
-        engine::Input::PointerDown(target.point);
-        Frames(1);
-        engine::Input::PointerUp(target.point);
-        Frames(1);
-        ASSERT_EQ(engine::EventSystem::clickCount(), clicks + 1) << "the press on " << target.path << " did not arrive";
+        const std::string error = EngineTest::Press(suffix);
+        ASSERT_TRUE(error.empty()) << error;
+        ASSERT_EQ(engine::EventSystem::clickCount(), clicks + 1) << "the press on " << suffix << " did not arrive";
     }
     // A gamepad or keyboard button: down in one frame, up in the next.
     void Button(const std::string& name) {

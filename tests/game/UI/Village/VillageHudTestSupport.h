@@ -59,17 +59,6 @@ protected:
         return condition() ? engine::Time::unscaledTime() - start : -1.0;
     }
 
-    // Empty when the tap reached the control, else why it could not.
-    std::string Press(const std::string& path) {
-        const engine::UIPressTarget target = engine::UIInspector::PreparePress(path);
-        if (!target.error.empty()) return target.error;
-        engine::Input::PointerDown(target.point);
-        Frames(1);
-        engine::Input::PointerUp(target.point);
-        Frames(1);
-        return {};
-    }
-
     bool TabShown(game::BottomUIState tab) const { return game::At(hud->BottomMenuOptions, tab)->activeSelf(); }
     bool TabSaved(game::BottomUIState tab) const {
         return game::At(game::SaveLoadUtility::CurrentSaveSlot()->isUIOptionUnlocked, tab);

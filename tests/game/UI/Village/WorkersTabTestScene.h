@@ -88,12 +88,8 @@ protected:
 
     // A tap on the one shown control whose path ends so, as the console's press does.
     void Press(const std::string& path) {
-        const engine::UIPressTarget target = engine::UIInspector::PreparePress(path);
-        ASSERT_TRUE(target.error.empty()) << path << ": " << target.error;
-        engine::Input::PointerDown(target.point);
-        Frames(1);
-        engine::Input::PointerUp(target.point);
-        Frames(1);
+        const std::string error = EngineTest::Press(path);
+        ASSERT_TRUE(error.empty()) << path << ": " << error;
     }
 
     // The shown control whose path ends so, or nullptr.
