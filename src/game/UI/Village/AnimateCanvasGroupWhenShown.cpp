@@ -13,10 +13,11 @@ void AnimateCanvasGroupWhenShown::OnEnable() {
     auto* rect = gameObject().GetComponent<engine::RectTransform>();
     if (!mGrowing && rect != nullptr) mFullSize = rect->sizeDelta;
     mGrowing = true;
-    group->interactable = false;
-    group->alpha = 0.0f;
+    // Its pressability is left as it is: a press made as soon as the panel
+    // shows lands. It starts faint, not invisible: it is on screen already.
+    group->alpha = kStartAlpha;
     engine::TweenManager& tweens = engine::TweenManager::Get();
-    mFade = tweens.Float(0.0f, 1.0f, kSeconds, [group](float a) { group->alpha = a; })
+    mFade = tweens.Float(kStartAlpha, 1.0f, kSeconds, [group](float a) { group->alpha = a; })
                 .SetEase(engine::Ease::InSine)
                 .SetRealtime(realtime)
                 .SetOwner(LifetimeToken())
@@ -51,10 +52,7 @@ void AnimateCanvasGroupWhenShown::Finish() {
             rect->sizeDelta = mFullSize;
         }
     }
-    if (auto* group = gameObject().GetComponent<engine::UIGroup>()) {
-        group->alpha = 1.0f;
-        group->interactable = true;
-    }
+    if (auto* group = gameObject().GetComponent<engine::UIGroup>()) group->alpha = 1.0f;
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/EngineTestSupport.h"
+#include "engine/Input/Input.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
@@ -102,26 +103,38 @@ TEST_F(HudWidgetsTest, ADamageFlashRestartsInsteadOfStacking) {
     EXPECT_FLOAT_EQ(image.color.a, 0.0f);
 }
 
-// A panel that grows in takes no taps during its entrance.
-TEST_F(HudWidgetsTest, AGrowingPanelIsNotPressableUntilItHasGrown) {
+// A panel that grows in takes a press at once: the tap made the frame it
+// shows lands, while the panel still fades and grows; it ends whole.
+TEST_F(HudWidgetsTest, AGrowingPanelTakesAPressAtOnce) {
     engine::Canvas::SetScreenMetrics({{1920, 1080}, 0.0f, {}});
     engine::Canvas& canvas = engine::UIBuilder::CreateCanvas(scene(), "Canvas");
     engine::UIImage& panel = engine::UIBuilder::CreatePanel(canvas.gameObject(), "Window");
     panel.gameObject().GetComponent<engine::RectTransform>()->Place({0.5f, 0.5f}, {}, {600.0f, 400.0f});
     engine::Button& button = engine::UIBuilder::CreateButton(panel.gameObject(), "Ok", "Ok");
+    int pressed = 0;
+    const auto keep = button.onClick.Subscribe([&pressed] { ++pressed; });
     panel.gameObject().SetActive(false);
     panel.gameObject().AddComponent<AnimateCanvasGroupWhenShown>();
 
     panel.gameObject().SetActive(true);
     const auto* rect = panel.gameObject().GetComponent<engine::RectTransform>();
-    Frames(9);  // 0.15 s
-    EXPECT_FALSE(button.IsInteractable());
+    const auto* group = panel.gameObject().GetComponent<engine::UIGroup>();
+    EXPECT_TRUE(button.IsInteractable());
+    engine::Canvas::RebuildAllLayouts();
+    const engine::Vector2 point = engine::RectCenter(button.gameObject().GetComponent<engine::RectTransform>()->screenRect());
+    engine::Input::PointerDown(point);
+    Frames(1);
+    engine::Input::PointerUp(point);
+    Frames(1);
+    EXPECT_EQ(pressed, 1) << "the press made as the panel shows lands";
+    EXPECT_LT(group->alpha, 0.5f) << "while it is still fading in";
+    Frames(7);  // 0.15 s
     EXPECT_GT(rect->sizeDelta.x, 480.0f);
     EXPECT_LT(rect->sizeDelta.x, 600.0f);
     Frames(10);
-    EXPECT_TRUE(button.IsInteractable());
     EXPECT_FLOAT_EQ(rect->sizeDelta.x, 600.0f);
-    EXPECT_FLOAT_EQ(panel.gameObject().GetComponent<engine::UIGroup>()->alpha, 1.0f);
+    EXPECT_FLOAT_EQ(group->alpha, 1.0f);
+    EXPECT_TRUE(button.IsInteractable());
     engine::Canvas::ClearScreenMetrics();
 }
 
