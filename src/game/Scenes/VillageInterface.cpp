@@ -24,6 +24,7 @@
 #include "game/Localization/LocalizationController.h"
 #include "game/Scenes/HudLayout.h"
 #include "game/Scenes/VillageButtons.h"
+#include "game/UI/Village/AnimateCanvasGroupWhenShown.h"
 #include "game/UI/Village/AnimateTextWhenShown.h"
 #include "game/UI/Village/BuildUI.h"
 #include "game/UI/Village/ComposedText.h"
@@ -369,6 +370,9 @@ GameObject& Window(GameObject& screen, const HudLayout& layout) {
     column.spacing = theme.metric("spacing");
     column.childAlignment = engine::TextAnchor::UpperCenter;
     column.fitHeight = true;
+    // The pause, quit and game-over windows grow in, on the real clock (the
+    // game is stopped under them), pressable from the first moment.
+    window.AddComponent<AnimateCanvasGroupWhenShown>().realtime = true;
     return window;
 }
 
