@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Every village screen stays legible and on screen in any window: a village
+# Every screen stays legible and on screen in any window: the main menu,
+# its save slots, options and language list, then a village
 # on its fifth day (every tab open, four workers, two cities) shows the HUD,
 # the HUD with a message typed out, the five panels, the pause menu, the options and video screens, the quit
 # question and the game-over window, then the dungeon's and the final
@@ -68,6 +69,17 @@ def walk(language):
     game.send(cmd="frames", n=2)
     game.send(cmd="set_pref", key="FirstDayHints", int=0)
     game.send(cmd="language", language=language)
+    game.send(cmd="frames", n=300)  # the menu has slid in
+    measure(game, language, "main menu", "Buttons/Start")
+    for press, screen, shows in (("FirstScreen/Buttons/Start", "save slots", "SaveSlot1/NewGame"),
+                                 ("SlotScreen/Back", None, None),
+                                 ("FirstScreen/Buttons/Options", "menu options", "Options/Panel/Back"),
+                                 ("Options/Panel/Language", "language list", "Languages/English"),
+                                 ("Language/Panel/Back", None, None), ("Options/Panel/Back", None, None)):
+        game.send(cmd="press", path=press)
+        game.send(cmd="frames", n=60)
+        if screen:
+            measure(game, language, screen, shows)
     game.send(cmd="set_pref", key="SaveSlot1", string=json.dumps(fifth_day()))
     game.send(cmd="continue", slot="SaveSlot1")
     game.send(cmd="until", scene="world", max_seconds=5)

@@ -1,6 +1,7 @@
 #include "engine/UI/LayoutGroup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/LayoutElement.h"
@@ -98,7 +99,67 @@ Vector2 LayoutGroup::PreferredSizeOf(const RectTransform& child, bool controlWid
     return preferred;
 }
 
+std::vector<std::vector<RectTransform*>> LayoutGroup::WrappedRows(float innerWidth) const {
+    std::vector<std::vector<RectTransform*>> rows;
+    float used = 0.0f;
+    for (RectTransform* child : LayoutChildren()) {
+        const float width = child->size().x;
+        if (rows.empty() || (!rows.back().empty() && used + spacing + width > innerWidth)) {
+            rows.emplace_back();
+            used = 0.0f;
+        } else if (!rows.back().empty()) {
+            used += spacing;
+        }
+        rows.back().push_back(child);
+        used += width;
+    }
+    return rows;
+}
+
+// As wide as all children in one row, as tall as the rows they take at the
+// group's width now.
+Vector2 LayoutGroup::WrappedSize() const {
+    const auto* own = gameObject().GetComponent<RectTransform>();
+    const float inner = own ? own->size().x - padding.horizontal() : 0.0f;
+    Vector2 total{padding.horizontal(), padding.vertical()};
+    const std::vector<RectTransform*> children = LayoutChildren();
+    for (std::size_t i = 0; i < children.size(); ++i) total.x += children[i]->size().x + (i > 0 ? spacing : 0.0f);
+    const std::vector<std::vector<RectTransform*>> rows = WrappedRows(inner);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        float height = 0.0f;
+        for (const RectTransform* child : rows[r]) height = std::max(height, child->size().y);
+        total.y += height + (r > 0 ? rowSpacing : 0.0f);
+    }
+    return total;
+}
+
+void LayoutGroup::LayOutWrapped(RectTransform& own) {
+    const Vector2 ownSize = own.size();
+    const float innerWidth = ownSize.x - padding.horizontal();
+    const float innerHeight = ownSize.y - padding.vertical();
+    const std::vector<std::vector<RectTransform*>> rows = WrappedRows(innerWidth);
+    const float block = WrappedSize().y - padding.vertical();
+    float top = padding.top + std::max(0.0f, innerHeight - block) * AlignFraction(childAlignment, 1);
+    for (std::vector<RectTransform*> row : rows) {
+        float width = spacing * static_cast<float>(row.size() - 1);
+        float height = 0.0f;
+        for (const RectTransform* child : row) {
+            width += child->size().x;
+            height = std::max(height, child->size().y);
+        }
+        if (reverseArrangement) std::reverse(row.begin(), row.end());
+        float pen = padding.left + std::max(0.0f, innerWidth - width) * AlignFraction(childAlignment, 0);
+        for (RectTransform* child : row) {
+            const Vector2 size = child->size();
+            child->SetLayoutRect({pen, top + (height - size.y) * AlignFraction(childAlignment, 1), size.x, size.y});
+            pen += size.x + spacing;
+        }
+        top += height + rowSpacing;
+    }
+}
+
 Vector2 LayoutGroup::PreferredSize() const {
+    if (wrap && mAxis == LayoutAxis::Horizontal) return WrappedSize();
     const int main = static_cast<int>(mAxis);
     const int cross = 1 - main;
     Vector2 total{padding.horizontal(), padding.vertical()};
@@ -118,12 +179,23 @@ Vector2 LayoutGroup::PreferredSize() const {
 }
 
 void LayoutGroup::Rebuild() {
-    LayOutChildren();
-    // Outer groups first: the sizes just set are what the inner groups fill.
-    for (LayoutGroup* inner : gameObject().GetComponentsInChildren<LayoutGroup>()) {
-        if (inner == this) continue;
-        inner->LayOutChildren();
-    }
+    const auto layOut = [this] {
+        LayOutChildren();
+        // Outer groups first: the sizes just set are what the inner groups fill.
+        for (LayoutGroup* inner : gameObject().GetComponentsInChildren<LayoutGroup>()) {
+            if (inner == this) continue;
+            inner->LayOutChildren();
+        }
+    };
+    layOut();
+    // A group that fits its content lays out once more when the content
+    // grew or shrank in the pass (a wrapping row given a new width takes
+    // more or fewer rows).
+    const auto* own = gameObject().GetComponent<RectTransform>();
+    if (own == nullptr || !(fitWidth || fitHeight)) return;
+    const Vector2 wanted = PreferredSize();
+    const Vector2 now = own->size();
+    if ((fitWidth && std::abs(wanted.x - now.x) > 0.01f) || (fitHeight && std::abs(wanted.y - now.y) > 0.01f)) layOut();
 }
 
 void LayoutGroup::FitOwnSize(RectTransform& own, const Vector2& preferred) {
@@ -137,6 +209,15 @@ void LayoutGroup::LayOutChildren() {
     ++mLayoutCount;
     auto* own = gameObject().GetComponent<RectTransform>();
     if (own == nullptr) return;
+    if (wrap && mAxis == LayoutAxis::Horizontal) {
+        // The width is the parent's to give; the rows decide the height.
+        if (fitHeight) own->sizeDelta.y += WrappedSize().y - own->size().y;
+        LayOutWrapped(*own);
+        mLastChildren = Signature();
+        mLastGeneration = gameObject().treeGeneration();
+        mLastSize = own->size();
+        return;
+    }
     if (fitWidth || fitHeight) FitOwnSize(*own, PreferredSize());
 
     const int main = static_cast<int>(mAxis);

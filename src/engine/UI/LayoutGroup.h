@@ -45,6 +45,13 @@ public:
     // The children are placed last first: a row that reads from the right
     // (Persian) keeps its first child at the right end.
     bool reverseArrangement = false;
+    // A row that wraps: children that no longer fit its width go on to a new
+    // row below (rowSpacing apart), each row aligned by childAlignment, so a
+    // grid of entries re-flows into fewer columns on a narrow screen. The
+    // children keep their own sizes; with fitHeight the group is as tall as
+    // its rows. Only horizontal groups wrap.
+    bool wrap = false;
+    float rowSpacing = 0.0f;
 
     LayoutAxis axis() const { return mAxis; }
 
@@ -73,6 +80,10 @@ public:
 
 private:
     struct Placement;
+    // The shown children in rows that fit the width (wrap).
+    std::vector<std::vector<RectTransform*>> WrappedRows(float innerWidth) const;
+    Vector2 WrappedSize() const;
+    void LayOutWrapped(RectTransform& own);
     std::vector<RectTransform*> LayoutChildren() const;
     void LayOutChildren();
     void FitOwnSize(RectTransform& own, const Vector2& preferred);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/UI/HorizontalLayoutGroup.h"
 #include "engine/UI/LayoutElement.h"
 #include "engine/UI/VerticalLayoutGroup.h"
@@ -129,6 +131,47 @@ TEST_F(LayoutGroupTest, TooLittleRoomNarrowsChildrenToTheirMinimumAndALineFillsI
     column.GetComponent<engine::RectTransform>()->sizeDelta.x = 2000;
     stack.Rebuild();
     EXPECT_FLOAT_EQ(RectOf(line).w, 1000) << "no wider than its most";
+}
+
+// A grid of entries in a window: three columns on a wide screen, two on a
+// narrow one, the window as tall as its rows in the same rebuild.
+TEST_F(LayoutGroupTest, AWrappingRowGoesOnToNewRowsAndItsColumnGrowsWithThem) {
+    GameObject& window = Element(canvasObject(), "Window", {0, 0, 1000, 100});
+    auto& column = window.AddComponent<engine::VerticalLayoutGroup>();
+    column.padding = {10, 10, 10, 10};
+    column.fitHeight = true;
+    GameObject& grid = Sized(window, "Grid", 100, 10);
+    grid.AddComponent<engine::LayoutElement>().fillAcross = true;
+    auto& entries = grid.AddComponent<engine::HorizontalLayoutGroup>();
+    entries.wrap = true;
+    entries.spacing = 20;
+    entries.rowSpacing = 5;
+    entries.childAlignment = engine::TextAnchor::UpperCenter;
+    entries.fitHeight = true;
+    std::vector<GameObject*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(&Sized(grid, "Cell" + std::to_string(i), 300, 50));
+    struct Case {
+        float windowWidth;
+        int perRow;
+    };
+    for (const Case c : {Case{1000, 3}, Case{700, 2}, Case{300, 1}}) {
+        window.GetComponent<engine::RectTransform>()->sizeDelta.x = c.windowWidth;
+        column.Rebuild();
+        const int rows = (5 + c.perRow - 1) / c.perRow;
+        EXPECT_FLOAT_EQ(RectOf(grid).h, rows * 50.0f + (rows - 1) * 5.0f) << c.windowWidth;
+        EXPECT_FLOAT_EQ(RectOf(window).h, RectOf(grid).h + 20.0f) << c.windowWidth << ": the window follows at once";
+        // The first row is centred; the next one starts under it.
+        const float rowWidth = c.perRow * 300.0f + (c.perRow - 1) * 20.0f;
+        EXPECT_FLOAT_EQ(RectOf(*cells[0]).x - RectOf(window).x, 10.0f + std::max(0.0f, c.windowWidth - 20.0f - rowWidth) * 0.5f)
+            << c.windowWidth;
+        EXPECT_FLOAT_EQ(RectOf(*cells[static_cast<std::size_t>(c.perRow)]).y, RectOf(*cells[0]).y + 55.0f) << c.windowWidth;
+    }
+    // Read from the right, the first entry stands at the right end of its row.
+    window.GetComponent<engine::RectTransform>()->sizeDelta.x = 1000;
+    entries.reverseArrangement = true;
+    column.Rebuild();
+    EXPECT_GT(RectOf(*cells[0]).x, RectOf(*cells[2]).x);
+    EXPECT_FLOAT_EQ(RectOf(*cells[3]).y, RectOf(*cells[0]).y + 55.0f);
 }
 
 TEST_F(LayoutGroupTest, NestedGroupsFitTheirContentAndMarkedGroupsRebuildBeforeTheNextFrame) {

@@ -2,11 +2,14 @@
 
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/Button.h"
+#include "engine/UI/HorizontalLayoutGroup.h"
+#include "engine/UI/LayoutElement.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/Theme.h"
 #include "engine/UI/UIBuilder.h"
 #include "engine/UI/UIImage.h"
 #include "engine/UI/UIText.h"
+#include "engine/UI/VerticalLayoutGroup.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/Localization/PersianTextRTL.h"
 #include "game/UI/Menu/LaguageSelect.h"
@@ -27,6 +30,7 @@ constexpr int kColumns = 3;
 constexpr Vector2 kEntry{480.0f, 104.0f};
 constexpr Vector2 kGap{24.0f, 14.0f};
 constexpr Vector2 kPanel{1580.0f, 1000.0f};
+constexpr float kScreenMargin = 24.0f;
 constexpr const char* kEntryLook = "row";
 constexpr const char* kSelectedFile = "rowSelected.svg";
 
@@ -56,6 +60,19 @@ void LanguageList::Build(GameObject& canvas, MainMenu& menu) {
     const MenuWidgets::Dialog dialog = MenuWidgets::MakeDialog(canvas, "Language", kPanel);
     // Hidden before the list is attached: opening it is what stores the language.
     dialog.root->SetActive(false);
+    // A column of the title, the entries and the way back, as wide as the
+    // screen allows up to kPanel: on a narrow screen (a phone held upright)
+    // the entries wrap into two columns and the window grows downwards.
+    auto& panelRect = *dialog.panel->GetComponent<engine::RectTransform>();
+    panelRect.anchorMin = {0.0f, 0.5f};
+    panelRect.anchorMax = {1.0f, 0.5f};
+    panelRect.sizeDelta = {-2.0f * kScreenMargin, kPanel.y};
+    panelRect.maxSize = {kPanel.x, 0.0f};
+    auto& column = dialog.panel->AddComponent<engine::VerticalLayoutGroup>();
+    column.padding = {kScreenMargin, 36.0f, kScreenMargin, 36.0f};
+    column.spacing = 24.0f;
+    column.childAlignment = engine::TextAnchor::UpperCenter;
+    column.fitHeight = true;
 
     engine::UIText& title = MenuWidgets::Label(*dialog.panel, "Title", InterfaceElements::LANGUAGE, "heading");
     title.color = theme.color("title");
@@ -65,6 +82,13 @@ void LanguageList::Build(GameObject& canvas, MainMenu& menu) {
     GameObject& grid = engine::UIBuilder::CreateElement(*dialog.panel, "Languages").gameObject();
     MenuWidgets::Place(grid, {0.5f, 0.0f}, {0.0f, 130.0f},
                        {kColumns * kEntry.x + (kColumns - 1) * kGap.x, rows * kEntry.y + (rows - 1) * kGap.y});
+    grid.AddComponent<engine::LayoutElement>().fillAcross = true;
+    auto& entriesRow = grid.AddComponent<engine::HorizontalLayoutGroup>();
+    entriesRow.wrap = true;
+    entriesRow.spacing = kGap.x;
+    entriesRow.rowSpacing = kGap.y;
+    entriesRow.childAlignment = engine::TextAnchor::UpperCenter;
+    entriesRow.fitHeight = true;
 
     auto& list = dialog.root->AddComponent<LaguageSelect>();
     list.notSelectedSprite = theme.look(kEntryLook).sprite;

@@ -9,6 +9,7 @@
 #include "engine/UI/Button.h"
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RectTransform.h"
+#include "engine/UI/ScrollView.h"
 #include "engine/UI/Theme.h"
 #include "engine/UI/UIBuilder.h"
 #include "engine/UI/UIGroup.h"
@@ -43,6 +44,15 @@ constexpr float kPlatePadding = 22.0f;
 constexpr float kMenuButtonGap = 18.0f;
 constexpr Vector2 kCard{540.0f, 640.0f};
 constexpr float kCardGap = 44.0f;
+constexpr float kSlotsMargin = 24.0f;
+constexpr float kTitleWidth = 1200.0f;
+
+// A placed element made to span its parent's width from `left` onwards, at the height it has.
+void StretchAcross(RectTransform& rect, float left) {
+    rect.anchorMax = {1.0f, rect.anchorMin.y};
+    rect.anchoredPosition.x = left;
+    rect.sizeDelta.x = -left;
+}
 constexpr float kIcon = 60.0f;
 // The title pictures, assets/ui/menu/.
 constexpr const char* kTitlePicture = "title.svg";
@@ -81,9 +91,15 @@ FirstScreen BuildFirstScreen(GameObject& safe, MainMenu& menu) {
     // dark shadow, in Persian script for Persian readers, the story's call
     // beneath.
     GameObject& title = engine::UIBuilder::CreateElement(root, "Title").gameObject();
-    screen.logo = &MenuWidgets::Place(title, {0.0f, 0.0f}, {kMargin - 6.0f, 70.0f}, {1200.0f, 290.0f});
+    // As wide as the screen leaves it, up to kTitleWidth: on a narrow screen
+    // the logo is drawn smaller and the call may take two lines.
+    screen.logo = &MenuWidgets::Place(title, {0.0f, 0.0f}, {kMargin - 6.0f, 70.0f}, {kTitleWidth, 290.0f});
+    screen.logo->anchorMax = {1.0f, 0.0f};
+    screen.logo->sizeDelta.x = -(kMargin - 6.0f + kSlotsMargin);
+    screen.logo->maxSize = {kTitleWidth, 0.0f};
     engine::UIImage& logo = MenuWidgets::Icon(title, "Logo", kTitlePicture);
-    MenuWidgets::Place(logo.gameObject(), {0.0f, 0.0f}, {}, {1200.0f, 200.0f});
+    MenuWidgets::Place(logo.gameObject(), {0.0f, 0.0f}, {}, {kTitleWidth, 200.0f});
+    StretchAcross(*logo.gameObject().GetComponent<RectTransform>(), 0.0f);
     auto& titleLanguage = logo.gameObject().AddComponent<ChangeTitleLanguage>();
     titleLanguage.titleComponent = &logo;
     titleLanguage.defaultSprite = engine::Theme::UiArtPath(std::string("menu/") + kTitlePicture);
@@ -93,7 +109,11 @@ FirstScreen BuildFirstScreen(GameObject& safe, MainMenu& menu) {
     screen.tagline = &tagline;
     tagline.style.fontSize = 38.0f;
     tagline.color = theme.color("text");
-    MenuWidgets::Place(tagline.gameObject(), {0.0f, 0.0f}, {12.0f, 214.0f}, {1200.0f, 60.0f});
+    MenuWidgets::Place(tagline.gameObject(), {0.0f, 0.0f}, {12.0f, 214.0f}, {kTitleWidth, 60.0f});
+    StretchAcross(*tagline.gameObject().GetComponent<RectTransform>(), 12.0f);
+    tagline.style.wrap = true;
+    tagline.style.lineSpacing = 1.0f;
+    tagline.shrinkToFit = true;
 
     // The buttons stand on a plate of their own: the scenery behind them (a
     // hut on a narrow screen, trees on a wide one) must not read as part of them.
@@ -226,8 +246,21 @@ SlotScreen BuildSlotScreen(GameObject& safe, MainMenu& menu, const MenuTuning& t
     dim.color = {0.04f, 0.02f, 0.03f, 0.45f};
     dim.raycastTarget = false;
 
-    GameObject& row = engine::UIBuilder::CreateElement(root, "SaveSlots").gameObject();
-    MenuWidgets::Place(row, {0.5f, 0.5f}, {0.0f, -20.0f}, {3.0f * kCard.x + 2.0f * kCardGap, kCard.y});
+    // The three cards side by side; a screen too narrow for them (a phone
+    // held upright) shows what fits and scrolls sideways to the others.
+    const float rowWidth = 3.0f * kCard.x + 2.0f * kCardGap;
+    RectTransform& view = engine::UIBuilder::CreateElement(root, "Slots");
+    MenuWidgets::Place(view.gameObject(), {0.5f, 0.5f}, {0.0f, -20.0f}, {rowWidth, kCard.y});
+    view.anchorMin = {0.0f, 0.5f};
+    view.anchorMax = {1.0f, 0.5f};
+    view.sizeDelta = {-2.0f * kSlotsMargin, kCard.y};
+    view.maxSize = {rowWidth, 0.0f};
+    auto& scroll = view.gameObject().AddComponent<engine::ScrollView>();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    GameObject& row = engine::UIBuilder::CreateElement(view.gameObject(), "SaveSlots").gameObject();
+    MenuWidgets::Place(row, {0.0f, 0.0f}, {}, {rowWidth, kCard.y});
+    scroll.content = row.GetComponent<RectTransform>();
     auto& selectable = row.AddComponent<SelectableSaveSlots>();
     for (SaveSlots slot : AllMembers<SaveSlots>()) {
         SaveSlotUI& ui = BuildSlot(row, slot, static_cast<float>(Index(slot)) * (kCard.x + kCardGap), menu, tuning);

@@ -6,7 +6,7 @@
 //
 //   MenuCanvas/SafeArea/FirstScreen/Buttons/{Start, Options, QuitGame}
 //   MenuCanvas/SafeArea/FirstScreen/Services/{SignIn, Achievements, Leaderboards, SignOut}
-//   MenuCanvas/SafeArea/SlotScreen/SaveSlots/SaveSlot1/{NewGame, Continue, Delete}  (and 2, 3)
+//   MenuCanvas/SafeArea/SlotScreen/Slots/SaveSlots/SaveSlot1/{NewGame, Continue, Delete}  (and 2, 3)
 //   MenuCanvas/SafeArea/SlotScreen/Back
 //   MenuCanvas/ModeChoice/Panel/{Normal, Hardcore, Cancel}
 //   MenuCanvas/DeleteConfirm/Panel/{DeleteYes, DeleteNo}
