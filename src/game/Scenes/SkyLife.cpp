@@ -48,9 +48,9 @@ engine::GameObject& Mark(engine::Scene& scene, engine::GameObject& camera, const
 
 // The brightest stars, where the eye looks first (from the camera, world
 // units): they come out one after another at dusk, before the rest are many.
-// Kept under the HUD's top line and clear of the pause button.
-constexpr engine::Vector2 kBrightStars[] = {{-7.4f, 4.2f}, {-4.6f, 3.7f}, {-1.3f, 3.55f},
-                                            {2.2f, 4.0f},  {5.1f, 3.6f},  {7.2f, 3.9f}};
+// Kept to either side of the HUD's top column and clear of the pause button.
+constexpr engine::Vector2 kBrightStars[] = {{-8.2f, 3.5f}, {-6.3f, 4.4f}, {-4.4f, 3.8f},
+                                            {4.2f, 4.3f},  {6.0f, 3.6f},  {7.3f, 3.9f}};
 constexpr float kBrightStarSize = 0.38f;
 
 void BrightStars(engine::Scene& scene, engine::GameObject& camera, int dayNumber) {

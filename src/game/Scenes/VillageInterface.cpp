@@ -21,6 +21,7 @@
 #include "engine/UI/VerticalLayoutGroup.h"
 #include "game/Audio/AudioCutoffFilterWhenShown.h"
 #include "game/Effects/ImageFlashFade.h"
+#include "game/Effects/UIColorChangeBasedOnTimeOfDay.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/Scenes/HudLayout.h"
 #include "game/Scenes/VillageButtons.h"
@@ -105,6 +106,9 @@ GameObject& Layer(GameObject& parent, std::string name, std::string_view look) {
     return image.gameObject();
 }
 
+// How far a plate's time-of-day rim stands outside it, in reference pixels.
+constexpr float kRimOutset = 3.0f;
+
 // How much wider than its badge a halo is, in reference pixels.
 constexpr float kBadgeHaloGrowth = 30.0f;
 
@@ -117,6 +121,20 @@ void PulseBadge(GameObject& badge) {
     glow.raycastTarget = false;
     glow.color.a = 0.0f;
     badge.AddComponent<ImageFlashFade>().flashImage = &glow;
+}
+
+// The HUD frame follows the time of day at its plates' edges: a rim just
+// outside each plate, ink by day (the plate stands clear of the bright sky)
+// and pale by night (it stands clear of the dark one). The plates and their
+// texts keep their own colours, so every line reads the same at all hours.
+void TimeOfDayRim(GameObject& plate) {
+    engine::UIImage& rim = UIBuilder::CreatePanel(plate, "Rim", "plateRim");
+    RectOf(rim.gameObject()).Stretch({-kRimOutset, -kRimOutset, -kRimOutset, -kRimOutset});
+    rim.raycastTarget = false;
+    rim.gameObject().AddComponent<engine::LayoutElement>().ignoreLayout = true;
+    // The village's sky stays dark through the dawn: the rim turns to ink
+    // when the day has come.
+    rim.gameObject().AddComponent<UIColorChangeBasedOnTimeOfDay>().darkFrom = DayPhase::Day;
 }
 
 struct Tabs {
@@ -177,6 +195,7 @@ Tabs BuildTabs(GameObject& bottomMenu, const HudLayout& layout) {
 ResourceUI& BuildResourceBar(GameObject& parent, const HudLayout& layout) {
     engine::UIImage& plate = UIBuilder::CreatePanel(parent, "ResourceBar");
     GameObject& barObject = plate.gameObject();
+    TimeOfDayRim(barObject);
     auto& hold = barObject.AddComponent<PressAndHold>();
     hold.targetGraphic = &plate;
     hold.navigable = false;
@@ -231,6 +250,7 @@ void BuildStatusRow(GameObject& top, const HudLayout& layout) {
     engine::UIImage& plate = UIBuilder::CreatePanel(top, "Status");
     plate.raycastTarget = false;
     GameObject& row = plate.gameObject();
+    TimeOfDayRim(row);
     RectOf(row).sizeDelta = {layout.messageMaxWidth, height};
     auto& line = row.AddComponent<engine::HorizontalLayoutGroup>();
     line.spacing = layout.margin * 0.6f;
@@ -290,6 +310,7 @@ void BuildTop(GameObject& safe, const HudLayout& layout, MessagesUI& messages) {
 
     engine::UIImage& line = UIBuilder::CreatePanel(top, "MessageLine");
     line.raycastTarget = false;
+    TimeOfDayRim(line.gameObject());
     // As wide as the column between the pause button's columns, up to its most.
     RectOf(line.gameObject()).sizeDelta = {layout.messageMaxWidth, layout.messageHeight};
     RectOf(line.gameObject()).maxSize = {layout.messageMaxWidth, 0.0f};
@@ -313,6 +334,12 @@ void BuildCorner(GameObject& safe, const HudLayout& layout, GameUI& screens, But
     Labels::Written(LabelOf(pause), "a symbol, the same in every language");
     RectOf(pause.gameObject()).Place({1.0f, 0.0f}, {-layout.margin, layout.margin}, {layout.pauseSize, layout.pauseSize});
     bind.Bind(pause, [&screens] { screens.Pause(); });
+    TimeOfDayRim(pause.gameObject());
+    // The symbol is drawn after the rim, as over every plate.
+    if (GameObject* symbol = pause.gameObject().Find("Label")) {
+        symbol->SetParent(nullptr);
+        symbol->SetParent(&pause.gameObject());
+    }
 
     // The saving sign glows under the pause button at each dawn.
     GameObject& sign = UIBuilder::CreateElement(safe, "SavingSign").gameObject();
