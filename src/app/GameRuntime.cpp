@@ -11,6 +11,7 @@
 #include "engine/Services/Analytics.h"
 #include "engine/Storage/SafeFile.h"
 #include "game/Scenes/SceneCatalog.h"
+#include "game/UI/Menu/VideoController.h"
 
 namespace app {
 
@@ -36,6 +37,12 @@ GameRuntime::GameRuntime(RuntimeOptions options) : mOptions(std::move(options)) 
     engine::PlatformOptions platformOptions;
     platformOptions.headless = mOptions.headless;
     platformOptions.audio = mOptions.audio;
+    const std::string renderer = mPrefs->GetString(game::VideoController::kRendererPreference, "auto");
+    if (const auto setting = engine::ParseRendererSetting(renderer)) {
+        platformOptions.renderer = *setting;
+    } else {
+        engine::Log::Warning("the stored renderer '", renderer, "' is none of auto, accelerated, software: auto");
+    }
     mPlatform = std::make_unique<engine::Platform>(platformOptions);
     mEngine = std::make_unique<engine::Engine>();
     game::RegisterScenes(mEngine->scenes());

@@ -30,5 +30,5 @@ fi
 export HEARTHGLOW_GL_LOOK=1 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 "$tests" --gtest_filter='AcceleratedLook.*' > "$work/out" 2>&1 || { cat "$work/out"; fail "the pictures differ"; }
 grep -q 'SKIPPED' "$work/out" && { cat "$work/out"; fail "no OpenGL renderer in the window"; }
-grep 'far off' "$work/out" || true
+grep -E 'far off|fallback:' "$work/out" || true
 echo "accelerated look: $(grep -c '\[       OK \]' "$work/out") passed, 0 failed"

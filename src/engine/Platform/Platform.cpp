@@ -32,7 +32,7 @@ Platform::Platform(PlatformOptions options) : mOptions(std::move(options)) {
         } else {
             mVideoStarted = true;
             mWindow = Window::Create(mOptions.title, mOptions.windowSize);
-            if (mWindow) mRenderer = Renderer::CreateForWindow(*mWindow, mOptions.vsync);
+            if (mWindow) mRenderer = Renderer::CreateForWindow(*mWindow, mOptions.vsync, mOptions.renderer);
             mOk = mWindow && mRenderer;
             if (mOk) {
                 RefreshPointerScale();

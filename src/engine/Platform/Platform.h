@@ -31,6 +31,7 @@ struct PlatformOptions {
     std::string title = "Hearthglow";
     PixelSize windowSize{1280, 720};
     bool vsync = true;
+    RendererSetting renderer = RendererSetting::Automatic;  // the window's (the video settings)
 };
 
 class Platform {

@@ -73,8 +73,8 @@ Renderer::~Renderer() {
     mSdl.reset();
 }
 
-std::unique_ptr<Renderer> Renderer::CreateForWindow(Window& window, bool vsync) {
-    const RendererChoice::Made made = RendererChoice::ForWindow(window.sdl(), vsync);
+std::unique_ptr<Renderer> Renderer::CreateForWindow(Window& window, bool vsync, RendererSetting setting) {
+    const RendererChoice::Made made = RendererChoice::ForWindow(window.sdl(), vsync, setting);
     if (made.renderer == nullptr) {
         Log::Error("cannot create a renderer for the window: ", SDL_GetError());
         return nullptr;

@@ -41,6 +41,7 @@
 #include "engine/Core/WorkerPool.h"
 #include "engine/Render/RenderFrameState.h"
 #include "engine/Render/RenderTypes.h"
+#include "engine/Render/RendererSetting.h"
 #include "engine/Render/Texture.h"
 #include "engine/Text/TextStyle.h"
 
@@ -61,8 +62,10 @@ class Window;
 
 class Renderer {
 public:
-    // Draws into the window. With vsync the present waits for the display.
-    static std::unique_ptr<Renderer> CreateForWindow(Window& window, bool vsync);
+    // Draws into the window, with the renderer the setting and the device
+    // choose (RendererChoice). With vsync the present waits for the display.
+    static std::unique_ptr<Renderer> CreateForWindow(Window& window, bool vsync,
+                                                     RendererSetting setting = RendererSetting::Automatic);
     // Draws off-screen with the software renderer into a picture of that size.
     static std::unique_ptr<Renderer> CreateOffscreen(PixelSize size);
     ~Renderer();

@@ -10,6 +10,7 @@
 #include "engine/Render/Camera.h"
 #include "engine/Render/RenderSettings.h"
 #include "engine/Render/Renderer.h"
+#include "engine/Render/Sdl/RendererChoice.h"
 #include "game/Effects/VillageLookSupport.h"
 #include "game/Dungeon/DungeonManager.h"
 #include "game/Scenes/BossFightScene.h"
@@ -165,6 +166,34 @@ TEST_F(AcceleratedLook, TheFinalBattle) {
     mEngine.scenes().LoadSceneNow("bossFight");
     Frames(90);
     ExpectAlike("battle");
+}
+
+// On a device with graphics hardware whose OpenGL turns out to be Mesa's
+// llvmpipe (this machine's, once told it has a device), the window's first
+// renderer is set aside and the software one drawn with.
+TEST_F(AcceleratedLook, AWindowWhoseOpenGlRunsOnTheProcessorFallsBackToSoftware) {
+    if (!OpenAccelerated()) GTEST_SKIP() << "no display with OpenGL (set HEARTHGLOW_GL_LOOK=1 under X)";
+    mAccelerated.reset();
+    mWindow.reset();
+    auto window = engine::Window::Create("renderer choice", {320, 200});
+    ASSERT_TRUE(window);
+    engine::RendererChoice::Facts facts;
+    facts.graphicsDevice = true;
+    const engine::RendererChoice::Made made = engine::RendererChoice::Make(window->sdl(), false, facts);
+    ASSERT_NE(made.renderer, nullptr);
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(made.renderer, &info), 0);
+    EXPECT_STREQ(info.name, "software");
+    EXPECT_NE(made.reason.find("OpenGL runs on the processor: llvmpipe"), std::string::npos) << made.reason;
+    std::printf("fallback: %s (%s)\n", info.name, made.reason.c_str());
+    // It draws: a cleared window reads back in its colour.
+    SDL_SetRenderDrawColor(made.renderer, 10, 200, 30, 255);
+    ASSERT_EQ(SDL_RenderClear(made.renderer), 0);
+    Uint32 pixel = 0;
+    const SDL_Rect one{5, 5, 1, 1};
+    ASSERT_EQ(SDL_RenderReadPixels(made.renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4), 0);
+    EXPECT_EQ(pixel & 0xFFFFFFu, 0x0AC81Eu);
+    SDL_DestroyRenderer(made.renderer);
 }
 
 }  // namespace

@@ -11,8 +11,10 @@
 // Stored: "isSixtyOn" (1 or 0; no stored choice means 30), and the other
 // values once applied ("VideoMode" as "1920X1080@60", "VSync",
 // "AntiAliasing", "EffectsQuality" 0 Auto, 1 High, 2 Low; fullscreen is the
-// window's own "Fullscreen"). The effects follow the choice from start and
-// from every Apply. When it is
+// window's own "Fullscreen"; "Renderer", "auto", "accelerated" or
+// "software", is read once at start, before the window is made: see
+// engine/Render/RendererSetting.h). The effects follow the choice from
+// start and from every Apply. When it is
 // made, it reads them and applies them (the display values only when a
 // mode was stored, so a first start keeps the window as the platform
 // opened it). The modes are those the display reports, or, without a
@@ -41,6 +43,7 @@ public:
     static constexpr const char* kVSyncPreference = "VSync";
     static constexpr const char* kAntiAliasingPreference = "AntiAliasing";
     static constexpr const char* kFullscreenPreference = "Fullscreen";
+    static constexpr const char* kRendererPreference = "Renderer";
 
     static VideoController* GetInstance() { return mInstance; }
     static VideoController& Spawn(engine::Scene& scene);
