@@ -13,6 +13,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -147,25 +150,48 @@ BENCHMARK(BM_VillageFrame)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// The busiest village in a window on SDL's OpenGL renderer (Mesa's
-// llvmpipe on a machine without a graphics device), drawn and shown: its
-// time beside BM_VillageFrame's software frame, its draw calls and texture
-// switches. Needs a display (an Xvfb); skipped without one.
-void BM_VillageFrameAccelerated(benchmark::State& state) {
+// The process's resident memory now and at its peak, in MB (Linux; 0
+// elsewhere): run one case per process for the peak to be that case's.
+double ProcStatusMB(const char* field) {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) return 0.0;
+    char line[256];
+    double kb = 0.0;
+    const std::size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, status) != nullptr) {
+        if (std::strncmp(line, field, length) == 0) kb = std::atof(line + length);
+    }
+    std::fclose(status);
+    return kb / 1024.0;
+}
+
+// The busiest village in a real window, drawn and shown, on SDL's software
+// renderer (gl:0, the engine's own copies and drawing threads) or on its
+// OpenGL renderer (gl:1; Mesa's llvmpipe on a machine without a graphics
+// device): the frame's time side by side, the draw calls, texture
+// switches and light maps, the art held, and the process's resident
+// memory (peakMB is the whole run's: one case per process, e.g.
+// --benchmark_filter='InWindow/w:1280/h:720/night:1/gl:1/'). Needs a
+// display (an Xvfb); skipped without one.
+void BM_VillageFrameInWindow(benchmark::State& state) {
     const engine::PixelSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
     const bool night = state.range(2) != 0;
+    const char* driver = state.range(3) != 0 ? "opengl" : "software";
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError("no display for a window");
         return;
     }
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
+    // As the game's platform: a software window's surface is a plain
+    // picture, not a texture of an OpenGL renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     Village village;
     village.Enter();
     village.RunTo(night ? game::DayPhase::Night : game::DayPhase::Day, night ? 3.0f : 12.0f);
     std::unique_ptr<engine::Window> window = engine::Window::Create("village bench", size);
     std::unique_ptr<engine::Renderer> renderer = window ? engine::Renderer::CreateForWindow(*window, false) : nullptr;
-    if (!renderer || renderer->backendName() != "opengl") {
-        state.SkipWithError("no OpenGL renderer for the window");
+    if (!renderer || renderer->backendName() != driver) {
+        state.SkipWithError("no renderer of that kind for the window");
         return;
     }
     for (int i = 0; i < 300; ++i) {
@@ -183,17 +209,23 @@ void BM_VillageFrameAccelerated(benchmark::State& state) {
     const engine::RenderStats& frame = renderer->lastFrameStats();
     state.counters["drawCalls"] = frame.drawCalls;
     state.counters["textureSwitches"] = frame.textureSwitches;
+    state.counters["lightMaps"] = frame.lightMaps;
     state.counters["atlasPages"] = static_cast<double>(renderer->art().pages());
+    state.counters["atlasFilled"] = renderer->art().pagesFilled();
     state.counters["artMB"] = static_cast<double>(renderer->art().bytes()) / (1 << 20);
     state.counters["artPictures"] = static_cast<double>(renderer->art().size());
+    state.counters["residentMB"] = ProcStatusMB("VmRSS:");
+    state.counters["peakMB"] = ProcStatusMB("VmHWM:");
     renderer.reset();
     window.reset();
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
 }
-BENCHMARK(BM_VillageFrameAccelerated)
-    ->ArgNames({"w", "h", "night"})
-    ->Args({1280, 720, 0})
-    ->Args({1280, 720, 1})
+BENCHMARK(BM_VillageFrameInWindow)
+    ->ArgNames({"w", "h", "night", "gl"})
+    ->Args({1280, 720, 0, 0})
+    ->Args({1280, 720, 1, 0})
+    ->Args({1280, 720, 0, 1})
+    ->Args({1280, 720, 1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -65,6 +65,8 @@ void ArtCache::Clear() {
 
 std::size_t ArtCache::pages() const { return mPages ? mPages->pages() : 0; }
 
+double ArtCache::pagesFilled() const { return mPages ? mPages->filled() : 0.0; }
+
 Texture ArtCache::Make(const Image& image) {
     if (!mPages) {
         // The software renderer: the engine copies the picture from its

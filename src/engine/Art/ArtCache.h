@@ -56,6 +56,8 @@ public:
     std::size_t bytes() const { return mBytes; }
     // The atlas pages held (accelerated renderers).
     std::size_t pages() const;
+    // The share of the atlas pages' pixels pictures hold (0 without pages).
+    double pagesFilled() const;
     void SetBudget(std::size_t bytes) { mBudget = bytes; }
     std::size_t budget() const { return mBudget; }
 
