@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -228,6 +229,68 @@ BENCHMARK(BM_VillageFrameInWindow)
     ->Args({1280, 720, 1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The busiest village's first dusk, from the end of a day already drawn
+// for five seconds to the night: the worst frame's drawing (the manual
+// time), the mean, the frames slower than a 60 Hz frame, and the pictures
+// made during the dusk (each a rasterization, turn or tint in the middle
+// of play: the hitches). gl:0 is the off-screen software renderer, gl:1 an
+// OpenGL window (needs a display).
+void BM_VillageFirstDusk(benchmark::State& state) {
+    const bool gl = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<engine::Window> window;
+        if (gl) {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+                state.SkipWithError("no display for a window");
+                return;
+            }
+            SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
+            window = engine::Window::Create("first dusk bench", {1280, 720});
+        }
+        Village village;
+        village.Enter();
+        village.RunTo(game::DayPhase::Day, 1.0f);
+        std::unique_ptr<engine::Renderer> renderer =
+            gl ? (window ? engine::Renderer::CreateForWindow(*window, false) : nullptr) : engine::Renderer::CreateOffscreen({1280, 720});
+        if (!renderer || (gl && renderer->backendName() != "opengl")) {
+            state.SkipWithError("no renderer of that kind");
+            return;
+        }
+        constexpr float kStep = 1.0f / 30.0f;
+        bench::WarmUp(village.engine(), *renderer, 150, [&] { village.engine().Frame(kStep); });
+        game::DayNightController* clock = game::DayNightController::GetInstance();
+        while (clock != nullptr && clock->GetCurrentDayPhase() == game::DayPhase::Day) {
+            village.engine().Frame(kStep);
+            renderer->RenderFrame(village.engine().scenes());
+        }
+        const std::size_t madeBefore = renderer->art().made();
+        double worst = 0.0, total = 0.0;
+        int frames = 0, slow = 0;
+        while (clock != nullptr && clock->GetCurrentDayPhase() == game::DayPhase::Dusk && frames < 30 * 600) {
+            village.engine().Frame(kStep);
+            const auto start = std::chrono::steady_clock::now();
+            renderer->RenderFrame(village.engine().scenes());
+            if (gl) renderer->Present();
+            const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            worst = std::max(worst, ms);
+            total += ms;
+            slow += ms > 1000.0 / 60.0 ? 1 : 0;
+            ++frames;
+        }
+        state.SetIterationTime(worst / 1000.0);
+        state.counters["meanMs"] = frames > 0 ? total / frames : 0.0;
+        state.counters["frames"] = frames;
+        state.counters["slowFrames"] = slow;
+        state.counters["picturesMade"] = static_cast<double>(renderer->art().made() - madeBefore);
+        renderer.reset();
+        window.reset();
+        SDL_SetHint(SDL_HINT_RENDER_DRIVER, "");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_VillageFirstDusk)->ArgName("gl")->Arg(0)->Arg(1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The busiest village at night in a full shower of rain (or of snow), at
 // the high level of the effects and at the low one: both rain layers (or

@@ -206,6 +206,7 @@ const Texture& ArtCache::Find(std::string_view path, const Variant& variant, boo
                         : SvgLibrary::Get().RasterizeTurned(artPath, variant.width, variant.height, degrees, flipX);
         }
         if (image) entry.texture = Make(*image);
+        ++mMade;
         entry.isPlaceholder = !entry.texture.valid();
         mBytes += BytesOf(entry);
         found = file->second.emplace(variant, std::move(entry)).first;

@@ -54,6 +54,8 @@ public:
     // and the engine's own copy).
     std::size_t size() const;
     std::size_t bytes() const { return mBytes; }
+    // Pictures made (rasterized, turned or tinted) since the cache was.
+    std::size_t made() const { return mMade; }
     // The atlas pages held (accelerated renderers).
     std::size_t pages() const;
     // The share of the atlas pages' pixels pictures hold (0 without pages).
@@ -112,6 +114,7 @@ private:
     long mFrame = 0;
     std::size_t mBytes = 0;
     std::size_t mBudget = kDefaultBudget;
+    std::size_t mMade = 0;
 };
 
 // Makes a texture from a straight-alpha image, or an invalid one with a diagnostic.
