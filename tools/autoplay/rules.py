@@ -43,6 +43,9 @@ BUILDING_NEEDS = {row["name"]: row["requiredBuilding"] if row["isAnotherBuilding
 ITEM_COST = {row["name"]: _cost(row, "crafting") for row in ITEM_ROWS}
 ITEM_BUILDING = {row["name"]: row["requiredBuilding"] for row in ITEM_ROWS}
 ITEM_SLOT = {row["name"]: row["slotTaken"] for row in ITEM_ROWS}
+
+with open(os.path.join(REPO, "assets", "scenes", "world.json")) as _world:
+    BUILDING_X = {row["name"]: row["x"] for row in json.load(_world)["buildings"]}
 ITEM_TIME = {row["name"]: row["craftBaseDuration"] for row in ITEM_ROWS}
 JOB_NEEDS = {row["name"]: row["requiredBuilding"] for row in JOB_ROWS}
 JOB_FROM = {row["name"]: row["upgradeFrom"] for row in JOB_ROWS}

@@ -3,7 +3,7 @@ what each villager should carry, what the player character does, when the long g
 tasks are taken. Every rule reads one snapshot (rules.View) and answers a choice.
 """
 
-from rules import HUNGER, JOB_ITEM, JOB_NEEDS
+from rules import BUILDING_X, HUNGER, JOB_ITEM, JOB_NEEDS
 
 FIRE_X = 0.0
 RETREAT_HEALTH = 100         # below this the player character walks away from a fight
@@ -94,8 +94,20 @@ def next_job(view, worker):
                 continue
         if food_short and job != "Farmer":
             continue
+        if job in RISKY_JOBS and keep_safe(view, worker):
+            continue
         return job
     return None
+
+
+# Jobs that die often: a guard or warrior at night, a scout on its hunt, an explorer at sea.
+RISKY_JOBS = ("Guard", "Warrior", "Scout", "Exploerer")
+
+
+def keep_safe(view, worker):
+    """A Wise villager is kept out of the risky jobs until the village has its alchemist:
+    only a Wise one can study the ancient text, and a full village gets no newcomers."""
+    return worker["trait"] == "Wise" and view.count("Alchemist") == 0 and view.count("StudyingTexts") == 0
 
 
 def promotions(view):
@@ -107,9 +119,11 @@ def promotions(view):
             break
     if view.resources["AncientText"] > 0 and view.built("AlchemistsCauldron") and view.count("Alchemist") == 0 \
             and view.count("StudyingTexts") == 0:
+        # A warrior only when no other Wise villager is there: armour makes another.
         common = ("IronMiner", "Farmer", "WoodGatherer", "CoalMiner", "Guard", "Wanderer")
-        for index, worker in sorted(view.living(), key=lambda pair: pair[1]["job"] not in common):
-            if worker["trait"] == "Wise" and worker["job"] not in ("Warrior", "Scout", "Exploerer", "Alchemist",
+        for index, worker in sorted(view.living(), key=lambda pair: (pair[1]["job"] == "Warrior",
+                                                                     pair[1]["job"] not in common)):
+            if worker["trait"] == "Wise" and worker["job"] not in ("Scout", "Exploerer", "Alchemist",
                                                                   "StudyingTexts", "Thief", "Insane"):
                 out.append((index, worker, "StudyingTexts"))
                 break
@@ -165,7 +179,8 @@ def reassignments(view):
     piled up (it would turn every skin to leather, and bows need skins) becomes a guard."""
     if view.resources["Leather"] > 12 and view.items.get("WoodenSpear", 0) > 0:
         for index, worker in view.living("Tanner"):
-            return [(index, worker, "Guard")]
+            if not keep_safe(view, worker):
+                return [(index, worker, "Guard")]
     if needs_bow(view) and view.resources["Skin"] < 2:
         for index, worker in view.living("Tanner"):
             return [(index, worker, "Herdsman")]
@@ -178,6 +193,8 @@ def reassignments(view):
         if view.count(job) <= keep or job in shorts:
             continue
         for index, worker in view.living(job):
+            if shorts[0] in RISKY_JOBS and keep_safe(view, worker):
+                continue
             if HUNGER.index(worker["hunger"]) == 0 or worker["trait"] == "Honest":
                 return [(index, worker, shorts[0])]
     return []
@@ -279,6 +296,30 @@ def player_work(view):
     if view.built("IronMine") and view.resources["Wood"] > 60:
         return "WorkInIronMine"
     return "GatherWood"
+
+
+# The player character's work inside a building: out of sight there, no monster can reach it.
+HIDING_WORK = [("WorkInFarm", "Farm"), ("WorkInIronMine", "IronMine")]
+HIDING_CLEARANCE = 6.0       # a hiding place this far from every threat is safe to walk to
+
+
+def hiding_work(view, threats):
+    """The work that takes the player character inside the building farthest from the
+    threats (clear of them, and with none between), or None: a spider parked by the
+    fire keeps biting a player who walks to the trees beside it and back."""
+    x = view.player["x"]
+    best, best_distance = None, HIDING_CLEARANCE
+    for task, building in HIDING_WORK:
+        if not view.built(building) or not view.offered(task):
+            continue
+        place = BUILDING_X[building]
+        low, high = min(x, place), max(x, place)
+        if any(low - 1.0 < e["x"] < high + 1.0 for e in threats):
+            continue          # the way there runs past a threat
+        distance = min(abs(e["x"] - place) for e in threats)
+        if distance > best_distance:
+            best, best_distance = task, distance
+    return best
 
 
 def long_goal_tasks(view):

@@ -144,7 +144,12 @@ class VillagePlayer:
             self.console.send(cmd="task", task="Attack")
             return True
         if close and not winnable:
-            if player["state"] != "GatherWood":
+            if player["state"] in ("WorkInFarm", "WorkInIronMine"):
+                return True
+            hide = strategy.hiding_work(view, close)
+            if hide:
+                self.console.send(cmd="task", task=hide)
+            elif player["state"] != "GatherWood":
                 self.console.send(cmd="task", task="GatherWood")
             return True
         # Keep by the fire, where the guards keep their beat.
