@@ -152,7 +152,10 @@ void AddSpan(const std::uint32_t* premultiplied, std::uint32_t* destination, int
 }  // namespace
 
 BlitPicture::BlitPicture(std::vector<std::uint32_t> pixels, int width, int height)
-    : mWidth(width), mHeight(height), mPixels(std::move(pixels)) {
+    : mWidth(width), mHeight(height), mPixels(std::move(pixels)) {}
+
+void BlitPicture::CutIntoRuns() const {
+    const int width = mWidth, height = mHeight;
     // Long opaque runs become plain copies and long transparent ones are
     // skipped; whatever lies between (soft edges, short runs) is one mixed
     // run that blends pixel by pixel, which handles all three kinds.
@@ -210,6 +213,7 @@ template <typename Span>
 void BlitPicture::ForEachRun(const std::vector<std::uint32_t>& pixels, const Target& target, int srcX, int srcY, int w,
                              int h, int x, int y, Span span) const {
     if (!Clip(target, srcX, srcY, w, h, x, y)) return;
+    std::call_once(mRunsOnce, [this] { CutIntoRuns(); });
     const int srcRight = srcX + w;
     for (int row = 0; row < h; ++row) {
         const int from = srcY + row;

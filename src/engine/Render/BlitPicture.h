@@ -68,11 +68,16 @@ private:
     void ForEachRun(const std::vector<std::uint32_t>& pixels, const Target& target, int srcX, int srcY, int w, int h,
                     int x, int y, Span span) const;
 
+    // Cuts the rows into runs, at the first copy that reads them (a picture
+    // only ever copied whole or stretched, like a camera's, never is).
+    void CutIntoRuns() const;
+
     int mWidth = 0;
     int mHeight = 0;
     std::vector<std::uint32_t> mPixels;
-    std::vector<Run> mRuns;               // the rows' runs of pixels that are not wholly transparent
-    std::vector<std::uint32_t> mRowRuns;  // where each row's runs begin in mRuns (height + 1 entries)
+    mutable std::vector<Run> mRuns;               // the rows' runs of pixels that are not wholly transparent
+    mutable std::vector<std::uint32_t> mRowRuns;  // where each row's runs begin in mRuns (height + 1 entries)
+    mutable std::once_flag mRunsOnce;
     // The colours times their alpha, made at the first additive copy.
     mutable std::vector<std::uint32_t> mPremultiplied;
     mutable std::once_flag mPremultipliedOnce;

@@ -146,6 +146,12 @@ void Renderer::RedrawChanges() {
         // Only a picture the engine reaches keeps what was drawn: an
         // accelerated window's next buffer must be drawn whole.
         if (!changes.empty() && mBackend != static_cast<RenderBackend*>(mDirect.get())) changes = {whole};
+        // Most of the picture changed (a shower over the whole view, a
+        // crowd in the mirror): one replay shared by the drawing threads
+        // costs less than one for each place by this thread alone.
+        std::int64_t changed = 0;
+        for (const PixelRect& area : changes) changed += static_cast<std::int64_t>(area.w) * area.h;
+        if (changed * 2 >= static_cast<std::int64_t>(whole.w) * whole.h) changes = {whole};
     }
     // Places drawn again are drawn by this thread alone: each lands on its
     // own, and waking the drawing threads for so little would cost more

@@ -141,7 +141,8 @@ TEST_F(RenderTest, AFrameDrawnAgainWhereItChangedIsTheFrameDrawnWhole) {
              "<circle cx='10' cy='10' r='10' fill='url(#g)'/></svg>");
     WriteArt("red.svg", Square("#ff0000", "0.7"));
     AddCamera(0.0f, 0.0f, 5.0f);
-    scene().CreateObject("Sky").AddComponent<engine::GradientRenderer>().size = {30.0f, 8.0f};
+    auto& sky = scene().CreateObject("Sky").AddComponent<engine::GradientRenderer>();
+    sky.size = {30.0f, 8.0f};
     engine::GameObject& walker = scene().CreateObject("Walker");
     auto& sprite = walker.AddComponent<engine::SpriteRenderer>();
     sprite.sprite = "red.svg";
@@ -201,6 +202,12 @@ TEST_F(RenderTest, AFrameDrawnAgainWhereItChangedIsTheFrameDrawnWhole) {
     mRenderer->RenderFrame(mEngine.scenes());
     ASSERT_FALSE(mRenderer->lastRedrawn().empty());
     EXPECT_FALSE(Covers(mRenderer->lastRedrawn(), 5, 5));
+    // A change over most of the picture (the sky's colours) draws it whole,
+    // once, rather than place by place.
+    sky.material.SetColor("_ColorTop", {0.9f, 0.2f, 0.1f, 1.0f});
+    mRenderer->RenderFrame(mEngine.scenes());
+    ASSERT_EQ(mRenderer->lastRedrawn().size(), 1u);
+    EXPECT_EQ(mRenderer->lastRedrawn().front(), (PixelRect{0, 0, 200, 100}));
     engine::RenderSettings::SetAmbientLight({1.0f, 1.0f, 1.0f, 1.0f});
 }
 
