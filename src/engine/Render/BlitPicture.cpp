@@ -1,6 +1,7 @@
 #include "engine/Render/BlitPicture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -85,34 +86,45 @@ __attribute__((target("avx2"))) inline __m256i BlendWords(__m256i sw, __m256i dw
                             _mm256_srli_epi16(_mm256_mullo_epi16(dw, _mm256_xor_si256(a, _mm256_set1_epi16(255))), 8));
 }
 
-__attribute__((target("avx2"))) void BlendEight(const std::uint32_t* source, std::uint32_t* destination) {
+__attribute__((target("avx2"))) inline __m256i BlendEight(__m256i s, __m256i d) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i alphaBits = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
-    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source));
-    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(destination));
     // Unpacking and packing within each half of the register keep the
     // pixels in their order.
     const __m256i blended = _mm256_packus_epi16(BlendWords(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero)),
                                                 BlendWords(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero)));
     const __m256i alpha = _mm256_and_si256(s, alphaBits);
     const __m256i out = _mm256_blendv_epi8(blended, s, _mm256_cmpeq_epi32(alpha, alphaBits));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination),
-                        _mm256_blendv_epi8(out, d, _mm256_cmpeq_epi32(alpha, zero)));
+    return _mm256_blendv_epi8(out, d, _mm256_cmpeq_epi32(alpha, zero));
 }
 
-__attribute__((target("avx2"))) int BlendEights(const std::uint32_t* source, std::uint32_t* destination, int count) {
+// A whole span: eight pixels at a time, and the last few (most soft edges
+// are short) in one go through a mask, which reads and writes only them.
+__attribute__((target("avx2"))) void BlendSpanAvx2(const std::uint32_t* source, std::uint32_t* destination, int count) {
     int i = 0;
-    for (; i + 8 <= count; i += 8) BlendEight(source + i, destination + i);
-    return i;
+    for (; i + 8 <= count; i += 8) {
+        auto* to = reinterpret_cast<__m256i*>(destination + i);
+        _mm256_storeu_si256(to, BlendEight(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(source + i)),
+                                           _mm256_loadu_si256(to)));
+    }
+    if (i == count) return;
+    const __m256i lanes = _mm256_cmpgt_epi32(_mm256_set1_epi32(count - i), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    auto* to = reinterpret_cast<int*>(destination + i);
+    const __m256i s = _mm256_maskload_epi32(reinterpret_cast<const int*>(source + i), lanes);
+    _mm256_maskstore_epi32(to, lanes, BlendEight(s, _mm256_maskload_epi32(to, lanes)));
 }
 
 const bool kHasAvx2 = __builtin_cpu_supports("avx2");
 #endif
+std::atomic<bool> sAvx2Allowed{true};
 
 void BlendSpan(const std::uint32_t* source, std::uint32_t* destination, int count) {
     int i = 0;
 #if defined(HEARTHGLOW_AVX2)
-    if (kHasAvx2 && count >= 8) i = BlendEights(source, destination, count);
+    if (kHasAvx2 && sAvx2Allowed.load(std::memory_order_relaxed)) {
+        BlendSpanAvx2(source, destination, count);
+        return;
+    }
 #endif
 #if defined(__SSE2__)
     for (; i + 4 <= count; i += 4) BlendFour(source + i, destination + i);
@@ -150,6 +162,8 @@ void AddSpan(const std::uint32_t* premultiplied, std::uint32_t* destination, int
 }
 
 }  // namespace
+
+void BlitPicture::AllowAvx2(bool allow) { sAvx2Allowed.store(allow); }
 
 BlitPicture::BlitPicture(std::vector<std::uint32_t> pixels, int width, int height)
     : mWidth(width), mHeight(height), mPixels(std::move(pixels)) {}

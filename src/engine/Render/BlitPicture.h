@@ -23,6 +23,10 @@ public:
     // Straight-alpha pixels, 0xAARRGGBB, rows top to bottom.
     BlitPicture(std::vector<std::uint32_t> pixels, int width, int height);
 
+    // Whether copies may use the processor's AVX2 where it has it (on from
+    // the start; tests turn it off to check the path every processor has).
+    static void AllowAvx2(bool allow);
+
     int width() const { return mWidth; }
     int height() const { return mHeight; }
     const std::vector<std::uint32_t>& pixels() const { return mPixels; }

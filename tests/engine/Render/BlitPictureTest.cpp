@@ -27,9 +27,18 @@ std::uint32_t BelowPixel(int x, int y) {
 }
 
 // The engine's blend and SDL's blitter, over the same picture below, with
-// copies that start and end anywhere within a group of four pixels: every
-// pixel the same, alpha too.
-TEST(BlitPicture, ABlendedCopyMatchesSDLsBlitForEveryAlpha) {
+// copies that start and end anywhere within a group of eight pixels: every
+// pixel the same, alpha too, with the processor's widest vectors and
+// with those every processor has.
+class BlitPictureBlend : public testing::TestWithParam<bool> {
+protected:
+    BlitPictureBlend() { engine::BlitPicture::AllowAvx2(GetParam()); }
+    ~BlitPictureBlend() override { engine::BlitPicture::AllowAvx2(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(Vectors, BlitPictureBlend, testing::Bool());
+
+TEST_P(BlitPictureBlend, ABlendedCopyMatchesSDLsBlitForEveryAlpha) {
     std::vector<std::uint32_t> source;
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) source.push_back(SourcePixel(x, y));
@@ -37,7 +46,7 @@ TEST(BlitPicture, ABlendedCopyMatchesSDLsBlitForEveryAlpha) {
     const engine::BlitPicture picture(source, kWidth, kHeight);
     const struct {
         int srcX, w, x;
-    } copies[] = {{0, 256, 0}, {1, 253, 3}, {2, 250, 1}, {3, 5, 7}, {5, 3, 0}};
+    } copies[] = {{0, 256, 0}, {1, 253, 3}, {2, 250, 1}, {3, 5, 7}, {5, 3, 0}, {9, 15, 2}, {20, 7, 30}};
     for (const auto& copy : copies) {
         std::vector<std::uint32_t> mine, theirs;
         for (int y = 0; y < kHeight; ++y) {
