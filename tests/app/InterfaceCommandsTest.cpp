@@ -17,6 +17,7 @@
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/ScrollView.h"
 #include "engine/UI/Slider.h"
+#include "engine/UI/Theme.h"
 #include "engine/UI/Toggle.h"
 #include "engine/UI/UIBuilder.h"
 #include "engine/UI/UIGroup.h"
@@ -210,6 +211,46 @@ TEST_F(InterfaceCommandsTest, UiReportsTheLocalizationOfEveryLabel) {
     EXPECT_EQ(agree["localization"][0], (nlohmann::json{{"component", "InterfaceTextLocalization"}, {"key", "YES"}}));
     EXPECT_EQ(Control("Canvas/Screen/Ok")["localization"], nlohmann::json::array({nullptr}));
     EXPECT_TRUE(Control("Canvas/Screen/List")["localization"].is_null());
+}
+
+// The layout check on the small screen: on the reference screen only the
+// button under the curtain is at fault (its name is drawn over); in a
+// portrait window the canvas keeps text legible and the list, laid out for a
+// landscape screen, runs off its right edge.
+TEST_F(InterfaceCommandsTest, LayoutReportsDrawnSizesRectanglesAndWhatAPlayerWouldFindWrong) {
+    const auto faultsAbout = [](const nlohmann::json& answer, const std::string& path) {
+        int found = 0;
+        for (const nlohmann::json& fault : answer["faults"]) found += fault.get<std::string>().rfind(path, 0) == 0;
+        return found;
+    };
+    const nlohmann::json wide = Send(R"({"cmd":"layout","width":1920,"height":1080})");
+    ASSERT_EQ(wide["ok"], true) << wide.dump();
+    EXPECT_FLOAT_EQ(wide["scale"].get<float>(), 1.0f);
+    ASSERT_EQ(wide["faults"].size(), 1u) << wide["faults"].dump();
+    EXPECT_NE(wide["faults"][0].get<std::string>().find("\"Covered\" is drawn over by Canvas/Screen/Curtain"),
+              std::string::npos);
+    bool sawOk = false;
+    for (const nlohmann::json& control : wide["controls"]) {
+        if (control["path"] != "Canvas/Screen/Ok") continue;
+        sawOk = true;
+        EXPECT_FLOAT_EQ(control["x"].get<float>(), 100.0f);
+        EXPECT_FLOAT_EQ(control["w"].get<float>(), 300.0f);
+    }
+    EXPECT_TRUE(sawOk);
+    for (const nlohmann::json& text : wide["texts"]) EXPECT_GE(text["pixels"].get<float>(), 14.0f) << text.dump();
+
+    const nlohmann::json portrait = Send(R"({"cmd":"layout","width":600,"height":1000})");
+    ASSERT_EQ(portrait["ok"], true);
+    EXPECT_NEAR(portrait["scale"].get<float>() * engine::Theme::Get().metric("minTextSize"), 14.0f, 1e-3f);
+    EXPECT_EQ(faultsAbout(portrait, "Canvas/Screen/List: the ScrollView"), 1) << portrait["faults"].dump();
+    EXPECT_EQ(faultsAbout(portrait, "Canvas/Screen/Ok"), 0) << "at the left, it stays on screen";
+
+    // The real screen is laid out as before once the check is done.
+    EXPECT_EQ(Send(R"({"cmd":"layout","width":1920,"height":1080})")["faults"], wide["faults"]);
+    for (const char* wrong : {R"({"cmd":"layout","width":0,"height":1000})", R"({"cmd":"layout","dpi":0})",
+                              R"({"cmd":"layout","width":"wide"})"}) {
+        EXPECT_EQ(Send(wrong)["ok"], false) << wrong;
+    }
 }
 
 }  // namespace

@@ -24,13 +24,15 @@ float Canvas::ComputeScale(PixelSize screen, float dpi, Vector2 reference, float
     return std::max(scale, touchPixels / minTouchTarget);
 }
 
-Canvas::DrawingSize::DrawingSize(PixelSize size) : mBefore(sDrawing) {
+Canvas::DrawingSize::DrawingSize(PixelSize size, std::optional<float> dpi) : mBefore(sDrawing), mDpiBefore(sDrawingDpi) {
     sDrawing = size;
+    if (dpi) sDrawingDpi = *dpi;
     RebuildAllLayouts();
 }
 
 Canvas::DrawingSize::~DrawingSize() {
     sDrawing = mBefore;
+    sDrawingDpi = mDpiBefore;
     RebuildAllLayouts();
 }
 
@@ -42,6 +44,7 @@ ScreenMetrics Canvas::screenMetrics() {
         }
     }
     if (sDrawing) metrics.size = *sDrawing;
+    if (sDrawingDpi) metrics.dpi = *sDrawingDpi;
     return metrics;
 }
 

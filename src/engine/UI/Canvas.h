@@ -67,13 +67,15 @@ public:
     // are laid out for the screen again.
     class DrawingSize {
     public:
-        explicit DrawingSize(PixelSize size);
+        // dpi: the density to lay out for, when given (a phone's, say).
+        explicit DrawingSize(PixelSize size, std::optional<float> dpi = std::nullopt);
         ~DrawingSize();
         DrawingSize(const DrawingSize&) = delete;
         DrawingSize& operator=(const DrawingSize&) = delete;
 
     private:
         std::optional<PixelSize> mBefore;
+        std::optional<float> mDpiBefore;
     };
 
     // Rebuilds the layout groups of this canvas that are marked, or whose
@@ -97,6 +99,7 @@ private:
     static inline std::optional<ScreenMetrics> sGiven;
     // The size of the picture being drawn now, while it differs from the screen's.
     static inline std::optional<PixelSize> sDrawing;
+    static inline std::optional<float> sDrawingDpi;
 };
 
 }  // namespace engine

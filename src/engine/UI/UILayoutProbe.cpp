@@ -162,8 +162,8 @@ std::vector<std::string> UILayoutSnapshot::Faults() const {
     return faults;
 }
 
-UILayoutSnapshot UILayoutProbe::Measure(PixelSize screen) {
-    const Canvas::DrawingSize drawing(screen);
+UILayoutSnapshot UILayoutProbe::Measure(PixelSize screen, std::optional<float> dpi) {
+    const Canvas::DrawingSize drawing(screen, dpi);
     UILayoutSnapshot snapshot;
     snapshot.screen = screen;
     std::vector<Canvas*> canvases = Canvas::AllTopFirst();

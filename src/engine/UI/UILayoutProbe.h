@@ -9,6 +9,7 @@
 // viewports around them but not by the screen, so one that runs off the
 // screen shows as such.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,8 @@ class UILayoutProbe {
 public:
     // Lays every canvas out for a screen of that size, measures it, and
     // lays it out for the real screen again.
-    static UILayoutSnapshot Measure(PixelSize screen);
+    // With a density, laid out as for a screen of that density (the touch-size rule).
+    static UILayoutSnapshot Measure(PixelSize screen, std::optional<float> dpi = std::nullopt);
 };
 
 }  // namespace engine
