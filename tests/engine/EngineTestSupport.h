@@ -64,6 +64,8 @@ protected:
     void Frames(int count) {
         for (int i = 0; i < count; ++i) mEngine.Frame(kFrame);
     }
+    // The frames of that many seconds, to the nearest frame.
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
     // A tap on the one shown control whose path ends so, as a player makes
     // it: down in one frame, up in the next. Empty when the tap was made,
     // else why it could not be.

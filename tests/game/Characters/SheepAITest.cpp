@@ -38,7 +38,6 @@ protected:
         const auto& fired = sheep.mAnimator->firedTriggers();
         return static_cast<int>(std::count(fired.begin(), fired.end(), trigger));
     }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / enginetest::kFrame + 0.5f)); }
 };
 
 TEST_F(SheepAITest, ItIdlesTenToTwentySecondsThenWalksToItsSpotFacingItsWay) {

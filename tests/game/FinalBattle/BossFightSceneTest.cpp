@@ -36,7 +36,6 @@ protected:
         engine::Canvas::ClearScreenMetrics();
         engine::Time::SetTimeScale(1.0f);
     }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / enginetest::kFrame + 0.5f)); }
     bool Pressable(const std::string& path) { return engine::UIInspector::PreparePress(path).error.empty(); }
 
     Fight* fight = nullptr;

@@ -116,7 +116,6 @@ protected:
         return button;
     }
 
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / enginetest::kFrame + 0.5f)); }
     std::string Scene() { return mEngine.scenes().active()->name(); }
     const std::string& LastTrigger(engine::Animator* fighter) const { return fighter->lastTrigger(); }
     static bool Shown(const engine::GameObject* object) { return object->activeSelf(); }

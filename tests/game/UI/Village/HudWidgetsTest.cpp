@@ -22,7 +22,6 @@ constexpr float kFrame = enginetest::kFrame;
 
 class HudWidgetsTest : public enginetest::EngineTest {
 protected:
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
 };
 
 // Finished texts are kept and shown again: a burst of changes makes no more

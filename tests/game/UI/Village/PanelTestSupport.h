@@ -88,7 +88,6 @@ protected:
         if (quantity > have) resources->AddResource(resource, quantity - have, {});
         if (quantity < have) resources->RemoveResource(resource, have - quantity, {});
     }
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
     void Phase(game::DayPhase phase) {
         clock->currentPhase = phase;
         game::DayNightController::OnDayPhaseChange.Raise(phase);

@@ -48,7 +48,6 @@ protected:
         ASSERT_NE(screens, nullptr);
     }
 
-    void Seconds(float seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5f)); }
     // Runs frames until the condition holds; the seconds it took, or -1.
     double RunUntil(const std::function<bool()>& condition, double maxSeconds) {
         const double start = engine::Time::unscaledTime();
