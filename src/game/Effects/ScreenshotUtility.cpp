@@ -10,9 +10,16 @@
 #include "engine/Scene/GameObject.h"
 #include "engine/Scene/Scene.h"
 #include "engine/Scene/SceneManager.h"
+#include "engine/UI/Canvas.h"
+#include "engine/UI/RectTransform.h"
+#include "engine/UI/UIBuilder.h"
+#include "engine/UI/UIImage.h"
+#include "engine/UI/UIText.h"
 #include "game/Localization/Languages.h"
 #include "game/Localization/LocalizationController.h"
 #include "game/UI/Menu/LaguageSelect.h"
+#include "game/UI/Menu/MenuText.h"
+#include "game/UI/Village/DynamicText.h"
 
 namespace game {
 
@@ -28,13 +35,54 @@ void ScreenshotUtility::Awake() {
     }
     mInstance = this;
     if (engine::Engine::Exists()) engine::Engine::Get().scenes().DontDestroyOnLoad(gameObject());
+    mSaved = engine::ScreenCapture::OnSaved.Subscribe([this](const std::filesystem::path& saved) { ShowNotice(saved); });
 }
 
 void ScreenshotUtility::OnDestroy() {
+    mSaved.Reset();
     if (mInstance == this) mInstance = nullptr;
 }
 
+const engine::UIText* ScreenshotUtility::notice() const {
+    if (mNoticeAlive.expired() || mNotice == nullptr || !mNotice->activeSelf()) return nullptr;
+    return mNoticeText;
+}
+
+void ScreenshotUtility::ShowNotice(const std::filesystem::path& saved) {
+    engine::Scene* scene = engine::Engine::Exists() ? engine::Engine::Get().scenes().active() : nullptr;
+    if (scene == nullptr) return;
+    if (mNoticeAlive.expired()) {
+        // Over every screen of the scene, at the top left.
+        engine::Canvas& canvas = engine::UIBuilder::CreateCanvas(*scene, "ScreenshotNotice", 50);
+        engine::UIImage& plate = engine::UIBuilder::CreatePanel(canvas.gameObject(), "Notice");
+        plate.raycastTarget = false;
+        plate.gameObject().GetComponent<engine::RectTransform>()->Place({0.0f, 0.0f}, {24.0f, 24.0f}, {560.0f, 64.0f});
+        engine::UIText& text =
+            engine::UIBuilder::CreateText(plate.gameObject(), "Text", "", "small", engine::TextAnchor::MiddleCenter);
+        text.gameObject().GetComponent<engine::RectTransform>()->Stretch({18.0f, 0.0f, 18.0f, 0.0f});
+        text.shrinkToFit = true;
+        text.raycastTarget = false;
+        text.gameObject().AddComponent<DynamicText>("ScreenshotUtility");
+        mNotice = &canvas.gameObject();
+        mNoticeText = &text;
+        mNoticeAlive = mNotice->LifetimeToken();
+    }
+    MenuText::ShowComposed(*mNoticeText, MenuText::Piece(InterfaceElements::SCREENSHOT) + " : " +
+                                             MenuText::LeftToRight(saved.filename().string()));
+    mNotice->SetActive(true);
+    mNoticeLeft = kNoticeSeconds;
+}
+
+void ScreenshotUtility::HideNotice() {
+    mNoticeLeft = 0.0f;
+    if (!mNoticeAlive.expired() && mNotice != nullptr) mNotice->SetActive(false);
+}
+
 void ScreenshotUtility::Update() {
+    if (mNoticeLeft > 0.0f) {
+        mNoticeLeft -= engine::Time::unscaledDeltaTime();
+        if (mNoticeLeft <= 0.0f) HideNotice();
+    }
     if (engine::Input::GetButtonDown(kFreezeButton)) TogglePause();
     if (engine::Input::GetButtonDown(kScreenshotButton)) TakeScreenshot();
     if (engine::Input::GetButtonDown(kPreviousLanguageButton)) StepLanguage(-1);
@@ -68,7 +116,10 @@ void ScreenshotUtility::TogglePause() {
     engine::Log::Info("screenshot keys: time frozen");
 }
 
-void ScreenshotUtility::TakeScreenshot() { engine::ScreenCapture::Request(); }
+void ScreenshotUtility::TakeScreenshot() {
+    HideNotice();  // the picture shows the game, not the note of the last one
+    engine::ScreenCapture::Request();
+}
 
 bool ScreenshotUtility::SelectLanguage(int newLangugage) {
     if (!IsMemberValue<Languages>(newLangugage)) {

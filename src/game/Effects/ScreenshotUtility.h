@@ -7,6 +7,10 @@
 // language where the language list is (the main menu), which refreshes
 // every text as choosing it there would.
 //
+// A saved picture is told on screen for a moment ("Screenshot :
+// screenshot-0001.png", top left, on the real clock); the note is taken
+// off before the next picture is drawn, so no picture shows it.
+//
 // The freeze only ever undoes itself: frozen over a running game it stops
 // the clock and, pressed again, starts it at the speed it had, unless a
 // screen has set the clock since (the pause menu opened or closed, a
@@ -14,12 +18,17 @@
 // Over a game a screen has paused, the key changes nothing.
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 
+#include "engine/Core/Event.h"
 #include "engine/Scene/Component.h"
 
 namespace engine {
+class GameObject;
 class Scene;
-}
+class UIText;
+}  // namespace engine
 
 namespace game {
 
@@ -31,6 +40,8 @@ public:
     static constexpr const char* kPreviousLanguageButton = "PreviousLanguage";
     static constexpr const char* kNextLanguageButton = "NextLanguage";
 
+    static constexpr float kNoticeSeconds = 2.5f;
+
     bool isPaused = false;
 
     static ScreenshotUtility& Spawn(engine::Scene& scene);
@@ -39,6 +50,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
+
+    // The note of the last picture, while it shows (tests).
+    const engine::UIText* notice() const;
 
     // Freezes the game clock, or lets it run again.
     void TogglePause();
@@ -53,7 +67,16 @@ private:
     // staying at the ends of the list.
     void StepLanguage(int step);
 
+    void ShowNotice(const std::filesystem::path& saved);
+    void HideNotice();
+
     static inline ScreenshotUtility* mInstance = nullptr;
+    engine::Subscription mSaved;
+    // The note lives in the scene shown when it was made and goes with it.
+    engine::GameObject* mNotice = nullptr;
+    engine::UIText* mNoticeText = nullptr;
+    std::weak_ptr<void> mNoticeAlive;
+    float mNoticeLeft = 0.0f;  // seconds of real time
     float mScaleBefore = 1.0f;
     std::uint64_t mFrozenAt = 0;  // the clock's count of scale changes when frozen
 };

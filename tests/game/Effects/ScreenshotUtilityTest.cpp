@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/Core/Time.h"
 #include "engine/Input/Input.h"
 #include "engine/Render/ScreenCapture.h"
+#include "engine/UI/UIText.h"
 #include "game/Effects/ScreenshotUtility.h"
 
 namespace game {
@@ -73,11 +75,26 @@ TEST_F(ScreenshotUtilityTest, TheFreezeKeepsAGameClockThatRanSlower) {
     EXPECT_FALSE(keys.isPaused);
 }
 
-TEST_F(ScreenshotUtilityTest, TheScreenshotKeyAsksForAPictureAfterTheFrame) {
+// The key asks for a picture after the frame and takes the last picture's
+// note off first, so that no picture shows it; a saved picture is noted on
+// screen by its name for two and a half seconds of real time, frozen or not.
+TEST_F(ScreenshotUtilityTest, TheScreenshotKeyAsksForAPictureAndItsNoteComesAndGoes) {
     EXPECT_FALSE(engine::ScreenCapture::pending());
+    engine::ScreenCapture::OnSaved.Raise(std::filesystem::path("/data/screenshot-0007.png"));
+    ASSERT_NE(keys.notice(), nullptr);
+    EXPECT_NE(keys.notice()->text().find("screenshot-0007.png"), std::string::npos) << keys.notice()->text();
     engine::Input::ButtonDown(ScreenshotUtility::kScreenshotButton);
     Frames(1);
     EXPECT_TRUE(engine::ScreenCapture::pending());
+    EXPECT_EQ(keys.notice(), nullptr) << "off before the picture is drawn";
+    engine::ScreenCapture::Reset();
+
+    engine::Time::SetTimeScale(0.0f);
+    engine::ScreenCapture::OnSaved.Raise(std::filesystem::path("/data/screenshot-0008.png"));
+    Frames(static_cast<int>(2.0f / enginetest::kFrame));
+    EXPECT_NE(keys.notice(), nullptr);
+    Frames(static_cast<int>(0.6f / enginetest::kFrame));
+    EXPECT_EQ(keys.notice(), nullptr);
 }
 
 }  // namespace
