@@ -18,7 +18,7 @@ void ImageFlashFade::FadeTo(float alpha) {
     engine::UIImage* image = flashImage;
     mTween = engine::TweenManager::Get()
                  .Float(image->color.a, alpha, speed, [image](float a) { image->color.a = a; })
-                 .SetOwner(LifetimeToken())
+                 .SetOwner(image->LifetimeToken())
                  .handle()
                  .id;
 }
