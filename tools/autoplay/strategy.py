@@ -131,11 +131,15 @@ def promotions(view):
 
 
 def steelworkers_wanted(view):
-    """Steel is the long goal's last want (cauldron 5, solar forge 10, temple 12): more
-    steel workers once the cauldron stands."""
+    """Steel is the long goal's last want (axe 1, cauldron 5, solar forge 10, temple 12).
+    One steel worker makes about one a day, so the cauldron waited ten days behind a lone
+    one while iron and coal piled up: three work from the first steel want on, while the
+    mines keep up, and four once the cauldron stands."""
     if view.built("AlchemistsCauldron") and not view.built("RestoreTemple"):
         return 4
-    return 2 if view.built("AlchemistsCauldron") else 1
+    if view.built("AlchemistsCauldron"):
+        return 2
+    return 3 if view.resources["Iron"] >= 30 and view.resources["Coal"] >= 15 else 1
 
 
 def surplus_jobs(view):
