@@ -6,7 +6,7 @@
 # question and the game-over window, then the dungeon's and the final
 # battle's HUDs; each is laid out for a portrait window (600x1000), a small
 # and a wide landscape one (1280x720, 2400x1080) and a tablet (2048x1536), in
-# English and in Persian (mirrored). No text may be drawn below 14 pixels, be
+# every language (Persian mirrored). No text may be drawn below 14 pixels, be
 # too long for its box or have something drawn over its letters, and no
 # control may reach past the screen's edge.
 set -euo pipefail
@@ -128,7 +128,11 @@ def walk(language):
     check(game.close() == 0, language + ": the console ends cleanly")
 
 
-walk("English")
-walk("Persian")
+# Every language: the longer ones (German, Finnish, Russian) and other
+# scripts (Japanese, Korean, Chinese) wrap and shrink where English fits.
+for language in ("English", "Persian", "French", "Italian", "German", "Spanish", "Portuguese", "BrazilianPortuguese",
+                 "Russian", "Japanese", "ChineseSimplified", "ChineseTraditional", "Korean", "Turkish", "Finnish",
+                 "Malay", "Vietnamese", "BahasaIndonesian"):
+    walk(language)
 finish("screen layout")
 PY

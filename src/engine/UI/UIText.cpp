@@ -15,6 +15,9 @@ namespace engine {
 
 namespace {
 constexpr float kMinShrink = 0.5f;
+// Font sizes are whole pixels: a size shrunk by the share of the room may
+// still be a little too wide, and is measured again (at most this often).
+constexpr int kRefits = 3;
 
 // Scripts written without spaces, which wrap between any two characters.
 bool BreaksAnywhere(char32_t cp) {
@@ -99,15 +102,26 @@ float UIText::FittedFontSize(Vector2 box) const {
     if (style.wrap && box.x > 0.0f) {
         // A wrapped label shrinks rather than cut its longest word in two.
         const float widest = WidestWord(style.fontSize * scale) / scale;
-        if (widest > box.x) fit = std::min(fit, box.x / widest);
+        if (widest > box.x) {
+            fit = std::min(fit, box.x / widest);
+            // Measured again at the smaller size, as a line is below.
+            for (int tries = 0; tries < kRefits; ++tries) {
+                const float again = WidestWord(style.fontSize * fit * scale);
+                if (again <= box.x * scale) break;
+                fit *= box.x * scale / again;
+            }
+        }
     }
     if (!style.wrap && fit < 1.0f) {
         // Glyphs do not narrow exactly with the size: measured again at the
         // smaller size, a line still too wide shrinks by what it lacks.
         TextStyle pixels = style;
-        pixels.fontSize = style.fontSize * fit * scale;
-        const float width = TextLayout::Layout(mText, pixels, 0.0f).width;
-        if (width > box.x * scale && width > 0.0f) fit *= box.x * scale / width;
+        for (int tries = 0; tries < kRefits; ++tries) {
+            pixels.fontSize = style.fontSize * fit * scale;
+            const float width = TextLayout::Layout(mText, pixels, 0.0f).width;
+            if (width <= box.x * scale || width <= 0.0f) break;
+            fit *= box.x * scale / width;
+        }
     }
     // Legible first: below the screen's smallest text the layout must make
     // room (wrap, re-flow) instead.

@@ -157,10 +157,19 @@ void BuildTaskRow(GameObject& safe, const DungeonTuning& t, DungeonHud& hud) {
     row.spacing = t.buttonSpacing;
     row.childAlignment = engine::TextAnchor::MiddleCenter;
     row.reverseArrangement = ComposedText::RightToLeft();  // Persian reads the choices from the right
+    // On a narrow screen the choices narrow together (down to 60 %) and
+    // their names take two lines.
+    row.controlChildWidth = true;
     for (DungeonTasks task : AllMembers<DungeonTasks>()) {
         engine::Button& card = UIBuilder::CreateButton(strip, std::string(EnumName(task)), "");
         RectOf(card.gameObject()).sizeDelta = {t.buttonWidth, t.buttonHeight};
+        auto* width = card.gameObject().GetComponent<engine::LayoutElement>();
+        if (width == nullptr) width = &card.gameObject().AddComponent<engine::LayoutElement>();
+        width->preferredWidth = t.buttonWidth;
+        width->minWidth = t.buttonWidth * 0.6f;
         engine::UIText& label = InLanguage(LabelOf(card));
+        label.style.wrap = true;
+        label.style.lineSpacing = 1.0f;
         Labels::Keyed(label, TaskLabel(task));
         label.style.fontSize = t.buttonFontSize;
         label.shrinkToFit = true;

@@ -87,7 +87,7 @@ engine::UIText& InLanguage(engine::UIText& text) {
 
 using Labels = VillageLabels;
 
-// A tab's name in two lines stands close, clear of the tab's edges, in any script.
+// A tab's name (or the message line) in two lines stands close, clear of the edges, in any script.
 constexpr float kTabLineSpacing = 1.0f;
 // Two lines of a window's sentence, apart in every script (Persian's own spacing lets them touch).
 constexpr float kWrappedLineSpacing = 1.1f;
@@ -323,6 +323,11 @@ void BuildTop(GameObject& safe, const HudLayout& layout, MessagesUI& messages) {
     RectOf(text.gameObject()).Stretch({layout.margin, 0.0f, layout.margin, 0.0f});
     text.style.fontSize = layout.messageFontSize;
     text.shrinkToFit = true;
+    // A long message takes two lines on a narrow screen. Not in Persian: its
+    // messages arrive in display order, split into lines already when long,
+    // and are typed from their end.
+    text.style.wrap = !ComposedText::RightToLeft();
+    text.style.lineSpacing = kTabLineSpacing;
     messages.output = &line.gameObject();
     messages.outputText = &text;
     messages.sound = layout.messageLetter;
@@ -478,6 +483,9 @@ GameObject& BuildGameOver(GameObject& root, const HudLayout& layout, GameUI& scr
     typed.clock = EffectClock::Real;
     engine::UIText& survived =
         Labels::Written(WindowText(window, "Survived", layout.menuTextSize, layout), "ShowSurvivedForDays");
+    survived.style.wrap = true;
+    survived.style.lineSpacing = kWrappedLineSpacing;
+    RectOf(survived.gameObject()).sizeDelta.y = layout.menuTextSize * 2.7f;
     survived.gameObject().AddComponent<ShowSurvivedForDays>().days = &survived;
     engine::Button& retry = WindowButton(window, "Retry", InterfaceElements::Retry, layout);
     bind.Bind(retry, [&screens] { screens.Restart(); });
