@@ -68,9 +68,13 @@ engine::UIGroup& BuildCaption(engine::GameObject& captions, std::size_t index, s
     engine::UIText& text = engine::UIBuilder::CreateText(plate.gameObject(), "Text", "", "heading", engine::TextAnchor::MiddleCenter);
     text.style.fontSize = 44.0f;
     text.style.wrap = true;
+    // A narrow (portrait) screen wraps the caption into more lines than the
+    // plate holds: the margins stay small and the text shrinks to fit
+    // rather than running off the bottom of the screen.
+    text.shrinkToFit = true;
     text.color = engine::Theme::Get().color("text");
     auto& textRect = *text.gameObject().GetComponent<engine::RectTransform>();
-    textRect.Stretch({220.0f, 20.0f, 220.0f, 20.0f});
+    textRect.Stretch({40.0f, 20.0f, 40.0f, 20.0f});
     textRect.maxSize = {1500.0f, 0.0f};
     auto& localization = text.gameObject().AddComponent<CutsceneTextLocalization>();
     localization.myType = std::move(parts);
