@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -29,13 +30,17 @@ void Describe(Texture& made, const Image& image) {
     }
     made.SetOpaqueFrom(row);
     int left = image.width, top = image.height, right = -1, bottom = -1;
+    auto shows = [](std::uint32_t p) { return (p >> 24) != 0; };
     for (int y = 0; y < image.height; ++y) {
+        // Each row from its ends: a picture opaque to its edges (a camera's)
+        // is read a pixel a row.
         const std::uint32_t* line = &image.pixels[static_cast<std::size_t>(y) * image.width];
-        for (int x = 0; x < image.width; ++x) {
-            if ((line[x] >> 24) == 0) continue;
-            left = std::min(left, x), right = std::max(right, x);
-            top = std::min(top, y), bottom = std::max(bottom, y);
-        }
+        const std::uint32_t* first = std::find_if(line, line + image.width, shows);
+        if (first == line + image.width) continue;
+        const auto last = std::find_if(std::make_reverse_iterator(line + image.width), std::make_reverse_iterator(first), shows);
+        left = std::min(left, static_cast<int>(first - line));
+        right = std::max(right, static_cast<int>(last.base() - line) - 1);
+        top = std::min(top, y), bottom = std::max(bottom, y);
     }
     if (right >= left) made.SetContent({left, top, right - left + 1, bottom - top + 1});
 }

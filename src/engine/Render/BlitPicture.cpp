@@ -294,12 +294,22 @@ void BlitPicture::StretchInto(const Target& target, int srcX, int srcY, int srcW
     if (right <= left || bottom <= top) return;
     const std::uint32_t stepX = (static_cast<std::uint32_t>(srcW) << 16) / static_cast<std::uint32_t>(w);
     const std::uint32_t stepY = (static_cast<std::uint32_t>(srcH) << 16) / static_cast<std::uint32_t>(h);
+    const std::uint32_t* lastRow = nullptr;
+    std::uint32_t lastFromY = 0;
     for (int row = top; row < bottom; ++row) {
         const std::uint32_t fromY = (stepY / 2 + static_cast<std::uint32_t>(row - y) * stepY) >> 16;
-        const std::uint32_t* source = &mPixels[static_cast<std::size_t>(srcY + static_cast<int>(fromY)) * mWidth + srcX];
         auto* destination = reinterpret_cast<std::uint32_t*>(target.pixels + static_cast<std::ptrdiff_t>(row) * target.pitch);
+        if (lastRow != nullptr && fromY == lastFromY) {
+            // Stretched taller than it is: the row above came from the same
+            // row of the picture.
+            std::memcpy(destination + left, lastRow + left, static_cast<std::size_t>(right - left) * 4);
+            continue;
+        }
+        const std::uint32_t* source = &mPixels[static_cast<std::size_t>(srcY + static_cast<int>(fromY)) * mWidth + srcX];
         std::uint32_t position = stepX / 2 + static_cast<std::uint32_t>(left - x) * stepX;
         for (int column = left; column < right; ++column, position += stepX) destination[column] = source[position >> 16];
+        lastRow = destination;
+        lastFromY = fromY;
     }
 }
 
