@@ -231,10 +231,11 @@ BENCHMARK(BM_VillageFrameInWindow)
     ->Unit(benchmark::kMillisecond);
 
 // The busiest village's first dusk, from the end of a day already drawn
-// for five seconds to the night: the worst frame's drawing (the manual
-// time), the mean, the frames slower than a 60 Hz frame, and the pictures
-// made during the dusk (each a rasterization, turn or tint in the middle
-// of play: the hitches). gl:0 is the off-screen software renderer, gl:1 an
+// for five seconds through the dusk and the night's first 20 seconds (the
+// lit windows, light pools, moon and stars come in): the worst frame's
+// drawing (the manual time), the mean, the frames slower than a 60 Hz
+// frame, and the pictures made meanwhile (each a rasterization, turn or
+// tint in the middle of play: the hitches). gl:0 is the off-screen software renderer, gl:1 an
 // OpenGL window (needs a display).
 void BM_VillageFirstDusk(benchmark::State& state) {
     const bool gl = state.range(0) != 0;
@@ -268,7 +269,9 @@ void BM_VillageFirstDusk(benchmark::State& state) {
         const std::size_t madeBefore = renderer->art().made();
         double worst = 0.0, total = 0.0;
         int frames = 0, slow = 0;
-        while (clock != nullptr && clock->GetCurrentDayPhase() == game::DayPhase::Dusk && frames < 30 * 600) {
+        int nightFrames = 0;
+        while (clock != nullptr && nightFrames < 30 * 20 && frames < 30 * 600) {
+            if (clock->GetCurrentDayPhase() == game::DayPhase::Night) ++nightFrames;
             village.engine().Frame(kStep);
             const auto start = std::chrono::steady_clock::now();
             renderer->RenderFrame(village.engine().scenes());
