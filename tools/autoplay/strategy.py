@@ -274,8 +274,8 @@ def wants(view):
     out.append(("build", "Shipyard"))
     if not view.state["cities"] and not view.slot["dayExplorerReturnsList"] and view.count("Exploerer") == 0:
         out += want_count(view, "WoodenShip", 1)
-    if view.count("Alchemist") > 0 or view.count("StudyingTexts") > 0:
-        out += want_count(view, "IronArmor", warriors_wanted(view) + (1 if party_ready(view) else 0))
+    if view.count("Alchemist") > 0 or view.count("StudyingTexts") > 0 or gems_short(view):
+        out += want_count(view, "IronArmor", warriors_wanted(view) + (1 if scouts_wanted(view) else 0))
         if scouts_wanted(view) > scouts(view):
             out += want_count(view, "HuntingBow", 1)
     out += want_count(view, "Sickle", view.count("Farmer"))
@@ -352,7 +352,24 @@ def scouts(view):
 
 
 def scouts_wanted(view):
-    return 1 if party_ready(view) and not view.task("OpenTempleGate")["available"] and not view.area("Temple") else 0
+    if view.task("OpenTempleGate")["available"] or view.area("Temple"):
+        return 0
+    return 1 if party_ready(view) or gem_run_wanted(view) else 0
+
+
+def gems_short(view):
+    """The city that sells the ancient text waits for gems the village does not have."""
+    if view.resources["AncientText"] > 0 or view.count("Alchemist") > 0 or view.count("StudyingTexts") > 0:
+        return False
+    return any(city["buy"] == "AncientText" and view.resources.get(city["sell"], 0) < city["sellQuantity"]
+               for city in view.state["cities"])
+
+
+def gem_run_wanted(view):
+    """Iron-mine finds bring a gem or two every few days, and the city asks 10 to 14, so
+    a village short of them sends its warriors to the ruins for the treasure's gems before
+    it has an alchemist (the script is read on a later expedition)."""
+    return gems_short(view) and view.count("Warrior") >= 2
 
 
 def needs_bow(view):
@@ -372,7 +389,8 @@ def ready_for_dungeon(view):
     warriors = view.count("Warrior")
     if warriors == 0:
         return False
-    return party_ready(view) and not view.task("OpenTempleGate")["available"] and not view.area("Temple")
+    return (party_ready(view) or gem_run_wanted(view)) and not view.task("OpenTempleGate")["available"] \
+        and not view.area("Temple")
 
 
 def titan_ready(view):
