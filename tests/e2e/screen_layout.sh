@@ -6,7 +6,8 @@
 # question and the game-over window, then the dungeon's and the final
 # battle's HUDs; each is laid out for a portrait window (600x1000), a small
 # and a wide landscape one (1280x720, 2400x1080) and a tablet (2048x1536), in
-# every language (Persian mirrored). No text may be drawn below 14 pixels, be
+# every language (Persian mirrored); the HUD and its panels also for phones
+# and a tablet of known density (the touch-size rule). No text may be drawn below 14 pixels, be
 # too long for its box or have something drawn over its letters, and no
 # control may reach past the screen's edge.
 set -euo pipefail
@@ -20,7 +21,13 @@ import sys
 from harness import Game, check, finish
 
 binary, work = sys.argv[1], sys.argv[2]
-SIZES = [(600, 1000), (1280, 720), (2400, 1080), (2048, 1536)]
+SIZES = [(600, 1000, None), (1280, 720, None), (2400, 1080, None), (2048, 1536, None)]
+# Phones and a tablet of known density: the touch-size rule leaves them a
+# short canvas (2400x1080 at 400 dpi is about 1490 x 670 units).
+DENSE = [(2400, 1080, 400), (1080, 2400, 400), (1920, 1080, 440), (2048, 1536, 264)]
+# The screens not yet laid out for a dense phone's short canvas.
+NOT_YET_DENSE = {"main menu", "save slots", "menu options", "language list", "pause menu", "options",
+                 "video settings", "quit question", "game over", "final battle HUD"}
 MAX_FAULTS_SHOWN = 6
 
 
@@ -48,16 +55,19 @@ def fifth_day():
             "tribalsKilled": 0, "spidersKilled": 0, "dungonesCleared": 0}
 
 
-def measure(game, language, screen, shows):
-    """Lays the screen out at every size: the control `shows` must be on it,
-    and it must have no fault."""
-    for width, height in SIZES:
-        answer = game.send(cmd="layout", width=width, height=height)
-        where = "%s %s at %dx%d" % (language, screen, width, height)
+def measure(game, language, screen, shows, dense_shows=None):
+    """Lays the screen out at every size: the control `shows` (on a dense
+    phone's narrow strip `dense_shows`, when given) must be on it, and it
+    must have no fault."""
+    for width, height, dpi in SIZES + ([] if screen in NOT_YET_DENSE else DENSE):
+        density = {} if dpi is None else {"dpi": dpi}
+        answer = game.send(cmd="layout", width=width, height=height, **density)
+        where = "%s %s at %dx%d%s" % (language, screen, width, height, "" if dpi is None else " (%d dpi)" % dpi)
         if not check(answer.get("ok"), where + " is laid out: " + str(answer.get("error"))):
             continue
         paths = [control["path"] for control in answer["controls"]]
-        check(any(path == shows or path.endswith("/" + shows) for path in paths), where + " shows " + shows)
+        seen = dense_shows if dpi is not None and dense_shows else shows
+        check(any(path == seen or path.endswith("/" + seen) for path in paths), where + " shows " + seen)
         faults = answer["faults"]
         check(not faults, "%s: %d faults, first %s" % (where, len(faults), json.dumps(faults[:MAX_FAULTS_SHOWN],
                                                                                        ensure_ascii=False)))
@@ -89,11 +99,13 @@ def walk(language):
     game.send(cmd="until", message="IronMineBuilt", max_seconds=30)
     game.send(cmd="frames", n=200)  # typed out, and held
     measure(game, language, "HUD with a message", "MessageLine/Text")
-    for tab, card in (("Tasks", "Tasks/GatherWood"), ("Build", "Build/Tannery"), ("Crafting", "Crafting/Torch"),
-                      ("Workers", "JobTypes/Farmer"), ("Trade", "Trade/0")):
+    # A phone's narrow strip shows its first cards; the others scroll in.
+    for tab, card, first in (("Tasks", "Tasks/GatherWood", None), ("Build", "Build/Tannery", None),
+                             ("Crafting", "Crafting/Torch", None), ("Workers", "JobTypes/Farmer", "JobTypes/Wanderer"),
+                             ("Trade", "Trade/0", None)):
         game.send(cmd="press", path="Tabs/" + tab)
         game.send(cmd="frames", n=90)  # the tab's name is typed out
-        measure(game, language, tab + " panel", card)
+        measure(game, language, tab + " panel", card, first)
     game.send(cmd="press", path="Pause")
     game.send(cmd="frames", n=30)
     measure(game, language, "pause menu", "Resume")

@@ -13,6 +13,7 @@
 #include "engine/Input/ButtonMap.h"
 #include "engine/Input/Input.h"
 #include "engine/Text/TextSystem.h"
+#include "engine/UI/Canvas.h"
 
 // The platform's console commands: screenshots and fonts, and the device
 // commands. Devices enter through engine::InputDevices, the same calls the
@@ -24,6 +25,7 @@ namespace {
 
 constexpr int kMaxScreenshotSide = 8192;
 // A picture of 4K's area takes a few hundred megabytes to draw; 8192x8192 once took 2.9 GB.
+constexpr int kMaxScreenshotDpi = 2000;
 constexpr long long kMaxScreenshotPixels = 3840LL * 2160LL;
 
 // Where a screenshot may go: inside the data folder, a relative path read
@@ -61,7 +63,11 @@ CommandOutcome Screenshot(CommandArgs& args, ConsoleSession& session) {
     const std::string path = args.String("path");
     const int width = args.OptionalInt("width").value_or(1280);
     const int height = args.OptionalInt("height").value_or(720);
+    const std::optional<int> dpi = args.OptionalInt("dpi");
     if (!args.ok()) return CommandOutcome::Fail(args.error());
+    if (dpi && (*dpi <= 0 || *dpi > kMaxScreenshotDpi)) {
+        return CommandOutcome::Fail("dpi must be between 1 and " + std::to_string(kMaxScreenshotDpi));
+    }
     if (path.empty()) return CommandOutcome::Fail("field \"path\" must not be empty");
     if (width <= 0 || height <= 0 || width > kMaxScreenshotSide || height > kMaxScreenshotSide) {
         return CommandOutcome::Fail("width and height must be between 1 and " + std::to_string(kMaxScreenshotSide));
@@ -81,7 +87,13 @@ CommandOutcome Screenshot(CommandArgs& args, ConsoleSession& session) {
     std::error_code fault;
     std::filesystem::create_directories(target->parent_path(), fault);
     std::filesystem::remove(drawing, fault);
-    bool written = renderer->SaveScreenshot(session.runtime().engine().scenes(), drawing, {width, height});
+    bool written = false;
+    {
+        // With a density, the interface is laid out as on a screen of that density (a phone's).
+        std::optional<engine::Canvas::DrawingSize> density;
+        if (dpi) density.emplace(engine::PixelSize{width, height}, static_cast<float>(*dpi));
+        written = renderer->SaveScreenshot(session.runtime().engine().scenes(), drawing, {width, height});
+    }
     if (written) {
         std::filesystem::rename(drawing, *target, fault);
         written = !fault;

@@ -6,6 +6,7 @@
 #include "engine/Render/Renderer.h"
 #include "engine/Scene/GameObject.h"
 #include "engine/UI/LayoutGroup.h"
+#include "engine/UI/ShortScreenSwitch.h"
 #include "engine/UI/UIPainter.h"
 
 namespace engine {
@@ -74,6 +75,7 @@ const std::vector<LayoutGroup*>& Canvas::layoutGroups() {
     const std::uint64_t now = gameObject().treeGeneration();
     if (mLayoutGroupsGeneration == now) return mLayoutGroups;
     mLayoutGroups = gameObject().GetComponentsInChildren<LayoutGroup>();
+    mSwitches = gameObject().GetComponentsInChildren<ShortScreenSwitch>();
     // Parents first: a parent sets its children's sizes, which their own
     // groups then lay out in turn.
     std::stable_sort(mLayoutGroups.begin(), mLayoutGroups.end(),
@@ -85,6 +87,12 @@ const std::vector<LayoutGroup*>& Canvas::layoutGroups() {
 void Canvas::RebuildLayouts() {
     // A copy: a rebuild may change the tree (a label made on resize, say).
     const std::vector<LayoutGroup*> groups = layoutGroups();
+    // Compact or roomy measures first: the groups lay out what they set.
+    if (!mSwitches.empty()) {
+        const UIRect own = canvasRect();
+        const std::vector<ShortScreenSwitch*> switches = mSwitches;
+        for (ShortScreenSwitch* each : switches) each->Check(own);
+    }
     for (LayoutGroup* group : groups) group->NoteChanges();
     for (LayoutGroup* group : groups) {
         if (group->isDirty()) group->Rebuild();

@@ -28,6 +28,7 @@
 namespace engine {
 
 class LayoutGroup;
+class ShortScreenSwitch;
 
 struct ScreenMetrics {
     PixelSize size{1280, 720};
@@ -95,6 +96,7 @@ private:
 
     static constexpr int kScreenOrderBase = 1000;
     std::vector<LayoutGroup*> mLayoutGroups;
+    std::vector<ShortScreenSwitch*> mSwitches;  // found with the groups
     std::uint64_t mLayoutGroupsGeneration = UINT64_MAX;
     static inline std::optional<ScreenMetrics> sGiven;
     // The size of the picture being drawn now, while it differs from the screen's.

@@ -23,6 +23,7 @@
 #include "game/Effects/ImageFlashFade.h"
 #include "game/Effects/UIColorChangeBasedOnTimeOfDay.h"
 #include "game/Localization/LocalizationController.h"
+#include "game/Scenes/CompactHud.h"
 #include "game/Scenes/HudLayout.h"
 #include "game/Scenes/VillageButtons.h"
 #include "game/UI/Village/AnimateCanvasGroupWhenShown.h"
@@ -550,6 +551,7 @@ void AttachVillageInterface(engine::Scene& scene) {
     BuildTop(safe.gameObject(), layout, messages);
     BuildCorner(safe.gameObject(), layout, screens, bind);
     BuildBottomMenu(safe.gameObject(), layout, hud);
+    AddCompactHud(safe.gameObject(), layout);
 
     engine::UIImage& flash = UIBuilder::CreatePanel(root, "DamageFlash", "shade");
     RectOf(flash.gameObject()).Stretch();

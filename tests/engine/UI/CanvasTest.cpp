@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
+#include "engine/UI/ShortScreenSwitch.h"
 #include "engine/UI/UITestSupport.h"
 
 namespace {
@@ -126,3 +130,32 @@ TEST_F(CanvasTest, AnElementFollowsItsTreeWhenItMovesOrGainsACanvas) {
 }
 
 }  // namespace
+
+// A screen takes its compact measures on a dense phone's short or narrow
+// canvas before its layouts run, also while a picture of another size is
+// drawn, and its roomy ones again after.
+TEST_F(CanvasTest, AShortScreenSwitchTellsWhenTheCanvasIsShortOrNarrow) {
+    mCanvas->minTouchTarget = 88.0f;
+    engine::GameObject& screen = Element(canvasObject(), "Screen", {0, 0, 10, 10});
+    auto& measures = screen.AddComponent<engine::ShortScreenSwitch>();
+    measures.belowHeight = 800.0f;
+    measures.belowWidth = 900.0f;
+    std::vector<std::pair<bool, bool>> told;
+    measures.apply = [&told](bool isShort, bool isNarrow) { told.emplace_back(isShort, isNarrow); };
+
+    Canvas::RebuildAllLayouts();  // 1920 x 1080, density unknown: roomy
+    Canvas::RebuildAllLayouts();  // unchanged: not told again
+    {
+        const Canvas::DrawingSize phone({2400, 1080}, 400.0f);  // about 1490 x 670 units
+        EXPECT_TRUE(measures.isShort());
+        EXPECT_FALSE(measures.isNarrow());
+    }
+    {
+        const Canvas::DrawingSize upright({1080, 2400}, 400.0f);  // about 670 x 1490 units
+        EXPECT_TRUE(measures.isNarrow());
+    }
+    { const Canvas::DrawingSize portrait({600, 1000}); }  // the text floor alone: 1115 x 1858, roomy
+    const std::vector<std::pair<bool, bool>> expected = {
+        {false, false}, {true, false}, {false, false}, {false, true}, {false, false}};
+    EXPECT_EQ(told, expected);
+}

@@ -53,8 +53,10 @@ public:
 
     int shownEntries() const { return mShownEntries; }
 
-private:
+    // Places the shown entries in rows of maxWidth again (after it changed).
     void LayOutEntries();
+
+private:
 
     std::vector<engine::Subscription> mSubscriptions;
     PerMember<Resource, engine::RoutineHandle> mTyping{};
