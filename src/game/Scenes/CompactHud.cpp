@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Scene/GameObject.h"
+#include "engine/UI/Button.h"
 #include "engine/UI/LayoutElement.h"
 #include "engine/UI/LayoutGroup.h"
 #include "engine/UI/RectTransform.h"
@@ -29,6 +30,10 @@ constexpr float kCompactGap = 3.0f;
 // The tabs' names on a narrow canvas: the theme's smallest legible size.
 constexpr float kNarrowTabFont = 26.0f;
 constexpr float kNarrowTabSpacing = 6.0f;
+// The windows' padding and gaps on a short canvas, and their texts' room at the sides.
+constexpr float kCompactWindowPadding = 16.0f;
+constexpr float kCompactWindowSpacing = 8.0f;
+constexpr float kWindowTextInset = 80.0f;
 // The message line's height on a short canvas.
 constexpr float kCompactMessageHeight = 56.0f;
 
@@ -166,7 +171,49 @@ void Apply(const HudParts& parts, const HudLayout& layout, bool isShort, bool is
     }
 }
 
+// The pause, quit and game-over windows: on a narrow canvas as wide as the
+// screen allows, on a short one with tighter padding and gaps and buttons of
+// the touch target's height.
+void ApplyToWindow(engine::GameObject& window, const HudLayout& layout, float canvasWidth, bool isShort,
+                   bool isNarrow) {
+    const engine::Theme& theme = engine::Theme::Get();
+    const float touch = theme.metric("touchTarget");
+    const float width = isNarrow ? std::min(layout.menuWidth, canvasWidth - 2.0f * kCompactMargin) : layout.menuWidth;
+    auto* rect = window.GetComponent<engine::RectTransform>();
+    auto* column = window.GetComponent<engine::LayoutGroup>();
+    if (rect == nullptr || column == nullptr) return;
+    rect->sizeDelta = {width, rect->sizeDelta.y};
+    const float padding = isShort ? kCompactWindowPadding : theme.metric("padding");
+    column->padding = engine::Insets::All(padding);
+    column->spacing = isShort ? kCompactWindowSpacing : theme.metric("spacing");
+    for (engine::GameObject* child : window.children()) {
+        auto* place = child->GetComponent<engine::RectTransform>();
+        if (place == nullptr) continue;
+        if (child->GetComponent<engine::Button>() != nullptr) {
+            const float height = isShort ? touch : theme.metric("buttonHeight");
+            place->sizeDelta = {std::min(layout.menuButtonWidth, width - 2.0f * padding), height};
+            if (auto* element = child->GetComponent<engine::LayoutElement>()) element->preferredHeight = height;
+        } else if (child->GetComponent<engine::UIText>() != nullptr) {
+            place->sizeDelta = {width - kWindowTextInset, place->sizeDelta.y};
+        }
+    }
+    column->MarkForRebuild();
+}
+
 }  // namespace
+
+void AddCompactWindows(engine::GameObject& root, const HudLayout& layout) {
+    auto& measures = root.AddComponent<engine::ShortScreenSwitch>();
+    measures.belowHeight = kShortBelow;
+    measures.belowWidth = kNarrowBelow;
+    measures.apply = [&root, layout](bool isShort, bool isNarrow) {
+        const auto* own = root.GetComponent<engine::RectTransform>();
+        const float width = own != nullptr ? own->rect().w : layout.menuWidth;
+        for (const char* path : {"PauseMenu/Window", "QuitConfirm/Window", "GameOver/Window"}) {
+            if (engine::GameObject* window = root.Find(path)) ApplyToWindow(*window, layout, width, isShort, isNarrow);
+        }
+    };
+}
 
 void AddCompactHud(engine::GameObject& safeArea, const HudLayout& layout) {
     auto& measures = safeArea.AddComponent<engine::ShortScreenSwitch>();

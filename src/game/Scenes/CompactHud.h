@@ -20,5 +20,8 @@ namespace game {
 // safeArea: the HUD's safe-area element, holding Top, Pause and BottomMenu as
 // VillageInterface builds them.
 void AddCompactHud(engine::GameObject& safeArea, const HudLayout& layout);
+// root: the HUD's canvas, holding the PauseMenu, QuitConfirm and GameOver
+// screens with their windows.
+void AddCompactWindows(engine::GameObject& root, const HudLayout& layout);
 
 }  // namespace game

@@ -575,6 +575,7 @@ void AttachVillageInterface(engine::Scene& scene) {
     screens.pauseMenu = &BuildPauseMenu(root, layout, screens, bind);
     screens.quitConfirm = &BuildQuitConfirm(root, layout, screens, bind);
     screens.gameOver = &BuildGameOver(root, layout, screens, bind);
+    AddCompactWindows(root, layout);
     // Only the HUD shows when the village opens (GameUI's first frame says so too).
     for (GameObject* screen : {screens.cameraWithBlur, screens.pauseMenu, screens.quitConfirm, screens.gameOver}) {
         screen->SetActive(false);
