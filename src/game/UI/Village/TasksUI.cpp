@@ -339,7 +339,12 @@ void TasksUI::RefreshUpgrade(Tasks upgrade, CharacterState action, engine::UITex
 
 void TasksUI::UpdateGiveFoodButton() {
     if (!IsTaskAvailable(Tasks::GiveFood)) return;
-    SetInteractable(Tasks::GiveFood, Stock(Resource::Food) >= kFoodForStranger);
+    const int food = Stock(Resource::Food);
+    const bool enough = food >= kFoodForStranger;
+    SetInteractable(Tasks::GiveFood, enough);
+    SetColor(foodText, enough);
+    SetColor(foodQuantity, enough);
+    SetText(foodQuantity, ": " + std::to_string(food) + "/" + std::to_string(kFoodForStranger));
 }
 
 void TasksUI::SetColor(engine::UIText* label, bool sufficient) const {

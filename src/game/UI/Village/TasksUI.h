@@ -67,6 +67,8 @@ public:
     engine::UIText* warriorsText = nullptr;
     engine::UIText* warriorsAvailable = nullptr;
     engine::UIText* alchemistsAvailable = nullptr;
+    engine::UIText* foodText = nullptr;      // the stranger's food: caption
+    engine::UIText* foodQuantity = nullptr;  // and ": in store/asked"
     // A figure that suffices, and one that falls short.
     engine::Color sufficientColor{1.0f, 1.0f, 1.0f, 1.0f};
     engine::Color shortColor{139.0f / 255.0f, 30.0f / 255.0f, 30.0f / 255.0f, 1.0f};

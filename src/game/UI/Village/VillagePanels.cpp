@@ -408,6 +408,17 @@ void BuildUpgradeFigures(engine::Button& card, TasksUI& panel, bool sword) {
     (sword ? panel.SwordSunStoneQuantity : panel.ArmorSunStoneQuantity) = stones.value;
 }
 
+// Feeding the stranger: the food in store against what the stranger asks,
+// so a greyed card says what it waits for.
+void BuildFeedingFigures(engine::Button& card, TasksUI& panel) {
+    GameObject& plate = BuildFigurePlate(card);
+    const FigureRow food = BuildFigureRow(plate, "Food", true);
+    Keyed(panel.labels, *food.caption, Resource::Food);
+    panel.labels.Add(*food.value);
+    panel.foodText = food.caption;
+    panel.foodQuantity = food.value;
+}
+
 // The entries of the build and crafting strips, one card per member of the
 // enumeration: its title, the cost plate and the bar, written in the
 // language's font and hidden until the panel's first refresh shows them.
@@ -504,13 +515,15 @@ TasksUI& BuildTaskPanel(engine::GameObject& parent) {
     for (Tasks task : AllMembers<Tasks>()) {
         const bool expedition = task == Tasks::ExploreRuins;
         const bool upgrade = task == Tasks::ImproveTitanSword || task == Tasks::ImproveTitanArmor;
-        engine::Button& card = BuildCard(*strip.row, std::string(EnumName(task)), tuning.taskWidth,
-                                         !expedition && !upgrade);
+        const bool feeding = task == Tasks::GiveFood;
+        const bool titleOnly = !expedition && !upgrade && !feeding;
+        engine::Button& card = BuildCard(*strip.row, std::string(EnumName(task)), tuning.taskWidth, titleOnly);
         Keyed(panel.labels, *card.gameObject().Find("Label")->GetComponent<UIText>(), LabelKey(task));
-        CardFace::Dress(card, At(CardFace::Get().tasks, task), CardFace::AboutKey("Task", EnumName(task)),
-                        !expedition && !upgrade, FaceGeometry());
+        CardFace::Dress(card, At(CardFace::Get().tasks, task), CardFace::AboutKey("Task", EnumName(task)), titleOnly,
+                        FaceGeometry());
         if (expedition) BuildExpeditionFigures(card, panel);
         if (upgrade) BuildUpgradeFigures(card, panel, task == Tasks::ImproveTitanSword);
+        if (feeding) BuildFeedingFigures(card, panel);
         auto& button = card.gameObject().AddComponent<TaskButton>();
         button.assignedTask = task;
         button.Bind(card);

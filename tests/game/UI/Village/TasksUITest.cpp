@@ -88,8 +88,15 @@ TEST_F(TasksUITest, TheStrangerIsFedAfterTheTalkWhenFiveFoodAreInStore) {
     EXPECT_FALSE(Shown(Button(Tasks::TalkToStranger)));
     ASSERT_TRUE(Shown(Button(Tasks::GiveFood)));
     EXPECT_FALSE(Button(Tasks::GiveFood).IsInteractable());
+    // The greyed card says what it waits for: the food in store against
+    // the five asked, in the shortfall colour until there is enough.
+    ASSERT_NE(tasks->foodQuantity, nullptr);
+    EXPECT_EQ(tasks->foodQuantity->text(), ": 4/5");
+    EXPECT_EQ(tasks->foodQuantity->color.r, tasks->shortColor.r);
     Stock(Resource::Food, 5);
     EXPECT_TRUE(Pressable(Tasks::GiveFood));
+    EXPECT_EQ(tasks->foodQuantity->text(), ": 5/5");
+    EXPECT_EQ(tasks->foodText->color.r, tasks->sufficientColor.r);
     ButtonOf(Button(Tasks::GiveFood)).onClick.Raise();
     EXPECT_EQ(slot->strangersHelped, 1);
     EXPECT_EQ(resources->GetResourceQuantity(Resource::Food), 0);
