@@ -26,8 +26,7 @@ SIZES = [(600, 1000, None), (1280, 720, None), (2400, 1080, None), (2048, 1536, 
 # short canvas (2400x1080 at 400 dpi is about 1490 x 670 units).
 DENSE = [(2400, 1080, 400), (1080, 2400, 400), (1920, 1080, 440), (2048, 1536, 264)]
 # The screens not yet laid out for a dense phone's short canvas.
-NOT_YET_DENSE = {"main menu", "save slots", "menu options", "language list", "options", "video settings",
-                 "final battle HUD"}
+NOT_YET_DENSE = {"main menu", "save slots", "menu options", "language list", "options", "video settings"}
 MAX_FAULTS_SHOWN = 6
 
 

@@ -21,6 +21,7 @@
 #include "game/FinalBattle/FinalBattleController.h"
 #include "game/FinalBattle/VictoryUI.h"
 #include "game/Localization/LocalizationController.h"
+#include "game/Scenes/CompactBattleHud.h"
 #include "game/UI/Village/ShowHardcoreUI.h"
 #include "game/UI/Village/VillageLabels.h"
 
@@ -49,6 +50,7 @@ constexpr float kPanelWidth = 620.0f;
 constexpr float kBarHeight = 34.0f;
 constexpr float kActionWidth = 330.0f;
 constexpr float kActionHeight = 120.0f;
+constexpr float kActionGap = 40.0f;
 
 RectTransform& RectOf(GameObject& object) { return *object.GetComponent<RectTransform>(); }
 
@@ -190,7 +192,7 @@ void BuildActions(GameObject& safe, FinalBattleController& fight, BossFightScree
     // The buttons answer to Battle/<move>.
     GameObject& battle = UIBuilder::CreateElement(safe, "Battle").gameObject();
     RectOf(battle).Stretch();
-    const float step = kActionWidth + 40.0f;
+    const float step = kActionWidth + kActionGap;
     fight.dashButton = &ActionButton(battle, Actions::DashAttack, InterfaceElements::DASH_ATTACK, -step);
     fight.jumpButton = &ActionButton(battle, Actions::HighAttack, InterfaceElements::JUMP_ATTACK, 0.0f);
     fight.blockButton = &ActionButton(battle, Actions::Block, InterfaceElements::BLOCK, step);
@@ -282,6 +284,7 @@ BossFightScreens AttachBossFightInterface(engine::Scene& scene, FinalBattleContr
     BuildTitanPanel(safe.gameObject(), fight);
     BuildDragonPanel(safe.gameObject(), fight, screens, pauseSize);
     BuildActions(safe.gameObject(), fight, screens, bind);
+    AddCompactBattleHud(safe.gameObject(), {kActionWidth, kActionGap, kMargin, pauseSize});
     engine::Button& pause = UIBuilder::CreateButton(safe.gameObject(), "Pause", "II");
     Labels::Written(LabelOf(pause), "a symbol, the same in every language");
     RectOf(pause.gameObject()).Place({1.0f, 0.0f}, {-kMargin, kMargin}, {pauseSize, pauseSize});
