@@ -80,7 +80,7 @@ class Game:
             here = self.focus()
             if here.endswith(suffix):
                 return True
-            if here in seen or depth > 6 or len(seen) > limit:
+            if here in seen or depth > 10 or len(seen) > limit:
                 return False
             seen.add(here)
             for direction in ("Down", "Right", "Up", "Left"):

@@ -211,12 +211,16 @@ enum class InterfaceElements : std::int32_t {
     QUALITY_AUTO = 195,
     QUALITY_HIGH = 196,
     QUALITY_LOW = 197,
+    RENDERER = 198,
+    RENDERER_ACCELERATED = 199,
+    RENDERER_SOFTWARE = 200,
+    FROM_NEXT_START = 201,
 };
 
 template <>
 struct EnumTraits<InterfaceElements> {
     static constexpr std::int32_t kFirstValue = 0;
-    static constexpr std::array<std::string_view, 198> kNames{
+    static constexpr std::array<std::string_view, 202> kNames{
         "ACTIONS", "BUILD", "CRAFT", "WORKERS", "TRADE", "ATTACK", "SKIN_BEAST", "GATHER_WOOD",
         "WORK_IN_FARM", "WORK_IN_IRON_MINE", "CLEAR_WESTERN_PATH", "EXPLORE_DUNGEON",
         "DuskToMidnight", "OPEN_TEMPLE_GATE", "TALK_TO_STRANGER", "GIVE_FOOD",
@@ -236,7 +240,7 @@ struct EnumTraits<InterfaceElements> {
         "SPECIAL_THANKS_TO", "CONTROLLER", "VIDEO_OPTIONS", "SOUND", "FULLSCREEN", "MUSIC",
         "V_SYNC", "APPLY", "ON", "OFF", "IgnoresFPS_settings_if_ON", "LEFT_TAB", "RIGHT_TAB",
         "RESOURCE_NAMES", "CHANGE_SELECTION", "BACK_or_Cancel", "SELECT", "MOVE_CAMERA", "AutoSave",
-        "UnequipItem", "TribesmenKilled", "CollectLoot", "RestoredFromAnEarlierSave", "ProgressSinceDawnWillBeLost", "HealthOf", "EarnedOn", "SlotNumber", "DuskIn", "DawnIn", "FirstDayHints", "CraftingNeedsWorkshop", "RATE_US", "AboutBuildingHearthglow", "AboutBuildingFarm", "AboutBuildingPasture", "AboutBuildingTannery", "AboutBuildingIronMine", "AboutBuildingForge", "AboutBuildingCoalMine", "AboutBuildingSteelworks", "AboutBuildingShipyard", "AboutBuildingWorkshop", "AboutBuildingAlchemistsCauldron", "AboutBuildingSolarForge", "AboutBuildingHutByTheTemple", "AboutBuildingWoodenBridge", "AboutBuildingHutByTheWoods", "AboutBuildingHutByTheRiver", "AboutBuildingShelter", "AboutBuildingRestoreTemple", "AboutItemTorch", "AboutItemCart", "AboutItemLeatherBag", "AboutItemHuntingBow", "AboutItemFlamingSword", "AboutItemSteelSword", "AboutItemWoodenSpear", "AboutItemSickle", "AboutItemShield", "AboutItemIronArmor", "AboutItemSteelArmor", "AboutItemIronAxe", "AboutItemPickaxe", "AboutItemWoodenShip", "AboutJobWanderer", "AboutJobWoodGatherer", "AboutJobFarmer", "AboutJobHerdsman", "AboutJobTanner", "AboutJobGuard", "AboutJobSteelWorker", "AboutJobWarrior", "AboutJobScout", "AboutJobTowerGuard", "AboutJobCoalMiner", "AboutJobIronMiner", "AboutJobExploerer", "AboutJobTrader", "AboutJobAlchemist", "AboutJobThief", "AboutJobStudyingTexts", "AboutJobInsane", "AboutTaskGatherWood", "AboutTaskWorkInFarm", "AboutTaskWorkInIronMine", "AboutTaskAttack", "AboutTaskReleaseTheTitan", "AboutTaskSkinBeast", "AboutTaskClearPath", "AboutTaskExploreRuins", "AboutTaskOpenTempleGate", "AboutTaskTalkToStranger", "AboutTaskGiveFood", "AboutTaskImproveTitanSword", "AboutTaskImproveTitanArmor", "SCREENSHOT", "FREEZE_TIME", "EFFECTS_QUALITY", "QUALITY_AUTO", "QUALITY_HIGH", "QUALITY_LOW"};
+        "UnequipItem", "TribesmenKilled", "CollectLoot", "RestoredFromAnEarlierSave", "ProgressSinceDawnWillBeLost", "HealthOf", "EarnedOn", "SlotNumber", "DuskIn", "DawnIn", "FirstDayHints", "CraftingNeedsWorkshop", "RATE_US", "AboutBuildingHearthglow", "AboutBuildingFarm", "AboutBuildingPasture", "AboutBuildingTannery", "AboutBuildingIronMine", "AboutBuildingForge", "AboutBuildingCoalMine", "AboutBuildingSteelworks", "AboutBuildingShipyard", "AboutBuildingWorkshop", "AboutBuildingAlchemistsCauldron", "AboutBuildingSolarForge", "AboutBuildingHutByTheTemple", "AboutBuildingWoodenBridge", "AboutBuildingHutByTheWoods", "AboutBuildingHutByTheRiver", "AboutBuildingShelter", "AboutBuildingRestoreTemple", "AboutItemTorch", "AboutItemCart", "AboutItemLeatherBag", "AboutItemHuntingBow", "AboutItemFlamingSword", "AboutItemSteelSword", "AboutItemWoodenSpear", "AboutItemSickle", "AboutItemShield", "AboutItemIronArmor", "AboutItemSteelArmor", "AboutItemIronAxe", "AboutItemPickaxe", "AboutItemWoodenShip", "AboutJobWanderer", "AboutJobWoodGatherer", "AboutJobFarmer", "AboutJobHerdsman", "AboutJobTanner", "AboutJobGuard", "AboutJobSteelWorker", "AboutJobWarrior", "AboutJobScout", "AboutJobTowerGuard", "AboutJobCoalMiner", "AboutJobIronMiner", "AboutJobExploerer", "AboutJobTrader", "AboutJobAlchemist", "AboutJobThief", "AboutJobStudyingTexts", "AboutJobInsane", "AboutTaskGatherWood", "AboutTaskWorkInFarm", "AboutTaskWorkInIronMine", "AboutTaskAttack", "AboutTaskReleaseTheTitan", "AboutTaskSkinBeast", "AboutTaskClearPath", "AboutTaskExploreRuins", "AboutTaskOpenTempleGate", "AboutTaskTalkToStranger", "AboutTaskGiveFood", "AboutTaskImproveTitanSword", "AboutTaskImproveTitanArmor", "SCREENSHOT", "FREEZE_TIME", "EFFECTS_QUALITY", "QUALITY_AUTO", "QUALITY_HIGH", "QUALITY_LOW", "RENDERER", "RENDERER_ACCELERATED", "RENDERER_SOFTWARE", "FROM_NEXT_START"};
 };
 
 }  // namespace game

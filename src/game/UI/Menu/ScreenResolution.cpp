@@ -36,6 +36,7 @@ void ScreenResolution::UpdateUI() {
         MenuText::ShowComposed(*effectsText,
                                MenuText::Piece(InterfaceElements::EFFECTS_QUALITY) + " : " + MenuText::Piece(level));
     }
+    if (rendererText != nullptr) MenuText::ShowComposed(*rendererText, RendererLabel(*video));
 }
 
 void ScreenResolution::Click() const {
@@ -76,6 +77,21 @@ void ScreenResolution::ToggleEffectsQuality() {
     Click();
     if (VideoController* video = VideoController::GetInstance()) video->StepEffectsQuality();
     UpdateUI();
+}
+
+void ScreenResolution::ToggleRenderer() {
+    Click();
+    if (VideoController* video = VideoController::GetInstance()) video->StepRenderer();
+    UpdateUI();
+}
+
+std::string ScreenResolution::RendererLabel(const VideoController& video) {
+    InterfaceElements choice = InterfaceElements::QUALITY_AUTO;
+    if (video.renderer == engine::RendererSetting::Accelerated) choice = InterfaceElements::RENDERER_ACCELERATED;
+    if (video.renderer == engine::RendererSetting::Software) choice = InterfaceElements::RENDERER_SOFTWARE;
+    std::string label = MenuText::Piece(InterfaceElements::RENDERER) + " : " + MenuText::Piece(choice);
+    if (video.renderer != video.startedRenderer) label += " (" + MenuText::Piece(InterfaceElements::FROM_NEXT_START) + ")";
+    return label;
 }
 
 void ScreenResolution::Apply() {

@@ -172,7 +172,7 @@ void BuildOptions(GameObject& canvas, const SettingsScreens::Host& host, Setting
 
 void BuildVideo(GameObject& canvas, const SettingsScreens::Host& host, SettingsScreens::Built& built) {
     const SettingsConfig& config = SettingsConfig::Get();
-    const MenuWidgets::Dialog dialog = MenuWidgets::MakeDialog(canvas, "Video", {1000.0f, 940.0f});
+    const MenuWidgets::Dialog dialog = MenuWidgets::MakeDialog(canvas, "Video", {1000.0f, 1040.0f});
     dialog.root->SetActive(false);
     Title(*dialog.panel, InterfaceElements::VIDEO_OPTIONS);
     auto& screen = dialog.root->AddComponent<ScreenResolution>();
@@ -182,11 +182,12 @@ void BuildVideo(GameObject& canvas, const SettingsScreens::Host& host, SettingsS
         void (ScreenResolution::*toggle)();
         engine::UIText* ScreenResolution::*text;
     };
-    const std::array<Row, 5> rows{{{"Resolution", &ScreenResolution::ToggleResolution, &ScreenResolution::resolutionText},
+    const std::array<Row, 6> rows{{{"Resolution", &ScreenResolution::ToggleResolution, &ScreenResolution::resolutionText},
                                    {"Fullscreen", &ScreenResolution::ToggleFullscreen, &ScreenResolution::fullscreenText},
                                    {"VSync", &ScreenResolution::ToggleVSync, &ScreenResolution::vSyncText},
                                    {"AntiAliasing", &ScreenResolution::ToggleAntiAliasing, &ScreenResolution::antiAliasingText},
-                                   {"EffectsQuality", &ScreenResolution::ToggleEffectsQuality, &ScreenResolution::effectsText}}};
+                                   {"EffectsQuality", &ScreenResolution::ToggleEffectsQuality, &ScreenResolution::effectsText},
+                                   {"Renderer", &ScreenResolution::ToggleRenderer, &ScreenResolution::rendererText}}};
     engine::Button* first = nullptr;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         engine::Button& row = WrittenButton(*dialog.panel, rows[i].name, {0.0f, 140.0f + static_cast<float>(i) * kRowStep}, kRow);
@@ -194,6 +195,8 @@ void BuildVideo(GameObject& canvas, const SettingsScreens::Host& host, SettingsS
         OnClick(host, row, [&screen, toggle = rows[i].toggle] { (screen.*toggle)(); });
         if (first == nullptr) first = &row;
     }
+    // "from the next start" may take a second line rather than shrink.
+    screen.rendererText->style.wrap = true;
 
     // The frame rate: its figure, and the 30 / 60 pair.
     GameObject& frames = engine::UIBuilder::CreateElement(*dialog.panel, "Frames").gameObject();

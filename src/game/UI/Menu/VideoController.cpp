@@ -51,6 +51,9 @@ void VideoController::ReadStored() {
         engine::Log::Warning("video: the stored effects choice ", effects, " is none of Auto, High, Low; Auto it is");
         effectsQuality = EffectsQuality::Choice::Auto;
     }
+    // An unknown stored text is told once, at start, by the runtime.
+    renderer = engine::ParseRendererSetting(store.GetString(kRendererPreference, "auto")).value_or(engine::RendererSetting::Automatic);
+    startedRenderer = renderer;
     resolutionIndex = 0;
     const std::string stored = store.GetString(kModePreference, "");
     for (std::size_t i = 0; i < resolutions.size(); ++i) {
@@ -78,6 +81,14 @@ void VideoController::StepEffectsQuality() {
     effectsQuality = static_cast<EffectsQuality::Choice>(next);
 }
 
+void VideoController::StepRenderer() {
+    switch (renderer) {
+        case engine::RendererSetting::Automatic: renderer = engine::RendererSetting::Accelerated; break;
+        case engine::RendererSetting::Accelerated: renderer = engine::RendererSetting::Software; break;
+        case engine::RendererSetting::Software: renderer = engine::RendererSetting::Automatic; break;
+    }
+}
+
 void VideoController::ApplySettings() { Apply(/*display=*/true); }
 
 void VideoController::Apply(bool display) {
@@ -96,6 +107,7 @@ void VideoController::Apply(bool display) {
         store.SetInt(kAntiAliasingPreference, static_cast<int>(antiAliasing));
         store.SetInt(kFullscreenPreference, isFullScreen ? 1 : 0);
         store.SetInt(EffectsQuality::kChoicePreference, static_cast<int>(effectsQuality));
+        store.SetString(kRendererPreference, std::string(engine::RendererSettingName(renderer)));
     }
     store.Save();
     engine::Log::Info("video: ", TargetFrameRate(), " frames per second", display ? ", " + CurrentMode().Label() : "");

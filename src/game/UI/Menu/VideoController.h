@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "engine/Platform/Display.h"
+#include "engine/Render/RendererSetting.h"
 #include "engine/Scene/Component.h"
 #include "game/Effects/EffectsQuality.h"
 #include "game/UI/Menu/AntiAliasingOptions.h"
@@ -51,6 +52,11 @@ public:
     int resolutionIndex = 0;
     AntiAliasingOptions antiAliasing = AntiAliasingOptions::NONE;
     EffectsQuality::Choice effectsQuality = EffectsQuality::Choice::Auto;
+    // The renderer chosen on the screen, and the one this run's window was
+    // made with (the stored choice at start): the window keeps its renderer
+    // until the next start, so the screen tells when the two differ.
+    engine::RendererSetting renderer = engine::RendererSetting::Automatic;
+    engine::RendererSetting startedRenderer = engine::RendererSetting::Automatic;
     bool isFullScreen = false;
     bool vSync = true;
     bool isSixtyOn = false;
@@ -67,6 +73,8 @@ public:
     void StepAntiAliasing();
     // Auto, High, Low, and round again.
     void StepEffectsQuality();
+    // Auto, the graphics card, the processor, and round again.
+    void StepRenderer();
     engine::DisplayMode CurrentMode() const;
     int TargetFrameRate() const { return isSixtyOn ? 60 : 30; }
     // Whether the last ApplySettings reached a window.

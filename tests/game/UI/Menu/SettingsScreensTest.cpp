@@ -130,6 +130,34 @@ TEST_F(SettingsScreensTest, TheEffectsChoiceStepsRoundAndIsAppliedStoredAndKept)
     game::EffectsQuality::SetChoice(game::EffectsQuality::Choice::Auto);
 }
 
+// The renderer row steps Auto, the graphics card, the processor and round;
+// the window keeps the renderer it was made with, so the row says "from the
+// next start" while the choice differs from it, and Apply stores the text
+// the next start reads.
+TEST_F(SettingsScreensTest, TheRendererChoiceStepsRoundSaysItWaitsForTheNextStartAndIsStored) {
+    OpenOptions();
+    store().SetString(VideoController::kRendererPreference, "software");
+    video().gameObject().Destroy();  // as at a start with that choice stored
+    Frames(1);
+    VideoController::Spawn(scene());
+    Press("Panel/Video");
+    Frames(35);
+    EXPECT_EQ(Label("Panel/Renderer"), "Renderer : Processor");
+    const std::pair<const char*, const char*> steps[] = {{"Renderer : Auto (from the next start)", "auto"},
+                                                         {"Renderer : Graphics card (from the next start)", "accelerated"},
+                                                         {"Renderer : Processor", "software"},
+                                                         {"Renderer : Auto (from the next start)", "auto"}};
+    for (const auto& [label, stored] : steps) {
+        SCOPED_TRACE(stored);
+        Press("Panel/Renderer");
+        EXPECT_EQ(Label("Panel/Renderer"), label);
+        EXPECT_EQ(store().GetString(VideoController::kRendererPreference, ""), "software") << "stored at Apply only";
+    }
+    Press("Video/Panel/Apply");
+    EXPECT_EQ(store().GetString(VideoController::kRendererPreference, ""), "auto");
+    EXPECT_EQ(Label("Panel/Renderer"), "Renderer : Auto (from the next start)") << "the window still draws on the processor";
+}
+
 TEST_F(SettingsScreensTest, SoundAndMusicSwitchesMuteOnlyTheirOwnBusesAndStoreTheirKeys) {
     OpenOptions();
     engine::AudioSystem& audio = engine::AudioSystem::Get();
