@@ -25,8 +25,10 @@ SIZES = [(600, 1000, None), (1280, 720, None), (2400, 1080, None), (2048, 1536, 
 # Phones and a tablet of known density: the touch-size rule leaves them a
 # short canvas (2400x1080 at 400 dpi is about 1490 x 670 units).
 DENSE = [(2400, 1080, 400), (1080, 2400, 400), (1920, 1080, 440), (2048, 1536, 264)]
-# The screens not yet laid out for a dense phone's short canvas.
-NOT_YET_DENSE = {"main menu", "save slots", "menu options", "language list", "options", "video settings"}
+# The screens not yet laid out for a dense phone's short canvas, with the
+# densities they do fit (none: not checked at any).
+NOT_YET_DENSE = {"main menu": [(2400, 1080, 400), (2048, 1536, 264)], "save slots": [], "menu options": [],
+                 "language list": [], "options": [], "video settings": []}
 MAX_FAULTS_SHOWN = 6
 
 
@@ -58,7 +60,7 @@ def measure(game, language, screen, shows, dense_shows=None):
     """Lays the screen out at every size: the control `shows` (on a dense
     phone's narrow strip `dense_shows`, when given) must be on it, and it
     must have no fault."""
-    for width, height, dpi in SIZES + ([] if screen in NOT_YET_DENSE else DENSE):
+    for width, height, dpi in SIZES + NOT_YET_DENSE.get(screen, DENSE):
         density = {} if dpi is None else {"dpi": dpi}
         answer = game.send(cmd="layout", width=width, height=height, **density)
         where = "%s %s at %dx%d%s" % (language, screen, width, height, "" if dpi is None else " (%d dpi)" % dpi)

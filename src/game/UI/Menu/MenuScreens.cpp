@@ -1,5 +1,6 @@
 #include "game/UI/Menu/MenuScreens.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/Core/Log.h"
@@ -10,6 +11,7 @@
 #include "engine/UI/Canvas.h"
 #include "engine/UI/RectTransform.h"
 #include "engine/UI/ScrollView.h"
+#include "engine/UI/ShortScreenSwitch.h"
 #include "engine/UI/Theme.h"
 #include "engine/UI/UIBuilder.h"
 #include "engine/UI/UIGroup.h"
@@ -42,6 +44,10 @@ constexpr float kMargin = 130.0f;
 constexpr Vector2 kMenuButton{560.0f, 112.0f};
 constexpr float kPlatePadding = 22.0f;
 constexpr float kMenuButtonGap = 18.0f;
+// A dense phone's canvas: below these many units tall it is short.
+constexpr float kShortBelow = 800.0f;
+constexpr float kShortButtonGap = 10.0f;
+constexpr float kShortBottom = 24.0f;
 constexpr Vector2 kCard{540.0f, 640.0f};
 constexpr float kCardGap = 44.0f;
 constexpr float kSlotsMargin = 24.0f;
@@ -142,6 +148,33 @@ FirstScreen BuildFirstScreen(GameObject& safe, MainMenu& menu) {
         OnClick(menu, button, [&menu, action = entries[i].action] { (menu.*action)(); });
         if (first == nullptr) first = &button;
     }
+
+    // On a dense phone's short canvas (the touch-size rule) the buttons take
+    // the touch target's height and stand clear of the bottom edge. (Only
+    // their height and rows: the intro slides them in along x.)
+    auto& measures = root.AddComponent<engine::ShortScreenSwitch>();
+    measures.belowHeight = kShortBelow;
+    measures.apply = [&root, &buttons, &plate](bool isShort, bool) {
+        const float height = isShort ? engine::Theme::Get().metric("touchTarget") : kMenuButton.y;
+        const float gap = isShort ? kShortButtonGap : kMenuButtonGap;
+        const float column = 3.0f * height + 2.0f * gap;
+        const engine::UIRect room = root.GetComponent<RectTransform>()->rect();
+        const float y = isShort ? std::min(400.0f, room.h - kShortBottom - column) : 400.0f;
+        auto* place = buttons.GetComponent<RectTransform>();
+        place->anchoredPosition.y = y;
+        place->sizeDelta = {kMenuButton.x, column};
+        auto* back = plate.gameObject().GetComponent<RectTransform>();
+        back->anchoredPosition = {kMargin - kPlatePadding, y - kPlatePadding};
+        back->sizeDelta = {kMenuButton.x + 2.0f * kPlatePadding, column + 2.0f * kPlatePadding};
+        float at = 0.0f;
+        for (GameObject* button : buttons.children()) {
+            auto* rect = button->GetComponent<RectTransform>();
+            if (rect == nullptr) continue;
+            rect->anchoredPosition.y = at;
+            rect->sizeDelta = {kMenuButton.x, height};
+            at += height + gap;
+        }
+    };
 
     // The games service: sign in, or (signed in) its two screens and sign out.
     GameObject& services = engine::UIBuilder::CreateElement(root, "Services").gameObject();
