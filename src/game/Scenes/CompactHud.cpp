@@ -209,6 +209,10 @@ void AddCompactWindows(engine::GameObject& root, const HudLayout& layout) {
     measures.apply = [&root, layout](bool isShort, bool isNarrow) {
         const auto* own = root.GetComponent<engine::RectTransform>();
         const float width = own != nullptr ? own->rect().w : layout.menuWidth;
+        // A developer build's extra button steps aside on a short canvas,
+        // where the pause window holds only the player's own buttons (the
+        // console's add_resource does the same).
+        if (engine::GameObject* stock = root.Find("PauseMenu/Window/AddResources")) stock->SetActive(!isShort);
         for (const char* path : {"PauseMenu/Window", "QuitConfirm/Window", "GameOver/Window"}) {
             if (engine::GameObject* window = root.Find(path)) ApplyToWindow(*window, layout, width, isShort, isNarrow);
         }
