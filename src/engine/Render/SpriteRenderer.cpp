@@ -27,6 +27,21 @@ void SpriteRenderer::SetSprite(const std::string& artPath, float unitsPerWorldUn
     if (unitsPerWorldUnit > 0.0f) size = {natural.x / unitsPerWorldUnit, natural.y / unitsPerWorldUnit};
 }
 
+namespace {
+
+// A tile's rectangle from its rounded edges, each found from its world
+// position: the edge two neighbours share is the same world point, so it
+// rounds to the same pixel for both (rounding the size on its own left a
+// pixel between them at some positions).
+ScreenRect TileRect(const CameraMapping& camera, Vector3 position, Vector2 world, float pivotX, float pivotY) {
+    const Vector2 topLeft = camera.WorldToScreen({position.x - pivotX * world.x, position.y + (1.0f - pivotY) * world.y});
+    const Vector2 bottomRight = camera.WorldToScreen({position.x + (1.0f - pivotX) * world.x, position.y - pivotY * world.y});
+    const float x = std::round(topLeft.x), y = std::round(topLeft.y);
+    return {x, y, std::max(1.0f, std::round(bottomRight.x) - x), std::max(1.0f, std::round(bottomRight.y) - y)};
+}
+
+}  // namespace
+
 void SpriteRenderer::Draw(Renderer& renderer, const CameraMapping& camera) {
     if (color.a <= 0.0f) return;
     const Vector3 position = transform().position();
@@ -66,8 +81,9 @@ void SpriteRenderer::Draw(Renderer& renderer, const CameraMapping& camera) {
         // Upright pictures are drawn pixel for pixel: the SVG at the exact
         // size, mirrored when drawn, on whole pixels. No scaling or flipping
         // happens per frame, which a software renderer pays dearly for.
-        const ScreenRect dst{std::round(left), std::round(top), std::max(1.0f, std::round(widthPx)),
-                            std::max(1.0f, std::round(heightPx))};
+        ScreenRect dst{std::round(left), std::round(top), std::max(1.0f, std::round(widthPx)),
+                       std::max(1.0f, std::round(heightPx))};
+        if (tiled) dst = TileRect(camera, position, {widthPx / ppu, heightPx / ppu}, pivotX, pivotY);
         const PixelSize pixels{static_cast<int>(dst.w), static_cast<int>(dst.h)};
         // A tint that holds still (a cloud's or a light pool's alpha) is
         // baked into the picture on the software renderer, where a tinted

@@ -23,6 +23,11 @@ public:
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
     bool flipX = false;
     bool flipY = false;
+    // A tile laid edge to edge with others (a wall, a floor): drawn upright
+    // from its rounded left edge to its rounded right edge, so neighbours
+    // meet without a one-pixel gap at any camera position. Its picture is
+    // then a pixel wider or taller at some positions.
+    bool tiled = false;
     Vector2 size{1.0f, 1.0f};
     Vector2 pivot{0.5f, 0.5f};
 

@@ -84,8 +84,10 @@ void BuildBackdrop(engine::Scene& scene, const DungeonTuning& tuning) {
     constexpr float kTile = 16.0f;
     int index = 0;
     for (float x = tuning.backdropLeft; x < tuning.backdropRight; x += kTile, ++index) {
-        Picture(scene, Placed(scene, "Wall" + std::to_string(index), {x, 0.0f, 0.0f}, &root), tuning.wall, "Background", 0);
-        Picture(scene, Placed(scene, "Floor" + std::to_string(index), {x, 0.0f, 0.0f}, &root), tuning.floor, "Background", 5);
+        Picture(scene, Placed(scene, "Wall" + std::to_string(index), {x, 0.0f, 0.0f}, &root), tuning.wall, "Background", 0)
+            .tiled = true;
+        Picture(scene, Placed(scene, "Floor" + std::to_string(index), {x, 0.0f, 0.0f}, &root), tuning.floor, "Background", 5)
+            .tiled = true;
     }
 }
 

@@ -227,3 +227,25 @@ TEST_F(OffscreenRenderTest, ACameraDrawsIntoARenderTextureThatASpriteShows) {
 }
 
 }  // namespace
+
+// Tiles a unit wide laid edge to edge, at a scale of 10.3 pixels a unit:
+// each rounded to its own width, some fell a pixel short of the next one's
+// rounded edge and the black background showed through in a column. Tiled
+// sprites reach from their rounded left edge to their rounded right edge.
+TEST_F(OffscreenRenderTest, TiledSpritesMeetWithoutAGapAtAnyCameraPosition) {
+    WriteArt("red.svg", Square("#ff0000"));
+    engine::Camera& camera = AddCamera(0.0f, 0.0f, 5.0f);
+    for (int i = -12; i <= 12; ++i) AddSprite("red.svg", static_cast<float>(i), 0.0f).tiled = true;
+    int gaps = 0;
+    for (float x = 0.0f; x < 1.0f; x += 0.05f) {
+        camera.transform().localPosition.x = x;
+        const auto picture = Draw({200, 103});
+        for (int column = 0; column < 200; ++column) {
+            if (!IsRed(picture->At(column, 53))) {
+                ADD_FAILURE() << "a gap at column " << column << " with the camera at x " << x;
+                ++gaps;
+            }
+        }
+    }
+    EXPECT_EQ(gaps, 0);
+}
