@@ -10,17 +10,11 @@
 # and a tablet of known density (the touch-size rule). No text may be drawn below 14 pixels, be
 # too long for its box or have something drawn over its letters, and no
 # control may reach past the screen's edge.
-set -euo pipefail
-binary=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
+PYTHONPATH="$(dirname "$0")/lib" exec python3 - "$@" <<'PY'
 import json
-import sys
-from harness import Game, check, finish
+from harness import Game, check, finish, workplace
 
-binary, work = sys.argv[1], sys.argv[2]
+binary, work = workplace()
 SIZES = [(600, 1000, None), (1280, 720, None), (2400, 1080, None), (2048, 1536, None)]
 # Phones and a tablet of known density: the touch-size rule leaves them a
 # short canvas (2400x1080 at 400 dpi is about 1490 x 670 units).

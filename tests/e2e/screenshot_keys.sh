@@ -4,16 +4,11 @@
 # stops the game clock and starts it again, but never ends the pause menu's
 # own pause; in the main menu F8 and F7 step through the languages and stop
 # at the ends of the list.
-set -euo pipefail
-binary=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+PYTHONPATH="$(dirname "$0")/lib" exec python3 - "$@" <<'PY'
+import os, struct
+from harness import Game, check, finish, workplace
 
-PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
-import os, struct, sys
-from harness import Game, check, finish
-
-binary, work = sys.argv[1], sys.argv[2]
+binary, work = workplace()
 data = work + "/a"
 
 

@@ -5,17 +5,11 @@
 # wide landscape one (1280x720, 2400x1080) and a tablet (2048x1536), in
 # English and in Persian. A caption too long for its plate runs off the
 # bottom of a narrow screen, its last words never read.
-set -euo pipefail
-binary=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-PYTHONPATH="$(dirname "$0")/lib" python3 - "$binary" "$work" <<'PY'
+PYTHONPATH="$(dirname "$0")/lib" exec python3 - "$@" <<'PY'
 import json
-import sys
-from harness import Game, check, finish
+from harness import Game, check, finish, workplace
 
-binary, work = sys.argv[1], sys.argv[2]
+binary, work = workplace()
 SIZES = [(600, 1000), (1280, 720), (2400, 1080), (2048, 1536)]
 
 
