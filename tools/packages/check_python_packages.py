@@ -30,10 +30,10 @@ def standard(name):
     names = getattr(sys, "stdlib_module_names", None)
     if names is not None:
         return name in names
-    spec = importlib.util.find_spec(name)
-    if spec is None:
+    found = importlib.util.find_spec(name)
+    if found is None:
         return False
-    origin = spec.origin or ""
+    origin = found.origin or ""
     return origin in ("built-in", "frozen") or origin.startswith(sysconfig.get_paths()["stdlib"])
 
 
