@@ -242,6 +242,19 @@ ResourceUI& BuildResourceBar(GameObject& parent, const HudLayout& layout) {
     return bar;
 }
 
+// One of the status line's texts, at the message size, shrunk to fit and
+// letting presses through, anchored towards the clock's icon between them.
+engine::UIText& StatusText(GameObject& row, std::string name, std::string source, const HudLayout& layout,
+                           engine::TextAnchor leftToRight, engine::TextAnchor rightToLeft) {
+    engine::UIText& text = Labels::Written(InLanguage(UIBuilder::CreateText(row, std::move(name), "", "body")), std::move(source));
+    text.style.fontSize = layout.messageFontSize;
+    text.shrinkToFit = true;
+    text.raycastTarget = false;
+    Labels::Aligned(text, leftToRight, rightToLeft);
+    RectOf(text.gameObject()).sizeDelta = {0.0f, layout.messageFontSize * 1.6f};
+    return text;
+}
+
 // The day, the player's health and the clock, on one line under the bar:
 // "Day 2 · Health 180/200  (sun) Dusk in 0:23". Persian reads it from the right.
 void BuildStatusRow(GameObject& top, const HudLayout& layout) {
@@ -261,13 +274,8 @@ void BuildStatusRow(GameObject& top, const HudLayout& layout) {
     line.controlChildWidth = true;
     line.fitWidth = true;
 
-    engine::UIText& status =
-        Labels::Written(InLanguage(UIBuilder::CreateText(row, "DayAndHealth", "", "body")), "ShowDayAndHealth");
-    status.style.fontSize = layout.messageFontSize;
-    status.shrinkToFit = true;
-    status.raycastTarget = false;
-    Labels::Aligned(status, engine::TextAnchor::MiddleRight, engine::TextAnchor::MiddleLeft);
-    RectOf(status.gameObject()).sizeDelta = {0.0f, height};
+    engine::UIText& status = StatusText(row, "DayAndHealth", "ShowDayAndHealth", layout, engine::TextAnchor::MiddleRight,
+                                        engine::TextAnchor::MiddleLeft);
     status.gameObject().AddComponent<ShowDayAndHealth>().line = &status;
 
     GameObject& icon = UIBuilder::CreateElement(row, "ClockIcon").gameObject();
@@ -276,13 +284,8 @@ void BuildStatusRow(GameObject& top, const HudLayout& layout) {
     auto& picture = icon.AddComponent<engine::UIImage>();
     picture.preserveAspect = true;
     picture.raycastTarget = false;
-    engine::UIText& clock =
-        Labels::Written(InLanguage(UIBuilder::CreateText(row, "Clock", "", "body")), "ShowDayClock");
-    clock.style.fontSize = layout.messageFontSize;
-    clock.shrinkToFit = true;
-    clock.raycastTarget = false;
-    Labels::Aligned(clock, engine::TextAnchor::MiddleLeft, engine::TextAnchor::MiddleRight);
-    RectOf(clock.gameObject()).sizeDelta = {0.0f, height};
+    engine::UIText& clock = StatusText(row, "Clock", "ShowDayClock", layout, engine::TextAnchor::MiddleLeft,
+                                       engine::TextAnchor::MiddleRight);
     auto& shown = clock.gameObject().AddComponent<ShowDayClock>();
     shown.line = &clock;
     shown.icon = &picture;
